@@ -1,0 +1,331 @@
+#include "components/Navigator.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+#include "analyzer/ZantherAnalyzer.h"
+#include "dialect/DialectManager.h"
+#include "document/DialectedZantherDocument.h"
+#include "document/utils.h"
+
+namespace fs = std::filesystem;
+
+const std::string Navigator::metaFieldQuery = "metaFieldQuery";
+const std::string Navigator::goToDefinitionQuery = "goToDefinitionQuery";
+const std::string Navigator::findReferencesQuery = "findReferencesQuery";
+const std::string Navigator::filenameQuery = "filenameQuery";
+
+const QueryTable& Navigator::queryStringsByName() {
+    static const QueryTable table = {
+        {metaFieldQuery, {tree_sitter_yaml(), MetaContext::metaFieldQueryString}},
+        {goToDefinitionQuery,
+         {tree_sitter_zanther(),
+          "\n"
+          "(filename) @type\n"
+          "(short_inner_environment) @type\n"
+          "(verbose_inner_environment_hash_end) @type\n"
+          "(verbose_inner_environment_at_end) @type\n"
+          "(meta_block) @type\n"}},
+        {findReferencesQuery, {tree_sitter_zanther(), "\n(meta_block) @type\n"}},
+        {filenameQuery, {tree_sitter_zanther(), "(filename) @filename"}},
+    };
+    return table;
+}
+
+namespace {
+
+// The host position as a row and a byte column of the document.
+TSPoint bytePoint(const ZantherDocument& document, const Position& position) {
+    const Position converted = document.utf8ToUtf16Mapping->utf16ToUtf8(position.line, position.character);
+    return TSPoint{converted.line, converted.character};
+}
+
+TSPoint nextColumn(TSPoint point) { return TSPoint{point.row, point.column + 1}; }
+
+bool hasType(TSNode node, std::string_view type) { return type == ts_node_type(node); }
+
+// The node's extent in `document`, rows shifted by `lineOffset`, with UTF-16 columns.
+Location locationOf(const ZantherDocument& document, TSNode node, uint32_t lineOffset = 0) {
+    const TSPoint start = ts_node_start_point(node);
+    const TSPoint end = ts_node_end_point(node);
+    Location location(utils::pathToUri(document.documentPath),
+                      Range(Position(start.row + lineOffset, start.column), Position(end.row + lineOffset, end.column)));
+    document.utf8ToUtf16Mapping->utf8ToUtf16(location);
+    return location;
+}
+
+Location metaValueLocation(const ZantherDocument& document, const MetaContext& metaContext, TSNode value) {
+    return locationOf(document, value, metaContext.lineOffset);
+}
+
+std::string_view captureName(const TSQuery* query, const TSQueryCapture& capture) {
+    uint32_t length = 0;
+    const char* name = ts_query_capture_name_for_id(query, capture.index, &length);
+    return std::string_view(name, length);
+}
+
+// The `key` and `value` nodes of one meta-field match, when it has both.
+std::optional<MetaFieldHit> keyValueOf(const TSQuery* query, const TSQueryMatch& match, MetaContext* metaContext) {
+    std::optional<TSNode> key;
+    std::optional<TSNode> value;
+    for (uint16_t i = 0; i < match.capture_count; ++i) {
+        const std::string_view name = captureName(query, match.captures[i]);
+        if (name == "key") {
+            key = match.captures[i].node;
+        } else if (name == "value") {
+            value = match.captures[i].node;
+        }
+    }
+    if (!key || !value) {
+        return std::nullopt;
+    }
+    return MetaFieldHit{metaContext, *key, *value};
+}
+
+bool dialectDeclaresMetaKey(const DialectManager* dialectManager, const std::string& metaKey) {
+    if (dialectManager == nullptr) {
+        return false;
+    }
+    const auto& references = dialectManager->allReferences;
+    return std::any_of(references.begin(), references.end(),
+                       [&](const Reference& reference) { return reference.metaKey == metaKey; });
+}
+
+// The text that replaces an include naming `fileName` in a document of
+// `folder`, when the include names the file at `oldTarget` (canonical);
+// nothing when it names another file or cannot be resolved.
+std::optional<std::string> rewrittenInclude(const std::string& fileName, const fs::path& folder,
+                                            const fs::path& oldTarget, const fs::path& movedPath) {
+    fs::path include(fileName);
+    if (!include.has_root_directory()) {
+        include = folder / include;
+    }
+    std::error_code error;
+    const fs::path target = fs::canonical(include, error);
+    if (error || target != oldTarget) {
+        return std::nullopt;
+    }
+    const fs::path relative = fs::relative(movedPath, folder, error);
+    if (error) {
+        return std::nullopt;
+    }
+    return relative.native();
+}
+
+}  // namespace
+
+Navigator::Navigator(ZantherAnalyzer* analyzer) : Component(analyzer) { prepareQueries(); }
+
+// ---------------------------------------------------------------------------
+// Go to definition
+
+Location Navigator::goToDefinition(const DefinitionParams& params) {
+    const DialectedZantherDocument* document = analyzer->getDocumentByUri(params.text_document.uri);
+    if (document == nullptr) {
+        return {};
+    }
+    const TSPoint point = bytePoint(*document, params.position);
+    const std::optional<TSNode> node = firstCapture(goToDefinitionQuery, document->rootNode(), point, nextColumn(point));
+    if (!node) {
+        return {};
+    }
+    if (hasType(*node, "filename")) {
+        return navigateToFile(params, document->getNodeText(*node));
+    }
+    if (hasType(*node, "meta_block")) {
+        return resolveMetaBlockReference(params);
+    }
+    if (hasType(*node, "short_inner_environment")) {
+        return resolveShortInnerEnvironmentReference(params, *node);
+    }
+    if (hasType(*node, "verbose_inner_environment_at_end")) {
+        return resolveShorthandReference("@", params, *node);
+    }
+    if (hasType(*node, "verbose_inner_environment_hash_end")) {
+        return resolveShorthandReference("#", params, *node);
+    }
+    return {};
+}
+
+// Throws std::filesystem::filesystem_error when the named file does not exist.
+Location Navigator::navigateToFile(const DefinitionParams& params, const std::string& fileName) {
+    const DialectedZantherDocument* document = analyzer->getDocumentByUri(params.text_document.uri);
+    if (document == nullptr) {
+        return {};
+    }
+    const fs::path target = fs::canonical(document->documentPath.parent_path() / fileName);
+    return Location(utils::pathToUri(target), Range());
+}
+
+Location Navigator::resolveShortInnerEnvironmentReference(const DefinitionParams& params, TSNode node) {
+    const DialectedZantherDocument* document = analyzer->getDocumentByUri(params.text_document.uri);
+    if (document == nullptr) {
+        return {};
+    }
+    const std::string typeName = utils::getChildText(node, "short_inner_environment_type", document);
+    const std::string value = utils::getChildText(node, "short_inner_environment_body", document);
+    return findReference(params, document->dialectManager->getPossibleReferencesByTypeName(typeName), value);
+}
+
+Location Navigator::resolveShorthandReference(const std::string& shorthand, const DefinitionParams& params,
+                                              TSNode node) {
+    const DialectedZantherDocument* document = analyzer->getDocumentByUri(params.text_document.uri);
+    if (document == nullptr) {
+        return {};
+    }
+    return findReference(params, document->dialectManager->getPossibleReferencesByTypeName(shorthand),
+                         document->getNodeText(node));
+}
+
+Location Navigator::resolveMetaBlockReference(const DefinitionParams& params) {
+    const std::optional<MetaFieldHit> hit = extractMetaFieldKeyValue(params.text_document, params.position);
+    if (!hit) {
+        return {};
+    }
+    const DialectedZantherDocument* document = analyzer->getDocumentByUri(params.text_document.uri);
+    const std::string key = document->getMetaNodeText(hit->metaContext, hit->key);
+    const std::string value = document->getMetaNodeText(hit->metaContext, hit->value);
+    return findReference(params, document->dialectManager->getPossibleReferencesByTypeName(key), value);
+}
+
+// The first document of the project that holds `value` under one of
+// `references` wins.
+Location Navigator::findReference(const DefinitionParams& params, const std::vector<Reference>& references,
+                                  const std::string& value) {
+    const DialectedZantherDocument* document = analyzer->getDocumentByUri(params.text_document.uri);
+    if (document == nullptr) {
+        return {};
+    }
+    for (const DialectedZantherDocument* candidate : analyzer->getDocumentsFromTheSameProject(document)) {
+        const std::optional<Referencable> found = candidate->findReferencable(references, value);
+        if (found) {
+            return metaValueLocation(*candidate, *found->first, found->second);
+        }
+    }
+    return {};
+}
+
+std::optional<MetaFieldHit> Navigator::extractMetaFieldKeyValue(const TextDocumentIdentifier& textDocument,
+                                                                const Position& position) {
+    const DialectedZantherDocument* document = analyzer->getDocumentByUri(textDocument.uri);
+    if (document == nullptr) {
+        return std::nullopt;
+    }
+    TSPoint point = bytePoint(*document, position);
+    MetaContext* metaContext = document->getMetaContextByLine(point.row);
+    if (metaContext == nullptr) {
+        return std::nullopt;
+    }
+    point.row -= metaContext->lineOffset;
+
+    const TSQuery* fieldQuery = query(metaFieldQuery);
+    QueryCursorPtr cursor = newQueryCursor();
+    ts_query_cursor_set_point_range(cursor.get(), point, nextColumn(point));
+    ts_query_cursor_exec(cursor.get(), fieldQuery, ts_tree_root_node(metaContext->tree.get()));
+    TSQueryMatch match;
+    while (ts_query_cursor_next_match(cursor.get(), &match)) {
+        std::optional<MetaFieldHit> hit = keyValueOf(fieldQuery, match, metaContext);
+        if (hit) {
+            return hit;
+        }
+    }
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------
+// References and rename
+
+std::vector<Location> Navigator::references(const ReferenceParams& params) {
+    const DialectedZantherDocument* document = analyzer->getDocumentByUri(params.text_document.uri);
+    if (document == nullptr) {
+        return {};
+    }
+    const TSPoint point = bytePoint(*document, params.position);
+    const std::optional<TSNode> node = firstCapture(findReferencesQuery, document->rootNode(), point, nextColumn(point));
+    if (!node || !hasType(*node, "meta_block")) {
+        return {};
+    }
+    return findMetaBlockReferences(params);
+}
+
+std::vector<Location> Navigator::findMetaBlockReferences(const ReferenceParams& params) {
+    const std::optional<MetaFieldHit> hit = extractMetaFieldKeyValue(params.text_document, params.position);
+    if (!hit) {
+        return {};
+    }
+    const DialectedZantherDocument* document = analyzer->getDocumentByUri(params.text_document.uri);
+    const std::string key = document->getMetaNodeText(hit->metaContext, hit->key);
+    const std::string value = document->getMetaNodeText(hit->metaContext, hit->value);
+
+    std::vector<Location> locations;
+    if (params.include_declaration && dialectDeclaresMetaKey(analyzer->dialectManager, key)) {
+        locations.push_back(metaValueLocation(*document, *hit->metaContext, hit->value));
+    }
+    searchProjectForReferences(locations, document, Reference(key, "", ""), value);
+    return locations;
+}
+
+void Navigator::searchProjectForReferences(std::vector<Location>& locations,
+                                           const DialectedZantherDocument* document, const Reference& reference,
+                                           const std::string& value) {
+    for (const DialectedZantherDocument* candidate : analyzer->getDocumentsFromTheSameProject(document)) {
+        for (Location& location : candidate->findLocationsOfReferences(reference, value)) {
+            candidate->utf8ToUtf16Mapping->utf8ToUtf16(location);
+            locations.push_back(std::move(location));
+        }
+    }
+}
+
+WorkspaceEdit Navigator::rename(const RenameParams& params) {
+    WorkspaceEdit edit;
+    for (const Location& location : references(ReferenceParams(params.text_document, params.position, true))) {
+        edit.add_change(location.uri, TextEdit(location.range, params.new_name));
+    }
+    return edit;
+}
+
+// ---------------------------------------------------------------------------
+// Include rewriting after file renames
+
+WorkspaceEdit Navigator::refactorDocumentReferences(const std::vector<std::pair<std::string, std::string>>& moves) {
+    WorkspaceEdit edit;
+    for (const auto& [oldPath, newPath] : moves) {
+        rewriteIncludesOfMove(edit, oldPath, newPath);
+    }
+    return edit;
+}
+
+void Navigator::rewriteIncludesOfMove(WorkspaceEdit& edit, const std::string& oldPath, const std::string& newPath) {
+    const DialectedZantherDocument* moved = analyzer->getDocument(newPath);
+    if (moved == nullptr) {
+        return;
+    }
+    // Includes are matched through the file system: once the file has left
+    // its old path, no include can be shown to name it.
+    std::error_code error;
+    const fs::path oldTarget = fs::canonical(oldPath, error);
+    if (error) {
+        return;
+    }
+    const TSQuery* includeQuery = query(filenameQuery);
+    for (const DialectedZantherDocument* document : analyzer->getDocumentsFromTheSameProject(moved)) {
+        const fs::path folder = document->documentPath.parent_path();
+        QueryCursorPtr cursor = newQueryCursor();
+        ts_query_cursor_exec(cursor.get(), includeQuery, document->rootNode());
+        TSQueryMatch match;
+        while (ts_query_cursor_next_match(cursor.get(), &match)) {
+            if (match.capture_count == 0) {
+                continue;
+            }
+            const TSNode fileName = match.captures[0].node;
+            const std::optional<std::string> newText =
+                rewrittenInclude(document->getNodeText(fileName), folder, oldTarget, moved->documentPath);
+            if (newText) {
+                const Location location = locationOf(*document, fileName);
+                edit.add_change(location.uri, TextEdit(location.range, *newText));
+            }
+        }
+    }
+}
