@@ -1,0 +1,251 @@
+// Zanther: a layout-sensitive markup language.
+//
+// Indentation, line ends, blank lines, running text, verbatim bodies and
+// comment lines are produced by the external scanner in src/scanner.cc; the
+// rules below only place them. Rules are listed in definition order, and the
+// token rules are interleaved with them on purpose: the generator numbers
+// tokens in the order it first meets them, and that order settles ties
+// between tokens matching the same text (notably `outer_environment_type`
+// beating `_lowercase_letter` right after a "." that starts a block).
+
+// Letter classes by Unicode general category (L*, Lu, Ll), written out in
+// full by script/gen_unicode_classes.py.
+const unicode = require('./unicode_classes.js');
+
+const letterClass = (body, extra = '') => new RegExp(`[${extra}${body}]`, 'u');
+const LETTER = letterClass(unicode.LETTER);
+
+// The label word shared by the three verbose endings.
+const LABEL_WORD = /[a-zA-Z0-9_\-]+/;
+
+module.exports = grammar({
+  name: 'zanther',
+
+  externals: $ => [
+    $._text_no_space_no_dot,
+    $.text,
+    $.fragile_outer_environment_body,
+    $._comment,
+    $.verbose_inner_environment_meta,
+    $._ex_indent,
+    $._ex_dedent,
+    $._ex_newline,
+    $._ex_empty_line,
+    $._ex_multi_empty_line,
+    $.error_sentinel,
+  ],
+
+  extras: $ => [$._comment],
+
+  conflicts: $ => [
+    [$.document_part],
+    [$.document_part_body],
+    [$.verbose_inner_environment_body],
+  ],
+
+  rules: {
+    source_file: $ => seq(
+      optional(choice($._ex_empty_line, $._ex_multi_empty_line)),
+      choice($.include, $.document_part),
+      repeat(choice(
+        seq($._ex_empty_line, $.include),
+        seq($._ex_multi_empty_line, choice($.include, $.document_part)),
+      )),
+      optional(choice(
+        $._ex_empty_line,
+        $._ex_multi_empty_line,
+        repeat1($._newline_char),
+      )),
+    ),
+
+    include: $ => seq('.include ', $.filename),
+
+    filename: _ => /[^\n\r\u0000]+/,
+
+    document_part: $ => seq(
+      '.',
+      $.document_part_type,
+      ' ',
+      $.document_part_title,
+      optional($.meta_block),
+      optional($.document_part_body),
+    ),
+
+    document_part_type: $ => seq(
+      $._uppercase_letter,
+      repeat($._document_part_type_char),
+    ),
+
+    _document_part_type_char: $ => $._letter,
+
+    document_part_title: $ => $._text_line,
+
+    meta_block: $ => seq(
+      $._ex_indent,
+      repeat1(seq($._meta_block_content, optional($._ex_newline))),
+      $._ex_dedent,
+    ),
+
+    // A meta-block line may be empty.
+    _meta_block_content: _ => /[^\n\r\u0000]*/,
+
+    document_part_body: $ => seq(
+      choice($._ex_empty_line, $._ex_multi_empty_line),
+      $._document_part_content,
+      repeat(seq($._ex_multi_empty_line, $._document_part_content)),
+    ),
+
+    _document_part_content: $ => choice($.zobject, $.block),
+
+    zobject: $ => seq(
+      '.',
+      $.zobject_type,
+      ':',
+      choice($._newline_char, $.meta_block),
+      $._ex_indent,
+      $._zobject_body,
+      $._ex_dedent,
+    ),
+
+    zobject_type: $ => seq($._uppercase_letter, repeat($._letter)),
+
+    _zobject_body: $ => seq(
+      $.block,
+      repeat(seq($._ex_multi_empty_line, $.block)),
+    ),
+
+    block: $ => prec.right(seq(
+      choice($.text_block, $._outer_environment),
+      repeat(choice(
+        seq($._ex_empty_line, choice($.text_block, $._explicit_outer_environment)),
+        $.implicit_outer_environment,
+      )),
+    )),
+
+    text_block: $ => prec.right(seq(
+      $._text_line,
+      repeat(seq($._ex_newline, $._text_line)),
+      optional(choice($._ex_newline, $.meta_block)),
+    )),
+
+    _text_line: $ => repeat1(choice(
+      $.text,
+      $.math_environment,
+      $._inner_environment,
+    )),
+
+    math_environment: $ => seq('$', $.math_environment_body, '$'),
+
+    math_environment_body: $ => repeat1(seq(
+      /[^$\n\r\u0000]+/,
+      optional($._ex_newline),
+    )),
+
+    _inner_environment: $ => choice(
+      $.short_inner_environment,
+      $.verbose_inner_environment,
+    ),
+
+    short_inner_environment: $ => seq(
+      '.',
+      $.short_inner_environment_type,
+      ':',
+      $.short_inner_environment_body,
+    ),
+
+    short_inner_environment_type: $ => seq(
+      $._lowercase_letter,
+      /[a-zA-Z_\-]+/,
+    ),
+
+    short_inner_environment_body: _ => token(repeat1(letterClass(unicode.LETTER, '0-9_\\-/'))),
+
+    verbose_inner_environment_body: $ => seq(
+      $._text_line,
+      repeat(seq($._ex_newline, $._text_line)),
+    ),
+
+    verbose_inner_environment: $ => choice(
+      $.verbose_inner_environment_classic,
+      $.verbose_inner_environment_at,
+      $.verbose_inner_environment_hash,
+    ),
+
+    verbose_inner_environment_classic: $ => seq(
+      '"',
+      $.verbose_inner_environment_body,
+      '"',
+      $._verbose_inner_environment_end,
+    ),
+
+    verbose_inner_environment_at: $ => seq(
+      '"',
+      $.verbose_inner_environment_body,
+      '"',
+      '@',
+      $.verbose_inner_environment_at_end,
+    ),
+
+    verbose_inner_environment_hash: $ => seq(
+      '"',
+      $.verbose_inner_environment_body,
+      '"',
+      '#',
+      $.verbose_inner_environment_hash_end,
+    ),
+
+    _verbose_inner_environment_end: $ => seq(
+      '.',
+      $.verbose_inner_environment_type,
+      optional($.verbose_inner_environment_meta),
+    ),
+
+    verbose_inner_environment_hash_end: _ => LABEL_WORD,
+
+    verbose_inner_environment_at_end: _ => LABEL_WORD,
+
+    verbose_inner_environment_type: $ => seq($._lowercase_letter, LABEL_WORD),
+
+    _outer_environment: $ => choice(
+      $._explicit_outer_environment,
+      $.implicit_outer_environment,
+    ),
+
+    _explicit_outer_environment: $ => choice(
+      $.fragile_outer_environment,
+      $.classic_outer_environment,
+    ),
+
+    fragile_outer_environment: $ => seq(
+      '!',
+      $.outer_environment_type,
+      ':',
+      choice($._newline_char, $.meta_block),
+      $._ex_indent,
+      $.fragile_outer_environment_body,
+      $._ex_dedent,
+    ),
+
+    outer_environment_type: _ => /[a-z]+/,
+
+    _letter: _ => LETTER,
+
+    _uppercase_letter: _ => letterClass(unicode.UPPERCASE_LETTER),
+
+    _lowercase_letter: _ => letterClass(unicode.LOWERCASE_LETTER),
+
+    classic_outer_environment: $ => seq(
+      '.',
+      $.outer_environment_type,
+      ':',
+      choice($._newline_char, $.meta_block),
+      $._ex_indent,
+      $.block,
+      $._ex_dedent,
+    ),
+
+    implicit_outer_environment: $ => seq($._ex_indent, $.block, $._ex_dedent),
+
+    _newline_char: _ => seq(repeat(' '), choice('\n', '\r\n')),
+  },
+});
