@@ -1,0 +1,170 @@
+// The Python module `quarn`: the analyzer and the protocol values.
+//
+// Arguments are positional only (no py::arg names), except CompletionItem's
+// constructor. Record fields that hold records are returned as views that
+// keep their owner alive; container fields are returned as new containers.
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include "analyzer/ZantherAnalyzer.h"
+#include "bindings/protocol.h"
+
+namespace py = pybind11;
+
+namespace {
+
+void bindAnalyzer(py::module_& m) {
+    py::class_<ZantherAnalyzer>(m, "ZantherAnalyzer")
+        .def(py::init<>())
+        .def("set_dialect", &ZantherAnalyzer::setDialect)
+        .def("load_workspace", &ZantherAnalyzer::loadWorkspace)
+        .def("hover", &ZantherAnalyzer::hover)
+        .def("semantic_tokens", &ZantherAnalyzer::semanticTokens)
+        .def("go_to_definition", &ZantherAnalyzer::goToDefinition)
+        .def("complete", &ZantherAnalyzer::complete)
+        .def("references", &ZantherAnalyzer::references)
+        .def("rename", &ZantherAnalyzer::rename)
+        .def("folding_ranges", &ZantherAnalyzer::foldingRanges)
+        .def("document_did_change", &ZantherAnalyzer::documentDidChange)
+        .def("open_document", &ZantherAnalyzer::openDocument)
+        .def("rename_files", &ZantherAnalyzer::renameFiles)
+        .def("did_delete_files", &ZantherAnalyzer::didDeleteFiles)
+        .def("diagnose", &ZantherAnalyzer::diagnose)
+        .def("set_token_types", &ZantherAnalyzer::setTokenTypes)
+        .def("set_token_modifiers", &ZantherAnalyzer::setTokenModifiers);
+}
+
+void bindPositions(py::module_& m) {
+    py::class_<Position>(m, "Position")
+        .def(py::init<uint32_t, uint32_t>())
+        .def_readwrite("line", &Position::line)
+        .def_readwrite("character", &Position::character);
+    py::class_<Range>(m, "Range")
+        .def(py::init<const Position&, const Position&>())
+        .def_readwrite("start", &Range::start)
+        .def_readwrite("end", &Range::end);
+    py::class_<Location>(m, "Location")
+        .def(py::init<std::string, const Range&>())
+        .def_readwrite("uri", &Location::uri)
+        .def_readwrite("range", &Location::range);
+}
+
+void bindRequests(py::module_& m) {
+    py::class_<TextDocumentIdentifier>(m, "TextDocumentIdentifier")
+        .def(py::init<std::string>())
+        .def_readwrite("uri", &TextDocumentIdentifier::uri);
+    py::class_<TextDocumentPositionParams>(m, "TextDocumentPositionParams")
+        .def(py::init<const TextDocumentIdentifier&, const Position&>())
+        .def_readwrite("text_document", &TextDocumentPositionParams::text_document)
+        .def_readwrite("position", &TextDocumentPositionParams::position);
+    py::class_<DefinitionParams, TextDocumentPositionParams>(m, "DefinitionParams")
+        .def(py::init<const TextDocumentIdentifier&, const Position&>());
+    py::class_<CompletionContext>(m, "CompletionContext")
+        .def(py::init<CompletionTriggerKind, std::optional<std::string>>())
+        .def_readwrite("trigger_kind", &CompletionContext::trigger_kind)
+        .def_readwrite("trigger_character", &CompletionContext::trigger_character);
+    py::class_<CompletionParams, TextDocumentPositionParams>(m, "CompletionParams")
+        .def(py::init<const TextDocumentIdentifier&, const Position&, std::optional<CompletionContext>>())
+        .def_property(
+            "context",
+            [](CompletionParams& params) -> CompletionContext* { return params.context ? &*params.context : nullptr; },
+            [](CompletionParams& params, std::optional<CompletionContext> context) { params.context = std::move(context); },
+            py::return_value_policy::reference_internal);
+}
+
+void bindCompletion(py::module_& m) {
+    py::class_<CompletionItem>(m, "CompletionItem")
+        .def(py::init<std::string, std::optional<CompletionItemKind>, std::optional<InsertTextFormat>,
+                      std::optional<std::string>>(),
+             py::arg("label"), py::arg("kind") = py::none(), py::arg("insertTextFormat") = py::none(),
+             py::arg("insertText") = py::none())
+        .def_readwrite("label", &CompletionItem::label)
+        .def_readwrite("kind", &CompletionItem::kind)
+        .def_readwrite("insertTextFormat", &CompletionItem::insertTextFormat)
+        .def_readwrite("insertText", &CompletionItem::insertText);
+    py::class_<ReferenceParams, TextDocumentPositionParams>(m, "ReferenceParams")
+        .def(py::init<const TextDocumentIdentifier&, const Position&, bool>())
+        .def_readonly("include_declaration", &ReferenceParams::include_declaration);
+    py::class_<RenameParams, TextDocumentPositionParams>(m, "RenameParams")
+        .def(py::init<const TextDocumentIdentifier&, const Position&, std::string>())
+        .def_readonly("new_name", &RenameParams::new_name);
+}
+
+// A new dict of new lists whose edits are views into the WorkspaceEdit.
+py::dict changesOf(py::object owner) {
+    auto& edit = owner.cast<WorkspaceEdit&>();
+    py::dict changes;
+    for (auto& [uri, edits] : edit.changes) {
+        py::list list;
+        for (TextEdit& textEdit : edits) {
+            list.append(py::cast(&textEdit, py::return_value_policy::reference_internal, owner));
+        }
+        changes[py::str(uri)] = std::move(list);
+    }
+    return changes;
+}
+
+void bindEdits(py::module_& m) {
+    py::class_<TextEdit>(m, "TextEdit")
+        .def(py::init<const Range&, std::string>())
+        .def_readwrite("range", &TextEdit::range)
+        .def_readwrite("new_text", &TextEdit::new_text);
+    py::class_<WorkspaceEdit>(m, "WorkspaceEdit")
+        .def(py::init<>())
+        .def("add_change", &WorkspaceEdit::add_change)
+        .def_property(
+            "changes", &changesOf,
+            [](WorkspaceEdit& edit, std::unordered_map<std::string, std::vector<TextEdit>> changes) {
+                edit.changes = std::move(changes);
+            });
+}
+
+void bindResults(py::module_& m) {
+    py::class_<Diagnostic>(m, "Diagnostic")
+        .def(py::init<const Range&, std::string, std::string, DiagnosticSeverity>())
+        .def_readwrite("range", &Diagnostic::range)
+        .def_readwrite("message", &Diagnostic::message)
+        .def_readwrite("source", &Diagnostic::source)
+        .def_readwrite("severity", &Diagnostic::severity);
+    py::class_<FoldingRange>(m, "FoldingRange")
+        .def_readwrite("start_line", &FoldingRange::start_line)
+        .def_readwrite("start_character", &FoldingRange::start_character)
+        .def_readwrite("end_line", &FoldingRange::end_line)
+        .def_readwrite("end_character", &FoldingRange::end_character)
+        .def_readwrite("kind", &FoldingRange::kind);
+}
+
+}  // namespace
+
+PYBIND11_MODULE(quarn, m) {
+    py::options options;
+    options.disable_function_signatures();
+    options.disable_user_defined_docstrings();
+    options.disable_enum_members_docstring();
+
+    bindAnalyzer(m);
+    bindPositions(m);
+    py::enum_<CompletionTriggerKind>(m, "CompletionTriggerKind")
+        .value("Invoked", CompletionTriggerKind::Invoked)
+        .value("TriggerCharacter", CompletionTriggerKind::TriggerCharacter)
+        .value("TriggerForIncompleteCompletions", CompletionTriggerKind::TriggerForIncompleteCompletions)
+        .export_values();
+    bindRequests(m);
+    py::enum_<CompletionItemKind>(m, "CompletionItemKind")
+        .value("Text", CompletionItemKind::Text)
+        .value("Snippet", CompletionItemKind::Snippet)
+        .export_values();
+    py::enum_<InsertTextFormat>(m, "InsertTextFormat")
+        .value("PlainText", InsertTextFormat::PlainText)
+        .value("Snippet", InsertTextFormat::Snippet)
+        .export_values();
+    bindCompletion(m);
+    bindEdits(m);
+    py::enum_<DiagnosticSeverity>(m, "DiagnosticSeverity")
+        .value("Error", DiagnosticSeverity::Error)
+        .value("Warning", DiagnosticSeverity::Warning)
+        .value("Information", DiagnosticSeverity::Information)
+        .value("Hint", DiagnosticSeverity::Hint)
+        .export_values();
+    bindResults(m);
+}

@@ -1,0 +1,162 @@
+// Protocol values exchanged with the host: plain records modelled on the
+// Language Server Protocol. Lines are zero-based; `character` columns count
+// UTF-16 code units. Conversion to and from Python lives in module.cpp.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+enum class CompletionTriggerKind : int32_t {
+    Invoked = 1,
+    TriggerCharacter = 2,
+    TriggerForIncompleteCompletions = 3,
+};
+
+enum class CompletionItemKind : int32_t {
+    Text = 1,
+    Snippet = 15,
+};
+
+enum class InsertTextFormat : int32_t {
+    PlainText = 1,
+    Snippet = 2,
+};
+
+enum class DiagnosticSeverity : int32_t {
+    Error = 1,
+    Warning = 2,
+    Information = 3,
+    Hint = 4,
+};
+
+struct Position {
+    uint32_t line = 0;
+    uint32_t character = 0;
+
+    Position() = default;
+    Position(uint32_t line, uint32_t character) : line(line), character(character) {}
+};
+
+struct Range {
+    Position start;
+    Position end;
+
+    Range() = default;
+    Range(const Position& start, const Position& end) : start(start), end(end) {}
+};
+
+struct Location {
+    std::string uri;
+    Range range;
+
+    Location() = default;
+    Location(std::string uri, const Range& range) : uri(std::move(uri)), range(range) {}
+};
+
+struct TextDocumentIdentifier {
+    std::string uri;
+
+    TextDocumentIdentifier() = default;
+    explicit TextDocumentIdentifier(std::string uri) : uri(std::move(uri)) {}
+};
+
+struct TextDocumentPositionParams {
+    TextDocumentIdentifier text_document;
+    Position position;
+
+    TextDocumentPositionParams() = default;
+    TextDocumentPositionParams(const TextDocumentIdentifier& textDocument, const Position& position)
+        : text_document(textDocument), position(position) {}
+};
+
+struct DefinitionParams : TextDocumentPositionParams {
+    using TextDocumentPositionParams::TextDocumentPositionParams;
+};
+
+struct CompletionContext {
+    CompletionTriggerKind trigger_kind = CompletionTriggerKind::Invoked;
+    std::optional<std::string> trigger_character;
+
+    CompletionContext() = default;
+    CompletionContext(CompletionTriggerKind triggerKind, std::optional<std::string> triggerCharacter)
+        : trigger_kind(triggerKind), trigger_character(std::move(triggerCharacter)) {}
+};
+
+struct CompletionParams : TextDocumentPositionParams {
+    std::optional<CompletionContext> context;
+
+    CompletionParams() = default;
+    CompletionParams(const TextDocumentIdentifier& textDocument, const Position& position,
+                     std::optional<CompletionContext> context)
+        : TextDocumentPositionParams(textDocument, position), context(std::move(context)) {}
+};
+
+struct CompletionItem {
+    std::string label;
+    std::optional<CompletionItemKind> kind;
+    std::optional<InsertTextFormat> insertTextFormat;
+    std::optional<std::string> insertText;
+
+    CompletionItem() = default;
+    explicit CompletionItem(std::string label, std::optional<CompletionItemKind> kind = std::nullopt,
+                            std::optional<InsertTextFormat> insertTextFormat = std::nullopt,
+                            std::optional<std::string> insertText = std::nullopt)
+        : label(std::move(label)), kind(kind), insertTextFormat(insertTextFormat),
+          insertText(std::move(insertText)) {}
+};
+
+struct ReferenceParams : TextDocumentPositionParams {
+    bool include_declaration = false;
+
+    ReferenceParams() = default;
+    ReferenceParams(const TextDocumentIdentifier& textDocument, const Position& position,
+                    bool includeDeclaration)
+        : TextDocumentPositionParams(textDocument, position), include_declaration(includeDeclaration) {}
+};
+
+struct RenameParams : TextDocumentPositionParams {
+    std::string new_name;
+
+    RenameParams() = default;
+    RenameParams(const TextDocumentIdentifier& textDocument, const Position& position, std::string newName)
+        : TextDocumentPositionParams(textDocument, position), new_name(std::move(newName)) {}
+};
+
+struct TextEdit {
+    Range range;
+    std::string new_text;
+
+    TextEdit() = default;
+    TextEdit(const Range& range, std::string newText) : range(range), new_text(std::move(newText)) {}
+};
+
+struct WorkspaceEdit {
+    std::unordered_map<std::string, std::vector<TextEdit>> changes;
+
+    // Appends a copy of `edit` to the edits of `uri`, in call order; nothing is
+    // merged, sorted or de-duplicated.
+    void add_change(const std::string& uri, const TextEdit& edit) { changes[uri].push_back(edit); }
+};
+
+struct Diagnostic {
+    Range range;
+    std::string message;
+    std::string source;
+    DiagnosticSeverity severity = DiagnosticSeverity::Error;
+
+    Diagnostic() = default;
+    Diagnostic(const Range& range, std::string message, std::string source, DiagnosticSeverity severity)
+        : range(range), message(std::move(message)), source(std::move(source)), severity(severity) {}
+};
+
+struct FoldingRange {
+    uint32_t start_line = 0;
+    uint32_t start_character = 0;
+    uint32_t end_line = 0;
+    uint32_t end_character = 0;
+    std::string kind;
+};

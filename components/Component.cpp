@@ -1,0 +1,22 @@
+#include "components/Component.h"
+
+#include "document/utils.h"
+
+void Component::prepareQueries() {
+    for (const auto& [name, entry] : getQueryStringByName()) {
+        const auto& [language, text] = entry;
+        queries[name] = QueryPtr(utils::compileQuery(name, language, text));
+    }
+}
+
+std::optional<TSNode> Component::firstCapture(const std::string& name, TSNode root, TSPoint start,
+                                              TSPoint end) const {
+    QueryCursorPtr cursor = newQueryCursor();
+    ts_query_cursor_set_point_range(cursor.get(), start, end);
+    ts_query_cursor_exec(cursor.get(), query(name), root);
+    TSQueryMatch match;
+    if (!ts_query_cursor_next_match(cursor.get(), &match) || match.capture_count == 0) {
+        return std::nullopt;
+    }
+    return match.captures[0].node;
+}

@@ -1,0 +1,41 @@
+// Base of the feature components: a pointer back to the analyzer and the
+// component's named tree-sitter queries, compiled once at construction.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "document/TreeSitter.h"
+
+class ZantherAnalyzer;
+
+// Query name -> (language, query text).
+using QueryTable = std::unordered_map<std::string, std::pair<const TSLanguage*, std::string>>;
+
+class Component {
+public:
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    virtual const QueryTable& getQueryStringByName() const = 0;
+
+    // Compiles every entry of the table into `queries`; throws on the first failure.
+    void prepareQueries();
+
+    // The compiled query of that name (one of the component's own name constants).
+    const TSQuery* query(const std::string& name) const { return queries.at(name).get(); }
+
+    // The node of the first capture of the first match of the named query
+    // over `root`, searched only between the points `start` and `end`.
+    std::optional<TSNode> firstCapture(const std::string& name, TSNode root, TSPoint start, TSPoint end) const;
+
+    std::unordered_map<std::string, QueryPtr> queries;
+
+protected:
+    explicit Component(ZantherAnalyzer* analyzer) : analyzer(analyzer) {}
+
+    ZantherAnalyzer* analyzer;
+};

@@ -1,0 +1,185 @@
+#include "document/DialectedZantherDocument.h"
+
+#include <cstring>
+
+#include "dialect/DialectManager.h"
+#include "document/utils.h"
+
+const std::string DialectedZantherDocument::referencesQueryString = R"(
+(short_inner_environment) @type
+(verbose_inner_environment_hash_end) @type
+(verbose_inner_environment_at_end) @type
+)";
+
+namespace {
+
+// One `key: value` pair of a meta block, as the field query captures it.
+struct MetaField {
+    TSNode key;
+    TSNode value;
+};
+
+// Every pair of one meta block's YAML tree, in match order.
+std::vector<MetaField> metaFields(const TSQuery* fieldQuery, const MetaContext& metaBlock) {
+    std::vector<MetaField> fields;
+    QueryCursorPtr cursor = newQueryCursor();
+    ts_query_cursor_exec(cursor.get(), fieldQuery, ts_tree_root_node(metaBlock.tree.get()));
+    TSQueryMatch match;
+    while (ts_query_cursor_next_match(cursor.get(), &match)) {
+        std::optional<TSNode> key;
+        std::optional<TSNode> value;
+        for (uint16_t i = 0; i < match.capture_count; ++i) {
+            uint32_t length = 0;
+            const char* name = ts_query_capture_name_for_id(fieldQuery, match.captures[i].index, &length);
+            const std::string_view captureName(name, length);
+            if (captureName == "key" && !key) {
+                key = match.captures[i].node;
+            } else if (captureName == "value" && !value) {
+                value = match.captures[i].node;
+            }
+        }
+        if (key && value) {
+            fields.push_back({*key, *value});
+        }
+    }
+    return fields;
+}
+
+Location locationOf(const std::string& uri, TSPoint start, TSPoint end, uint32_t rowOffset) {
+    return Location(uri, Range(Position(start.row + rowOffset, start.column), Position(end.row + rowOffset, end.column)));
+}
+
+}  // namespace
+
+DialectedZantherDocument::DialectedZantherDocument(const std::filesystem::path& path, Parser* parser,
+                                                   DialectManager* dialectManager)
+    : ZantherDocument(path, parser), dialectManager(dialectManager) {
+    index();
+}
+
+DialectedZantherDocument::~DialectedZantherDocument() = default;
+
+void DialectedZantherDocument::updateSource(std::string& text) {
+    ZantherDocument::updateSource(text);
+    index();
+}
+
+void DialectedZantherDocument::index() {
+    referencablesByTypeName.clear();
+    referencablesByReference.clear();
+    referencingTypeNames_.clear();
+    const std::vector<std::string> names = dialectManager->getReferencingTypeNames();
+    referencingTypeNames_.insert(names.begin(), names.end());
+
+    // The pairs of every meta block, with the texts of their keys and values.
+    struct IndexedField {
+        std::string keyText;
+        std::string valueText;
+        TSNode value;
+    };
+    std::vector<std::vector<IndexedField>> fieldsByBlock;
+    fieldsByBlock.reserve(metaBlocks.size());
+    for (const auto& metaBlock : metaBlocks) {
+        std::vector<IndexedField> indexed;
+        for (const MetaField& field : metaFields(parser->fieldQuery(), *metaBlock)) {
+            indexed.push_back({getMetaNodeText(metaBlock.get(), field.key), getMetaNodeText(metaBlock.get(), field.value),
+                               field.value});
+        }
+        fieldsByBlock.push_back(std::move(indexed));
+    }
+
+    for (const std::string& name : names) {
+        for (const Reference& reference : dialectManager->getPossibleReferencesByTypeName(name)) {
+            auto& byText = referencablesByReference[reference];
+            for (size_t block = 0; block < metaBlocks.size(); ++block) {
+                MetaContext* metaBlock = metaBlocks[block].get();
+                if ((!reference.structureType.empty() && reference.structureType != metaBlock->structureType) ||
+                    (!reference.structureName.empty() && reference.structureName != metaBlock->structureName)) {
+                    continue;
+                }
+                for (const IndexedField& field : fieldsByBlock[block]) {
+                    if (field.keyText != reference.metaKey) {
+                        continue;
+                    }
+                    const Referencable referencable(metaBlock, field.value);
+                    referencablesByTypeName[name].push_back(referencable);
+                    byText.insert_or_assign(field.valueText, referencable);
+                }
+            }
+        }
+    }
+}
+
+std::vector<Referencable> DialectedZantherDocument::getReferencablesBy(const std::string& typeName) const {
+    if (referencingTypeNames_.count(typeName) == 0) {
+        return {};
+    }
+    const auto found = referencablesByTypeName.find(typeName);
+    return found == referencablesByTypeName.end() ? std::vector<Referencable>() : found->second;
+}
+
+std::optional<Referencable> DialectedZantherDocument::findReferencable(const std::vector<Reference>& references,
+                                                                       const std::string& value) const {
+    for (const Reference& reference : references) {
+        const auto byReference = referencablesByReference.find(reference);
+        if (byReference == referencablesByReference.end()) {
+            continue;
+        }
+        const auto byText = byReference->second.find(value);
+        if (byText != byReference->second.end()) {
+            return byText->second;
+        }
+    }
+    return std::nullopt;
+}
+
+bool DialectedZantherDocument::refersUnderMetaKey(const std::string& typeName, const std::string& metaKey) const {
+    for (const Reference& reference : dialectManager->getPossibleReferencesByTypeName(typeName)) {
+        if (reference.metaKey == metaKey) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<Location> DialectedZantherDocument::findLocationsOfReferences(const Reference& reference,
+                                                                          const std::string& value) const {
+    std::vector<Location> locations;
+    const std::string uri = utils::pathToUri(documentPath);
+    const std::string& metaKey = reference.metaKey;
+
+    for (const auto& metaBlock : metaBlocks) {
+        for (const MetaField& field : metaFields(parser->fieldQuery(), *metaBlock)) {
+            if (getMetaNodeText(metaBlock.get(), field.value) != value ||
+                !refersUnderMetaKey(getMetaNodeText(metaBlock.get(), field.key), metaKey)) {
+                continue;
+            }
+            locations.push_back(locationOf(uri, ts_node_start_point(field.value), ts_node_end_point(field.value),
+                                           metaBlock->lineOffset));
+        }
+    }
+
+    QueryCursorPtr cursor = newQueryCursor();
+    ts_query_cursor_exec(cursor.get(), parser->referencesQuery(), rootNode());
+    TSQueryMatch match;
+    while (ts_query_cursor_next_match(cursor.get(), &match)) {
+        if (match.capture_count == 0) {
+            continue;
+        }
+        const TSNode node = match.captures[0].node;
+        const char* type = ts_node_type(node);
+        if (std::strcmp(type, "short_inner_environment") == 0) {
+            const auto body = utils::getChild(node, "short_inner_environment_body");
+            if (body && getNodeText(*body) == value &&
+                refersUnderMetaKey(utils::getChildText(node, "short_inner_environment_type", this), metaKey)) {
+                locations.push_back(locationOf(uri, ts_node_start_point(*body), ts_node_end_point(*body), 0));
+            }
+            continue;
+        }
+        const char* shorthand = std::strcmp(type, "verbose_inner_environment_hash_end") == 0 ? "#" : "@";
+        if (getNodeText(node) == value && refersUnderMetaKey(shorthand, metaKey)) {
+            locations.push_back(locationOf(uri, ts_node_start_point(node), ts_node_end_point(node), 0));
+        }
+    }
+    return locations;
+}

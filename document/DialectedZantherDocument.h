@@ -1,0 +1,49 @@
+// A document that knows its dialect: it indexes the meta-field values that
+// references can point to and finds the places that refer to a value.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "bindings/protocol.h"
+#include "dialect/Dialect.h"
+#include "document/ZantherDocument.h"
+
+class DialectManager;
+
+// A meta-field value that a reference can point to: its meta block and YAML node.
+using Referencable = std::pair<MetaContext*, TSNode>;
+
+class DialectedZantherDocument : public ZantherDocument {
+public:
+    DialectedZantherDocument(const std::filesystem::path& path, Parser* parser, DialectManager* dialectManager);
+    ~DialectedZantherDocument() override;
+
+    void updateSource(std::string& text) override;
+    using ZantherDocument::updateSource;
+
+    void index();
+
+    std::vector<Referencable> getReferencablesBy(const std::string& typeName) const;
+    std::optional<Referencable> findReferencable(const std::vector<Reference>& references,
+                                                 const std::string& value) const;
+    // Byte columns; callers convert to UTF-16.
+    std::vector<Location> findLocationsOfReferences(const Reference& reference, const std::string& value) const;
+
+    DialectManager* dialectManager;
+    std::unordered_map<std::string, std::vector<Referencable>> referencablesByTypeName;
+    std::unordered_map<Reference, std::unordered_map<std::string, Referencable>> referencablesByReference;
+
+    static const std::string referencesQueryString;
+
+private:
+    // Does a construct of type name `typeName` refer under `metaKey`?
+    bool refersUnderMetaKey(const std::string& typeName, const std::string& metaKey) const;
+
+    std::unordered_set<std::string> referencingTypeNames_;
+};

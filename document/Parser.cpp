@@ -1,0 +1,92 @@
+#include "document/Parser.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+#include "document/DialectedZantherDocument.h"
+#include "document/utils.h"
+
+const std::string MetaContext::metaFieldQueryString = R"(
+(block_mapping_pair 
+  key: (flow_node 
+          [
+            (double_quote_scalar) 
+            (single_quote_scalar) 
+            (plain_scalar)
+          ] @key
+       ) 
+  value: (flow_node) @value
+)
+)";
+
+MetaContext::MetaContext(TreePtr tree, uint32_t lineOffset, uint32_t byteOffset, std::string structureType,
+                         std::string structureName)
+    : tree(std::move(tree)),
+      lineOffset(lineOffset),
+      byteOffset(byteOffset),
+      structureType(std::move(structureType)),
+      structureName(std::move(structureName)) {
+    if (this->structureType.find("outer_environment") != std::string::npos) {
+        this->structureType = "outer_environment";
+    }
+}
+
+Parser::Parser() : zantherParser(ts_parser_new()), yamlParser(ts_parser_new()) {
+    ts_parser_set_language(zantherParser.get(), tree_sitter_zanther());
+    ts_parser_set_language(yamlParser.get(), tree_sitter_yaml());
+    prepareQueries();
+}
+
+void Parser::prepareQueries() {
+    fieldQuery_.reset(utils::compileQuery("fieldQuery", tree_sitter_yaml(), MetaContext::metaFieldQueryString));
+    referencesQuery_.reset(utils::compileQuery("fieldQuery", tree_sitter_zanther(),
+                                               DialectedZantherDocument::referencesQueryString));
+}
+
+TreePtr Parser::parseZanther(const std::string& text) {
+    return TreePtr(ts_parser_parse_string(zantherParser.get(), nullptr, text.data(), static_cast<uint32_t>(text.size())));
+}
+
+TreePtr Parser::parseYaml(const std::string& text) {
+    return TreePtr(ts_parser_parse_string(yamlParser.get(), nullptr, text.data(), static_cast<uint32_t>(text.size())));
+}
+
+std::vector<std::unique_ptr<MetaContext>> Parser::parseMetas(const TSTree* tree, const std::string& source) {
+    // A walk rather than a query: the walk knows each meta block's owner,
+    // which ts_node_parent would have to search for from the root.
+    std::vector<std::unique_ptr<MetaContext>> metas;
+    walkTree(ts_tree_root_node(tree), [&](TSNode node, TSNode owner) {
+        if (std::strcmp(ts_node_type(node), "meta_block") != 0) {
+            return true;
+        }
+        const uint32_t start = ts_node_start_byte(node);
+        const uint32_t end = ts_node_end_byte(node);
+        const std::string text = source.substr(start, end - start);
+        metas.push_back(std::make_unique<MetaContext>(parseYaml(text), ts_node_start_point(node).row, start,
+                                                      ts_node_type(owner), extractStructureName(owner, source)));
+        return false;
+    });
+    return metas;
+}
+
+std::string Parser::extractStructureName(TSNode node, const std::string& source) {
+    const std::string_view type = ts_node_type(node);
+    const char* nameType = nullptr;
+    if (type == "document_part") {
+        nameType = "document_part_type";
+    } else if (type.find("outer_environment") != std::string_view::npos) {
+        nameType = "outer_environment_type";
+    } else if (type == "zobject") {
+        nameType = "zobject_type";
+    } else {
+        return {};
+    }
+    const auto child = utils::getChild(node, nameType);
+    if (!child) {
+        return {};
+    }
+    const uint32_t start = ts_node_start_byte(*child);
+    const uint32_t end = ts_node_end_byte(*child);
+    return source.substr(start, end - start);
+}

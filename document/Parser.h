@@ -1,0 +1,53 @@
+// Parses document texts into Zanther trees and meta blocks into YAML trees.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/TreeSitter.h"
+
+// One meta block parsed on its own. Rows of `tree` map to document rows by
+// adding `lineOffset`; byte offsets by adding `byteOffset`; columns are kept.
+class MetaContext {
+public:
+    MetaContext(TreePtr tree, uint32_t lineOffset, uint32_t byteOffset, std::string structureType,
+                std::string structureName);
+
+    TreePtr tree;
+    uint32_t lineOffset;
+    uint32_t byteOffset;
+    std::string structureType;  // every outer environment kind becomes "outer_environment"
+    std::string structureName;
+
+    // Captures `key` (a quoted or plain key scalar) and `value` (its flow node).
+    static const std::string metaFieldQueryString;
+};
+
+class Parser {
+public:
+    Parser();
+    Parser(const Parser&) = delete;
+    Parser& operator=(const Parser&) = delete;
+
+    TreePtr parseZanther(const std::string& text);
+    TreePtr parseYaml(const std::string& text);
+
+    // One MetaContext per meta block of `tree` (parsed from `source`), in document order.
+    std::vector<std::unique_ptr<MetaContext>> parseMetas(const TSTree* tree, const std::string& source);
+
+    static std::string extractStructureName(TSNode node, const std::string& source);
+
+    // Queries every dialected document runs; compiled once and shared.
+    const TSQuery* fieldQuery() const { return fieldQuery_.get(); }
+    const TSQuery* referencesQuery() const { return referencesQuery_.get(); }
+
+private:
+    void prepareQueries();
+
+    ParserPtr zantherParser;
+    ParserPtr yamlParser;
+    QueryPtr fieldQuery_;
+    QueryPtr referencesQuery_;
+};

@@ -1,0 +1,59 @@
+// Owners for tree-sitter objects and the two languages the engine parses.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <tree_sitter/api.h>
+
+extern "C" {
+const TSLanguage* tree_sitter_zanther();
+const TSLanguage* tree_sitter_yaml();
+}
+
+struct TreeDeleter {
+    void operator()(TSTree* tree) const { ts_tree_delete(tree); }
+};
+struct QueryDeleter {
+    void operator()(TSQuery* query) const { ts_query_delete(query); }
+};
+struct QueryCursorDeleter {
+    void operator()(TSQueryCursor* cursor) const { ts_query_cursor_delete(cursor); }
+};
+struct ParserDeleter {
+    void operator()(TSParser* parser) const { ts_parser_delete(parser); }
+};
+
+using TreePtr = std::unique_ptr<TSTree, TreeDeleter>;
+using QueryPtr = std::unique_ptr<TSQuery, QueryDeleter>;
+using QueryCursorPtr = std::unique_ptr<TSQueryCursor, QueryCursorDeleter>;
+using ParserPtr = std::unique_ptr<TSParser, ParserDeleter>;
+
+inline QueryCursorPtr newQueryCursor() { return QueryCursorPtr(ts_query_cursor_new()); }
+
+// Visits every node below `root` (named and anonymous) in document order,
+// depth first, without recursion. `visit(node, parent)` returns whether to
+// descend into `node`.
+template <typename Visit>
+void walkTree(TSNode root, Visit&& visit) {
+    TSTreeCursor cursor = ts_tree_cursor_new(root);
+    std::vector<TSNode> parents{root};
+    if (!ts_tree_cursor_goto_first_child(&cursor)) {
+        ts_tree_cursor_delete(&cursor);
+        return;
+    }
+    for (;;) {
+        const TSNode node = ts_tree_cursor_current_node(&cursor);
+        if (visit(node, parents.back()) && ts_tree_cursor_goto_first_child(&cursor)) {
+            parents.push_back(node);
+            continue;
+        }
+        while (!ts_tree_cursor_goto_next_sibling(&cursor)) {
+            if (parents.size() == 1 || !ts_tree_cursor_goto_parent(&cursor)) {
+                ts_tree_cursor_delete(&cursor);
+                return;
+            }
+            parents.pop_back();
+        }
+    }
+}

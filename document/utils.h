@@ -1,0 +1,40 @@
+// Small stateless helpers shared across the engine.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <tree_sitter/api.h>
+
+class ZantherDocument;
+
+namespace utils {
+
+// Decodes %XX escapes; throws std::invalid_argument when no hex digit can be read.
+std::string percentDecode(std::string_view text);
+
+// "file://" + path -> registry key: percent-decoded, ASCII letters lower-cased.
+// Throws std::invalid_argument("URI does not start with 'file://'").
+std::string uriToPathString(std::string_view uri);
+
+// "file://" followed by the native path string, unchanged.
+std::string pathToUri(const std::filesystem::path& path);
+
+// The first child (named or anonymous) whose node type is `type`.
+std::optional<TSNode> getChild(TSNode node, std::string_view type);
+
+// The text of the first child whose node type is `type`, or "".
+std::string getChildText(TSNode node, const char* type, const ZantherDocument* document);
+
+bool endsWith(std::string_view text, std::string_view suffix);
+
+// Throws std::runtime_error naming the query that failed to compile.
+[[noreturn]] void reportQueryError(const std::string& queryName, uint32_t errorOffset, TSQueryError errorType);
+
+// Compiles `text` for `language`, reporting a failure through reportQueryError.
+TSQuery* compileQuery(const std::string& queryName, const TSLanguage* language, const std::string& text);
+
+}  // namespace utils

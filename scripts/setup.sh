@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Installs everything the project needs on a fresh machine; quick when all is
+# present. Stops with a clear message when something cannot be installed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+TREE_SITTER_CLI_VERSION=0.20.8
+APT_PACKAGES=(libtree-sitter-dev libyaml-cpp-dev googletest libgtest-dev cmake ninja-build pkg-config clang libclang-rt-14-dev)
+PYTHON_PACKAGES=(pybind11==2.13.6 scikit-build-core==0.10.7 pytest==8.3.4)
+
+fail() { echo "setup: $*" >&2; exit 1; }
+
+missing_apt=()
+for package in "${APT_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing_apt+=("$package")
+done
+if [ ${#missing_apt[@]} -gt 0 ]; then
+    echo "setup: installing ${missing_apt[*]}"
+    SUDO=""
+    [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+    $SUDO apt-get update -qq || fail "apt-get update failed"
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing_apt[@]}" >/dev/null \
+        || fail "apt-get install ${missing_apt[*]} failed"
+fi
+
+find_python312() {
+    local pyenv_root
+    pyenv_root=$(pyenv root 2>/dev/null || echo "$HOME/.pyenv")
+    for candidate in python3.12 "$pyenv_root"/versions/3.12*/bin/python3.12; do
+        if command -v "$candidate" >/dev/null 2>&1 || [ -x "$candidate" ]; then
+            echo "$candidate"
+            return 0
+        fi
+    done
+    return 1
+}
+
+if [ ! -x .venv/bin/python ] || ! .venv/bin/python -c 'import sys; assert sys.version_info[:2] == (3, 12)' 2>/dev/null; then
+    python312=$(find_python312) || fail "Python 3.12 is required but was not found (tried python3.12 and pyenv versions)"
+    echo "setup: creating .venv with $python312"
+    rm -rf .venv
+    "$python312" -m venv .venv || fail "could not create the Python 3.12 virtual environment"
+fi
+if ! .venv/bin/python -c 'import pybind11, scikit_build_core, pytest' 2>/dev/null; then
+    echo "setup: installing ${PYTHON_PACKAGES[*]}"
+    .venv/bin/pip install -q "${PYTHON_PACKAGES[@]}" || fail "pip install failed"
+fi
+
+if [ ! -f node_modules/tree-sitter-yaml/src/parser.c ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+    echo "setup: installing npm packages from package-lock.json"
+    npm ci --ignore-scripts --no-audit --no-fund >/dev/null || fail "npm ci failed"
+fi
+
+tree_sitter=$(command -v tree-sitter || echo "$HOME/.cargo/bin/tree-sitter")
+if ! "$tree_sitter" --version 2>/dev/null | grep -q "tree-sitter $TREE_SITTER_CLI_VERSION"; then
+    command -v cargo >/dev/null 2>&1 || [ -x "$HOME/.cargo/bin/cargo" ] || fail "cargo is required to install tree-sitter-cli"
+    echo "setup: installing tree-sitter-cli $TREE_SITTER_CLI_VERSION (takes a few minutes)"
+    "$(command -v cargo || echo "$HOME/.cargo/bin/cargo")" install tree-sitter-cli --version "$TREE_SITTER_CLI_VERSION" --locked \
+        || fail "cargo install tree-sitter-cli failed"
+fi
+echo "setup: ready"
