@@ -1,0 +1,290 @@
+#include "components/Highlighter.h"
+
+#include <algorithm>
+#include <string_view>
+#include <unordered_set>
+
+#include "analyzer/ZantherAnalyzer.h"
+#include "document/DialectedZantherDocument.h"
+#include "document/utils.h"
+
+const std::string Highlighter::zantherHighlightQuery = "zantherHighlightQuery";
+const std::string Highlighter::yamlHighlightQuery = "yamlHighlightQuery";
+
+const QueryTable Highlighter::queryStringsByName = {
+    {zantherHighlightQuery, {tree_sitter_zanther(), R"(
+; Include statement
+(include) @keyword
+(filename) @string
+
+; Document part
+; The editor client colours document-part titles itself.
+; (document_part "." @punctuation.delimiter)
+; (document_part_type) @type
+; (document_part " " @punctuation.delimiter)
+
+; Object
+; (zobject "." @punctuation.delimiter)
+; (zobject_type) @type
+; (zobject ":" @punctuation.delimiter)
+
+; Block
+
+; Short inner environment
+; (short_inner_environment "." @punctuation.delimiter)
+; (short_inner_environment_type) @function
+; (short_inner_environment ":" @punctuation.delimiter)
+
+; Verbose inner environment
+; (verbose_inner_environment_classic "\"" @punctuation.bracket)
+; (verbose_inner_environment_classic "." @punctuation.delimiter)
+; (verbose_inner_environment_type) @function
+; (verbose_inner_environment_at "@" @punctuation.delimiter)
+; (verbose_inner_environment_hash "#" @punctuation.delimiter)
+
+; Outer environments
+; (classic_outer_environment "." @punctuation.delimiter)
+; (classic_outer_environment ":" @punctuation.delimiter)
+; (fragile_outer_environment "!" @punctuation.delimiter)
+; (fragile_outer_environment ":" @punctuation.delimiter)
+; (outer_environment_type) @function
+
+; Maths
+; (math_environment "$" @punctuation.special)
+; (math_environment_body) @string.special
+)"}},
+    {yamlHighlightQuery, {tree_sitter_yaml(), R"(
+; Patterns taken from a public collection of YAML highlighting queries, reordered.
+; The order of the patterns is their priority: when several patterns capture
+; the same node, the type of the first one counts.
+(block_mapping_pair
+  key: (flow_node [(double_quote_scalar) (single_quote_scalar)] @property))
+(block_mapping_pair
+  key: (flow_node (plain_scalar (string_scalar) @property)))
+
+(flow_mapping
+  (_ key: (flow_node [(double_quote_scalar) (single_quote_scalar)] @property)))
+(flow_mapping
+  (_ key: (flow_node (plain_scalar (string_scalar) @property))))
+
+(boolean_scalar) @keyword
+(null_scalar) @enum
+(double_quote_scalar) @string
+(single_quote_scalar) @string
+((block_scalar) @string (#set! "priority" 99))
+(string_scalar) @string
+(escape_sequence) @string
+(integer_scalar) @number
+(float_scalar) @number
+(comment) @comment
+(anchor_name) @type
+(alias_name) @type
+(tag) @type
+
+[
+  (yaml_directive)
+  (tag_directive)
+  (reserved_directive)
+] @modifier
+
+[
+ ","
+ "-"
+ ":"
+ ">"
+ "?"
+ "|"
+] @operator
+
+[
+ "["
+ "]"
+ "{"
+ "}"
+] @operator
+
+[
+ "*"
+ "&"
+ "---"
+ "..."
+] @operator
+)"}},
+};
+
+namespace {
+
+const char* const commentTokenType = "comment";
+
+std::string_view captureName(const TSQuery* query, const TSQueryCapture& capture) {
+    uint32_t length = 0;
+    const char* name = ts_query_capture_name_for_id(query, capture.index, &length);
+    return std::string_view(name, length);
+}
+
+// A node's extent: document bytes [startByte, endByte) from `start` to `end`.
+struct Extent {
+    uint32_t startByte;
+    uint32_t endByte;
+    TSPoint start;
+    TSPoint end;
+};
+
+Extent extentOf(TSNode node, uint32_t byteOffset, uint32_t lineOffset) {
+    TSPoint start = ts_node_start_point(node);
+    TSPoint end = ts_node_end_point(node);
+    start.row += lineOffset;
+    end.row += lineOffset;
+    return Extent{byteOffset + ts_node_start_byte(node), byteOffset + ts_node_end_byte(node), start, end};
+}
+
+// Appends the token of one captured node. Editors do not all accept tokens
+// that span lines, so a node covering several lines becomes one token per
+// line: the first from the node's start to the end of that line, the middle
+// ones whole, the last from column 0 to the node's end; empty pieces are
+// dropped. Line ends (a carriage return before the line feed included) belong
+// to no piece.
+void appendPerLine(std::vector<NodeInfo>& nodes, std::string_view source, const Extent& extent,
+                   std::string_view tokenType) {
+    if (extent.start.row == extent.end.row) {
+        nodes.push_back(NodeInfo{extent.start, extent.end, std::string(tokenType)});
+        return;
+    }
+    const size_t stop = std::min<size_t>(extent.endByte, source.size());
+    size_t pieceStart = extent.startByte;
+    TSPoint pieceStartPoint = extent.start;
+    for (;;) {
+        const size_t lineFeed = source.find('\n', pieceStart);
+        size_t pieceEnd = std::min(lineFeed, stop);
+        if (pieceEnd > pieceStart && source[pieceEnd - 1] == '\r' && pieceEnd < source.size() &&
+            source[pieceEnd] == '\n') {
+            --pieceEnd;
+        }
+        if (pieceEnd > pieceStart) {
+            const auto endColumn = static_cast<uint32_t>(pieceStartPoint.column + (pieceEnd - pieceStart));
+            nodes.push_back(
+                NodeInfo{pieceStartPoint, TSPoint{pieceStartPoint.row, endColumn}, std::string(tokenType)});
+        }
+        if (lineFeed >= stop) {
+            return;
+        }
+        pieceStart = lineFeed + 1;
+        pieceStartPoint = TSPoint{pieceStartPoint.row + 1, 0};
+    }
+}
+
+// A candidate that survived de-duplication, with its start already converted.
+struct KeptToken {
+    const NodeInfo* node;
+    Position start;
+};
+
+bool startsBefore(const KeptToken& left, const KeptToken& right) {
+    const TSPoint& a = left.node->startPoint;
+    const TSPoint& b = right.node->startPoint;
+    return a.row != b.row ? a.row < b.row : a.column < b.column;
+}
+
+}  // namespace
+
+Highlighter::Highlighter(ZantherAnalyzer* analyzer) : Component(analyzer) { prepareQueries(); }
+
+void Highlighter::setTokenTypes(std::vector<std::string> types) {
+    tokenTypes = std::move(types);
+    tokenTypeIndices.clear();
+    for (uint64_t i = 0; i < tokenTypes.size(); ++i) {
+        tokenTypeIndices[tokenTypes[i]] = i;
+    }
+}
+
+void Highlighter::setTokenModifiers(std::vector<std::string> modifiers) {
+    tokenModifiers = std::move(modifiers);
+    tokenModifierIndices.clear();
+    for (uint64_t i = 0; i < tokenModifiers.size(); ++i) {
+        tokenModifierIndices[tokenModifiers[i]] = i;
+    }
+}
+
+std::vector<int> Highlighter::semanticTokens(const TextDocumentIdentifier& textDocument) {
+    ZantherDocument* document = analyzer->getDocument(utils::uriToPathString(textDocument.uri));
+    if (document == nullptr) {
+        return {};
+    }
+    std::vector<NodeInfo> nodes;
+    nodes.reserve(document->commentLines.size() + 8 * document->metaBlocks.size() + 16);
+    addZantherNodes(document, nodes);
+    addMetaBlocksNodes(document, nodes);
+    addCommentNodes(document, nodes);
+    return encode(document, nodes);
+}
+
+void Highlighter::addZantherNodes(ZantherDocument* document, std::vector<NodeInfo>& nodes) {
+    const TSQuery* zantherQuery = query(zantherHighlightQuery);
+    QueryCursorPtr cursor = newQueryCursor();
+    ts_query_cursor_exec(cursor.get(), zantherQuery, document->rootNode());
+    TSQueryMatch match;
+    while (ts_query_cursor_next_match(cursor.get(), &match)) {
+        for (uint16_t i = 0; i < match.capture_count; ++i) {
+            appendPerLine(nodes, document->source, extentOf(match.captures[i].node, 0, 0),
+                          captureName(zantherQuery, match.captures[i]));
+        }
+    }
+}
+
+void Highlighter::addMetaBlocksNodes(ZantherDocument* document, std::vector<NodeInfo>& nodes) {
+    const TSQuery* yamlQuery = query(yamlHighlightQuery);
+    QueryCursorPtr cursor = newQueryCursor();
+    for (const auto& metaBlock : document->metaBlocks) {
+        ts_query_cursor_exec(cursor.get(), yamlQuery, ts_tree_root_node(metaBlock->tree.get()));
+        TSQueryMatch match;
+        while (ts_query_cursor_next_match(cursor.get(), &match)) {
+            for (uint16_t i = 0; i < match.capture_count; ++i) {
+                const Extent extent =
+                    extentOf(match.captures[i].node, metaBlock->byteOffset, metaBlock->lineOffset);
+                appendPerLine(nodes, document->source, extent, captureName(yamlQuery, match.captures[i]));
+            }
+        }
+    }
+}
+
+void Highlighter::addCommentNodes(ZantherDocument* document, std::vector<NodeInfo>& nodes) {
+    for (const CommentLine& comment : document->commentLines) {
+        nodes.push_back(NodeInfo{TSPoint{comment.lineNumber, 0}, TSPoint{comment.lineNumber, comment.length},
+                                 commentTokenType});
+    }
+}
+
+// Keeps the first candidate at each start position (a Zanther token before a
+// meta-block token before a comment token; among one query's captures, the one
+// reported first), orders the survivors by position and writes each as five
+// integers relative to the previous token.
+std::vector<int> Highlighter::encode(const ZantherDocument* document, const std::vector<NodeInfo>& nodes) const {
+    const UTF8toUTF16Mapping& mapping = *document->utf8ToUtf16Mapping;
+    std::vector<KeptToken> kept;
+    kept.reserve(nodes.size());
+    std::unordered_set<uint64_t> seenStarts;
+    seenStarts.reserve(nodes.size());
+    for (const NodeInfo& node : nodes) {
+        const Position start = mapping.utf8ToUtf16(node.startPoint.row, node.startPoint.column);
+        if (seenStarts.insert(uint64_t{start.line} << 32 | start.character).second) {
+            kept.push_back(KeptToken{&node, start});
+        }
+    }
+    std::sort(kept.begin(), kept.end(), startsBefore);
+
+    std::vector<int> encoded;
+    encoded.reserve(5 * kept.size());
+    Position previous(0, 0);
+    for (const auto& [node, start] : kept) {
+        const Position end = mapping.utf8ToUtf16(node->endPoint.row, node->endPoint.column);
+        const auto type = tokenTypeIndices.find(node->tokenType);
+        encoded.push_back(static_cast<int>(start.line - previous.line));
+        encoded.push_back(static_cast<int>(start.line == previous.line ? start.character - previous.character
+                                                                       : start.character));
+        encoded.push_back(static_cast<int>(end.character - start.character));
+        encoded.push_back(type == tokenTypeIndices.end() ? 0 : static_cast<int>(type->second));
+        encoded.push_back(0);
+        previous = start;
+    }
+    return encoded;
+}

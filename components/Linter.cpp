@@ -1,0 +1,103 @@
+#include "components/Linter.h"
+
+#include <vector>
+
+#include "analyzer/ZantherAnalyzer.h"
+#include "document/DialectedZantherDocument.h"
+
+const std::string Linter::errorNodesQuery = "errorNodesQuery";
+
+const QueryTable Linter::queryStringsByName = {
+    {errorNodesQuery, {tree_sitter_zanther(), "(ERROR) @error"}},
+};
+
+namespace {
+
+const char* const diagnosticSource = "source";
+
+Position toUtf16(const ZantherDocument* document, TSPoint point) {
+    return document->utf8ToUtf16Mapping->utf8ToUtf16(point.row, point.column);
+}
+
+Diagnostic syntaxError(const Range& range, std::string message) {
+    return Diagnostic(range, std::move(message), diagnosticSource, DiagnosticSeverity::Error);
+}
+
+// An error node keeps its extent when it stays on one line; otherwise only
+// its first column is marked, so the editor does not underline whole regions.
+Diagnostic errorNodeDiagnostic(const ZantherDocument* document, TSNode node) {
+    const TSPoint startPoint = ts_node_start_point(node);
+    const TSPoint endPoint = ts_node_end_point(node);
+    const Position start = toUtf16(document, startPoint);
+    Position end = toUtf16(document, endPoint);
+    if (endPoint.row != startPoint.row) {
+        end = Position(start.line, start.character + 1);
+    }
+    return syntaxError(Range(start, end), "Syntax error");
+}
+
+// A missing node is empty; its diagnostic covers the column where it was assumed.
+Diagnostic missingNodeDiagnostic(const ZantherDocument* document, TSNode node) {
+    const Position start = toUtf16(document, ts_node_start_point(node));
+    Position end = toUtf16(document, ts_node_end_point(node));
+    end.character += 1;
+    return syntaxError(Range(start, end), std::string("Syntax error: MISSING ") + ts_node_type(node));
+}
+
+}  // namespace
+
+Linter::Linter(ZantherAnalyzer* analyzer) : Component(analyzer) { prepareQueries(); }
+
+std::vector<Diagnostic> Linter::diagnose(const TextDocumentIdentifier& textDocument) {
+    std::vector<Diagnostic> diagnostics;
+    ZantherDocument* document = analyzer->getDocumentByUri(textDocument.uri);
+    if (document == nullptr) {
+        return diagnostics;
+    }
+    diagnoseErrors(document, diagnostics);
+    diagnoseMissingNodes(document, diagnostics);
+    return diagnostics;
+}
+
+void Linter::diagnoseErrors(ZantherDocument* document, std::vector<Diagnostic>& diagnostics) {
+    QueryCursorPtr cursor = newQueryCursor();
+    ts_query_cursor_exec(cursor.get(), query(errorNodesQuery), document->rootNode());
+    TSQueryMatch match;
+    while (ts_query_cursor_next_match(cursor.get(), &match)) {
+        for (uint16_t i = 0; i < match.capture_count; ++i) {
+            diagnostics.push_back(errorNodeDiagnostic(document, match.captures[i].node));
+        }
+    }
+}
+
+// Depth-first pre-order walk below the root with a tree cursor, so that deeply
+// nested trees cost no call-stack depth. Subtrees without any syntax error
+// cannot hold a missing node and are not entered.
+void Linter::diagnoseMissingNodes(ZantherDocument* document, std::vector<Diagnostic>& diagnostics) {
+    const TSNode root = document->rootNode();
+    if (!ts_node_has_error(root)) {
+        return;
+    }
+    TSTreeCursor cursor = ts_tree_cursor_new(root);
+    if (!ts_tree_cursor_goto_first_child(&cursor)) {
+        ts_tree_cursor_delete(&cursor);
+        return;
+    }
+    for (;;) {
+        const TSNode node = ts_tree_cursor_current_node(&cursor);
+        if (ts_node_is_missing(node)) {
+            diagnostics.push_back(missingNodeDiagnostic(document, node));
+        }
+        if (ts_node_has_error(node) && ts_tree_cursor_goto_first_child(&cursor)) {
+            continue;
+        }
+        bool climbing = true;
+        while (climbing && !ts_tree_cursor_goto_next_sibling(&cursor)) {
+            climbing = ts_tree_cursor_goto_parent(&cursor);
+        }
+        if (!climbing) {
+            break;
+        }
+    }
+    ts_tree_cursor_delete(&cursor);
+}
