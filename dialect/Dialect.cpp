@@ -10,9 +10,10 @@ namespace {
 // Aliases let a small file name the same list or text many times over, each
 // use read into its own copy. What one read may build, counted as the bytes of
 // every text plus the size of every list element, is bounded so that a few
-// kilobytes of aliases cannot expand into gigabytes or hours of work. A
-// hand-written dialect stays far below the bound.
-constexpr std::size_t maxDialectModelBytes = std::size_t{128} << 20;
+// kilobytes of aliases cannot expand into gigabytes or minutes of work. Even
+// the densest file the manager accepts (1 MiB) stays below the bound unless
+// aliases multiply it.
+constexpr std::size_t maxDialectModelBytes = std::size_t{16} << 20;
 
 // A key is present when the mapping holds it, whatever its value (null too).
 bool isPresent(const YAML::Node& node, const char* key) {

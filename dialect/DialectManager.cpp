@@ -9,10 +9,10 @@
 
 namespace {
 
-// A dialect is a hand-written schema of a few kilobytes. yaml-cpp needs about
-// a second and some fifty times the file's size in memory per megabyte, so a
+// A dialect is a hand-written schema of a few kilobytes. yaml-cpp takes about
+// a second and fifty times the file's size in memory per mebibyte read, so a
 // file far past any real dialect is refused before it is read.
-constexpr std::uintmax_t maxDialectFileBytes = std::uintmax_t{4} << 20;
+constexpr std::uintmax_t maxDialectFileBytes = std::uintmax_t{1} << 20;
 
 // Every listing of a referencing type name appends all the references declared
 // under that name, so a field shared by n structures gives a list of n * n
