@@ -1,0 +1,194 @@
+"""File renames (registry moves and include rewriting) and deletions."""
+
+import os
+
+import pytest
+
+import quarn
+from conftest import doc, pos
+from markup import parse
+
+BODY = ".Section S\n  label: s\n\nText.\n"
+
+
+def load(workspace, analyzer, files):
+    """Writes the marked-up files, loads the workspace and returns them parsed."""
+    marked = {name: parse(text) for name, text in files.items()}
+    for name, document in marked.items():
+        workspace.write(name, document.text)
+    analyzer.load_workspace(workspace.uri())
+    return marked
+
+
+def rename_files(analyzer, workspace, *moves):
+    return edits_of(analyzer.rename_files([(workspace.uri(old), workspace.uri(new)) for old, new in moves]))
+
+
+def edits_of(edit):
+    return {
+        uri: [(((e.range.start.line, e.range.start.character), (e.range.end.line, e.range.end.character)), e.new_text)
+              for e in edits]
+        for uri, edits in edit.changes.items()
+    }
+
+
+def registered(analyzer, workspace, name):
+    """The names of the documents registered in `name`'s project, as the include
+    completion offers them; None when `name` itself is not registered."""
+    context = quarn.CompletionContext(quarn.CompletionTriggerKind.TriggerCharacter, ".")
+    items = analyzer.complete(quarn.CompletionParams(doc(workspace.uri(name)), pos(0, 1), context))
+    if not items:
+        return None
+    choices = items[0].insertText[len("include ${1|") : -len("|}")]
+    folder = os.path.dirname(name)
+    return {os.path.normpath(os.path.join(folder, choice)) for choice in choices.split(",")}
+
+
+def expected_edits(workspace, marked, texts):
+    """Pairs each marked range of each file with the new text listed for it."""
+    return {workspace.uri(name): list(zip(marked[name].ranges, new_texts)) for name, new_texts in texts.items()}
+
+
+@pytest.mark.parametrize(
+    "files, move, texts",
+    [
+        (
+            {"a.zan": BODY, "main.zan": ".include [[a.zan]]\n.include other.zan\n", "other.zan": BODY},
+            ("a.zan", "b.zan"),
+            {"main.zan": ["b.zan"]},
+        ),
+        (
+            {"a.zan": BODY, "main.zan": ".include [[a.zan]]\n", "sub/x.zan": ".include [[../a.zan]]\n"},
+            ("a.zan", "sub/a.zan"),
+            {"main.zan": ["sub/a.zan"], "sub/x.zan": ["a.zan"]},
+        ),
+        (
+            {"sub/a.zan": BODY, "main.zan": ".include [[sub/a.zan]]\n", "sub/x.zan": ".include [[a.zan]]\n"},
+            ("sub/a.zan", "a.zan"),
+            {"main.zan": ["a.zan"], "sub/x.zan": ["../a.zan"]},
+        ),
+        (
+            {"été/a.zan": BODY, "main.zan": ".include [[été/./a.zan]]\n\n.include [[été/../été/a.zan]]\n"},
+            ("été/a.zan", "a.zan"),
+            {"main.zan": ["a.zan", "a.zan"]},
+        ),
+        (
+            {
+                "a.zan": BODY,
+                "sub/x.zan": BODY,
+                "main.zan": ".include [[a.zan]]\n.include gone.zan\n.include [[sub/../a.zan]]\n",
+            },
+            ("a.zan", "sub/deeper/b.zan"),
+            {"main.zan": ["sub/deeper/b.zan", "sub/deeper/b.zan"]},
+        ),
+        (
+            {"a.zan": BODY, "main.zan": ".include [[a.zan]]\n"},
+            ("a.ZAN", "b.zan"),
+            {"main.zan": ["b.zan"]},
+        ),
+    ],
+    ids=["same-folder", "into-folder", "out-of-folder", "utf16-columns", "several-includes", "upper-case-extension"],
+)
+def test_rename_rewrites_the_includes_that_name_the_file(workspace, analyzer, files, move, texts):
+    marked = load(workspace, analyzer, files)
+    assert rename_files(analyzer, workspace, move) == expected_edits(workspace, marked, texts)
+    assert registered(analyzer, workspace, move[0]) is None
+    assert move[1] in registered(analyzer, workspace, move[1])
+
+
+def test_absolute_includes_become_relative(workspace, analyzer):
+    absolute = str(workspace.path("a.zan"))
+    marked = load(workspace, analyzer, {"a.zan": BODY, "sub/main.zan": f".include [[{absolute}]]\n"})
+    edits = rename_files(analyzer, workspace, ("a.zan", "b.zan"))
+    assert edits == expected_edits(workspace, marked, {"sub/main.zan": ["../b.zan"]})
+
+
+def test_rename_after_the_move_on_disk_moves_the_registry_only(workspace, analyzer):
+    load(workspace, analyzer, {"a.zan": BODY, "main.zan": ".include a.zan\n"})
+    os.rename(workspace.path("a.zan"), workspace.path("b.zan"))
+    assert rename_files(analyzer, workspace, ("a.zan", "b.zan")) == {}
+    assert registered(analyzer, workspace, "main.zan") == {"main.zan", "b.zan"}
+
+
+def test_rename_onto_the_same_path_keeps_the_document(workspace, analyzer):
+    # Only the case of the URI changes; both URIs name the same registry key.
+    marked = load(workspace, analyzer, {"a.zan": BODY, "main.zan": ".include [[./a.zan]]\n"})
+    edits = edits_of(analyzer.rename_files([(workspace.uri("a.zan"), workspace.uri("A.zan"))]))
+    assert edits == expected_edits(workspace, marked, {"main.zan": ["a.zan"]})
+    assert registered(analyzer, workspace, "a.zan") == {"a.zan", "main.zan"}
+
+
+def test_two_moves_accumulate_in_the_order_of_the_moves(workspace, analyzer):
+    marked = load(workspace, analyzer, {"a.zan": BODY, "b.zan": BODY, "main.zan": ".include [[b.zan]]\n.include [[a.zan]]\n"})
+    edits = rename_files(analyzer, workspace, ("a.zan", "c.zan"), ("b.zan", "d.zan"))
+    b_range, a_range = marked["main.zan"].ranges
+    assert edits == {workspace.uri("main.zan"): [(a_range, "c.zan"), (b_range, "d.zan")]}
+
+
+def test_moving_into_another_project_rewrites_only_that_project(workspace, analyzer):
+    workspace.write("p/Zanfile", "")
+    marked = load(
+        workspace,
+        analyzer,
+        {"a.zan": BODY, "main.zan": ".include a.zan\n", "p/m.zan": ".include [[../a.zan]]\n"},
+    )
+    edits = rename_files(analyzer, workspace, ("a.zan", "p/a.zan"))
+    assert edits == expected_edits(workspace, marked, {"p/m.zan": ["a.zan"]})
+    assert registered(analyzer, workspace, "p/m.zan") == {"p/m.zan", "p/a.zan"}
+    assert registered(analyzer, workspace, "main.zan") == {"main.zan"}
+
+
+@pytest.mark.parametrize(
+    "old, new, after",
+    [
+        ("a.zan", "a.txt", {"main.zan", "sub/b.zan"}),
+        ("notes.txt", "notes.zan", {"main.zan", "a.zan", "sub/b.zan"}),
+        ("sub", "moved", {"main.zan", "a.zan", "sub/b.zan"}),
+        ("missing.zan", "b.zan", {"main.zan", "a.zan", "sub/b.zan"}),
+    ],
+    ids=["zan-to-txt", "txt-to-zan", "folder", "unregistered"],
+)
+def test_renames_that_move_no_document(workspace, analyzer, old, new, after):
+    workspace.write("notes.txt", BODY)
+    load(workspace, analyzer, {"a.zan": BODY, "main.zan": ".include a.zan\n", "sub/b.zan": BODY})
+    assert rename_files(analyzer, workspace, (old, new)) == {}
+    assert registered(analyzer, workspace, "main.zan") == after
+
+
+def test_label_rename_after_moves_uses_the_new_uris(workspace, analyzer):
+    marked = load(
+        workspace,
+        analyzer,
+        {"labels.zan": ".Chapter C\n  label: [[in^tro]]\n", "sub/a.zan": '.Section A\n\nSee "x"#[[intro]].\n'},
+    )
+    rename_files(analyzer, workspace, ("sub/a.zan", "b.zan"), ("labels.zan", "deep/er/labels.zan"))
+    cursor = marked["labels.zan"].cursor
+    edit = analyzer.rename(quarn.RenameParams(doc(workspace.uri("deep/er/labels.zan")), pos(*cursor), "new"))
+    changes = {uri: [((e.range.start.line, e.range.start.character), (e.range.end.line, e.range.end.character))
+                     for e in edits] for uri, edits in edit.changes.items()}
+    assert changes == {
+        workspace.uri("deep/er/labels.zan"): marked["labels.zan"].ranges,
+        workspace.uri("b.zan"): marked["sub/a.zan"].ranges,
+    }
+
+
+def test_deleting_forgets_registered_documents_only(workspace, analyzer):
+    load(workspace, analyzer, {"a.zan": BODY, "main.zan": ".include a.zan\n", "sub/b.zan": BODY})
+    analyzer.did_delete_files([workspace.uri("a.zan"), workspace.uri("never.zan"), workspace.uri("sub")])
+    assert registered(analyzer, workspace, "a.zan") is None
+    assert registered(analyzer, workspace, "main.zan") == {"main.zan", "sub/b.zan"}
+    analyzer.did_delete_files([workspace.uri("main.zan"), workspace.uri("sub/b.zan")])
+    assert registered(analyzer, workspace, "main.zan") is None
+    analyzer.open_document(doc(workspace.uri("main.zan")))
+    assert registered(analyzer, workspace, "main.zan") == {"main.zan"}
+
+
+@pytest.mark.parametrize("operation", ["rename", "delete"])
+def test_uris_that_are_not_files_fail_after_the_earlier_entries(workspace, analyzer, operation):
+    load(workspace, analyzer, {"a.zan": BODY, "main.zan": ".include a.zan\n"})
+    with pytest.raises(ValueError, match="URI does not start with 'file://'"):
+        if operation == "rename":
+            analyzer.rename_files([(workspace.uri("a.zan"), workspace.uri("b.zan")), ("http://x/a.zan", "file:///b.zan")])
+        else:
+            analyzer.did_delete_files([workspace.uri("a.zan"), "untitled:1"])
+    assert registered(analyzer, workspace, "a.zan") is None
