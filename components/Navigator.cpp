@@ -84,6 +84,11 @@ std::optional<MetaFieldHit> keyValueOf(const TSQuery* query, const TSQueryMatch&
     return MetaFieldHit{metaContext, *key, *value};
 }
 
+// The key and value of a meta field as written, quotes included.
+std::pair<std::string, std::string> textsOf(const ZantherDocument& document, const MetaFieldHit& hit) {
+    return {document.getMetaNodeText(hit.metaContext, hit.key), document.getMetaNodeText(hit.metaContext, hit.value)};
+}
+
 bool dialectDeclaresMetaKey(const DialectManager* dialectManager, const std::string& metaKey) {
     if (dialectManager == nullptr) {
         return false;
@@ -185,8 +190,7 @@ Location Navigator::resolveMetaBlockReference(const DefinitionParams& params) {
         return {};
     }
     const DialectedZantherDocument* document = analyzer->getDocumentByUri(params.text_document.uri);
-    const std::string key = document->getMetaNodeText(hit->metaContext, hit->key);
-    const std::string value = document->getMetaNodeText(hit->metaContext, hit->value);
+    const auto [key, value] = textsOf(*document, *hit);
     return findReference(params, document->dialectManager->getPossibleReferencesByTypeName(key), value);
 }
 
@@ -256,8 +260,7 @@ std::vector<Location> Navigator::findMetaBlockReferences(const ReferenceParams& 
         return {};
     }
     const DialectedZantherDocument* document = analyzer->getDocumentByUri(params.text_document.uri);
-    const std::string key = document->getMetaNodeText(hit->metaContext, hit->key);
-    const std::string value = document->getMetaNodeText(hit->metaContext, hit->value);
+    const auto [key, value] = textsOf(*document, *hit);
 
     std::vector<Location> locations;
     if (params.include_declaration && dialectDeclaresMetaKey(analyzer->dialectManager, key)) {

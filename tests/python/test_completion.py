@@ -7,20 +7,12 @@ import pytest
 import quarn
 from conftest import DIALECT, doc, pos
 from markup import parse
+from marked_workspace import analyzer_with_dialect, load
 
 LABELS = '.Chapter Café\n  label: café\n\n\n.Theorem:\n  label: "quoted"\n  see: café\n\n  Body .ref:café here.\n'
 MORE = ".Section Plus\n  label: plus\n  title: not-a-label\n"
 MAIN = ".Section Début\n  label: début\n\nVoilà café .ref:^café and .emph:x here.\n"
 PROJECT_LABELS = ["café", '"quoted"', "plus", "début"]
-
-
-def load(workspace, analyzer, files):
-    """Writes the marked-up files, loads the workspace and returns them parsed."""
-    marked = {name: parse(text) for name, text in files.items()}
-    for name, document in marked.items():
-        workspace.write(name, document.text)
-    analyzer.load_workspace(workspace.uri())
-    return marked
 
 
 def complete(analyzer, uri, cursor, trigger, kind=quarn.CompletionTriggerKind.TriggerCharacter):
@@ -62,12 +54,9 @@ def test_shorthands_offer_every_label_of_the_project(workspace, analyzer, trigge
 
 
 def test_shorthand_without_references_offers_nothing(workspace, tmp_path):
-    dialect = tmp_path / "no-at.yaml"
     head, at_shorthand = DIALECT.split("  at:\n")
     assert "references" in at_shorthand
-    dialect.write_text(head + "  at:\n    description: Reference by at\n")
-    engine = quarn.ZantherAnalyzer()
-    engine.set_dialect(str(dialect))
+    engine = analyzer_with_dialect(tmp_path, head + "  at:\n    description: Reference by at\n")
     marked = load(workspace, engine, {"labels.zan": LABELS, "main.zan": MAIN})
     uri, cursor = workspace.uri("main.zan"), marked["main.zan"].cursor
     assert complete(engine, uri, cursor, "@") == []

@@ -5,8 +5,9 @@ import os
 import pytest
 
 import quarn
-from conftest import DIALECT, doc, pos
+from conftest import doc, pos
 from markup import parse
+from marked_workspace import THEOREM_REFERENCE, analyzer_with_dialect, load, span, with_environments
 
 # Labels: a non-ASCII one under a chapter and an ASCII one under a theorem.
 LABELS = """\
@@ -23,19 +24,9 @@ LABELS = """\
 EMPTY = ("", ((0, 0), (0, 0)))
 
 
-def load(workspace, analyzer, files):
-    """Writes the marked-up files, loads the workspace and returns them parsed."""
-    marked = {name: parse(text) for name, text in files.items()}
-    for name, document in marked.items():
-        workspace.write(name, document.text)
-    analyzer.load_workspace(workspace.uri())
-    return marked
-
-
 def definition(analyzer, uri, cursor):
     location = analyzer.go_to_definition(quarn.DefinitionParams(doc(uri), pos(*cursor)))
-    start, end = location.range.start, location.range.end
-    return location.uri, ((start.line, start.character), (end.line, end.character))
+    return location.uri, span(location.range)
 
 
 @pytest.mark.parametrize(
@@ -151,26 +142,9 @@ def test_quoted_labels_match_only_with_the_same_quotes(workspace, analyzer, labe
     assert result == ((workspace.uri("labels.zan"), marked["labels.zan"].ranges[0]) if found else EMPTY)
 
 
-# An environment that may refer only to labels of theorems.
-RESTRICTED_DIALECT = DIALECT.replace(
-    "environments:\n",
-    "environments:\n"
-    "  - name: thm\n"
-    "    description: A reference to a theorem\n"
-    "    references:\n"
-    "      - meta_key: label\n"
-    "        structure_type: zobject\n"
-    "        structure_name: Theorem\n",
-)
-
-
 @pytest.fixture
 def restricted(tmp_path):
-    path = tmp_path / "restricted.yaml"
-    path.write_text(RESTRICTED_DIALECT)
-    engine = quarn.ZantherAnalyzer()
-    engine.set_dialect(str(path))
-    return engine
+    return analyzer_with_dialect(tmp_path, with_environments(THEOREM_REFERENCE))
 
 
 @pytest.mark.parametrize("target, label", [("intro", 1), ("café", None)], ids=["theorem-label", "chapter-label"])

@@ -6,18 +6,9 @@ import pytest
 
 import quarn
 from conftest import doc, pos
-from markup import parse
+from marked_workspace import load, span
 
 BODY = ".Section S\n  label: s\n\nText.\n"
-
-
-def load(workspace, analyzer, files):
-    """Writes the marked-up files, loads the workspace and returns them parsed."""
-    marked = {name: parse(text) for name, text in files.items()}
-    for name, document in marked.items():
-        workspace.write(name, document.text)
-    analyzer.load_workspace(workspace.uri())
-    return marked
 
 
 def rename_files(analyzer, workspace, *moves):
@@ -25,11 +16,7 @@ def rename_files(analyzer, workspace, *moves):
 
 
 def edits_of(edit):
-    return {
-        uri: [(((e.range.start.line, e.range.start.character), (e.range.end.line, e.range.end.character)), e.new_text)
-              for e in edits]
-        for uri, edits in edit.changes.items()
-    }
+    return {uri: [(span(e.range), e.new_text) for e in edits] for uri, edits in edit.changes.items()}
 
 
 def registered(analyzer, workspace, name):
@@ -164,8 +151,7 @@ def test_label_rename_after_moves_uses_the_new_uris(workspace, analyzer):
     rename_files(analyzer, workspace, ("sub/a.zan", "b.zan"), ("labels.zan", "deep/er/labels.zan"))
     cursor = marked["labels.zan"].cursor
     edit = analyzer.rename(quarn.RenameParams(doc(workspace.uri("deep/er/labels.zan")), pos(*cursor), "new"))
-    changes = {uri: [((e.range.start.line, e.range.start.character), (e.range.end.line, e.range.end.character))
-                     for e in edits] for uri, edits in edit.changes.items()}
+    changes = {uri: [span(e.range) for e in edits] for uri, edits in edit.changes.items()}
     assert changes == {
         workspace.uri("deep/er/labels.zan"): marked["labels.zan"].ranges,
         workspace.uri("b.zan"): marked["sub/a.zan"].ranges,

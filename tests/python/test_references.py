@@ -3,8 +3,8 @@
 import pytest
 
 import quarn
-from conftest import DIALECT, doc, pos
-from markup import parse
+from conftest import doc, pos
+from marked_workspace import THEOREM_REFERENCE, analyzer_with_dialect, load, span, with_environments
 
 # The cursor document's first range is the label itself; every other range is
 # a place that refers to it.
@@ -30,23 +30,9 @@ PROJECTS = {
 }
 
 
-def load(workspace, analyzer, files):
-    """Writes the marked-up files, loads the workspace and returns them parsed."""
-    marked = {name: parse(text) for name, text in files.items()}
-    for name, document in marked.items():
-        workspace.write(name, document.text)
-    analyzer.load_workspace(workspace.uri())
-    return marked
-
-
-def as_tuple(location):
-    start, end = location.range.start, location.range.end
-    return location.uri, ((start.line, start.character), (end.line, end.character))
-
-
 def references(analyzer, uri, cursor, include_declaration=True):
     params = quarn.ReferenceParams(doc(uri), pos(*cursor), include_declaration)
-    return [as_tuple(location) for location in analyzer.references(params)]
+    return [(location.uri, span(location.range)) for location in analyzer.references(params)]
 
 
 def by_document(locations):
@@ -142,27 +128,17 @@ def test_quoted_label_is_matched_with_its_quotes(workspace, analyzer):
 
 # An environment whose reference is restricted to theorems: references ignore
 # the restriction and list it for every label of the same meta key.
-RESTRICTED_DIALECT = DIALECT.replace(
-    "environments:\n",
-    "environments:\n"
-    "  - name: thm\n"
-    "    description: A reference to a theorem\n"
-    "    references:\n"
-    "      - meta_key: label\n"
-    "        structure_type: zobject\n"
-    "        structure_name: Theorem\n"
-    "  - name: tag\n"
+RESTRICTED_DIALECT = with_environments(
+    THEOREM_REFERENCE
+    + "  - name: tag\n"
     "    description: A reference to another key\n"
     "    references:\n"
-    "      - meta_key: tag\n",
+    "      - meta_key: tag\n"
 )
 
 
 def test_references_ignore_structure_restrictions(workspace, tmp_path):
-    dialect = tmp_path / "restricted.yaml"
-    dialect.write_text(RESTRICTED_DIALECT)
-    engine = quarn.ZantherAnalyzer()
-    engine.set_dialect(str(dialect))
+    engine = analyzer_with_dialect(tmp_path, RESTRICTED_DIALECT)
     source = ".Chapter Intro\n  label: [[in^tro]]\n\nSee .thm:[[intro]], .ref:[[intro]] and .tag:intro.\n"
     marked = load(workspace, engine, {"main.zan": source})
     found = references(engine, workspace.uri("main.zan"), marked["main.zan"].cursor)
@@ -176,10 +152,7 @@ def test_rename_replaces_the_label_and_every_reference(workspace, analyzer, proj
     edit = analyzer.rename(params)
     expected = expected_places(workspace, marked)
     expected[workspace.uri("main.zan")].insert(0, marked["main.zan"].ranges[0])
-    changes = {
-        uri: [((e.range.start.line, e.range.start.character), (e.range.end.line, e.range.end.character)) for e in edits]
-        for uri, edits in edit.changes.items()
-    }
+    changes = {uri: [span(e.range) for e in edits] for uri, edits in edit.changes.items()}
     assert changes == expected
     assert {e.new_text for edits in edit.changes.values() for e in edits} == {"nouveau"}
 
