@@ -21,10 +21,17 @@ constexpr std::size_t maxMappedReferences = 1000000;
 
 using ReferencesByName = std::unordered_map<std::string, std::vector<Reference>>;
 
-void rejectOversizedFile(const std::string& path) {
+// Refuses what yaml-cpp should not be given: a folder, which it would open and
+// then fail to read halfway through setting up (leaking its read buffer), is
+// reported as the unreadable file it is; a file too large to be a dialect is
+// refused before it is read. Anything else, a missing file included, is left to
+// yaml-cpp to report.
+void checkDialectFile(const std::string& path) {
     std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        throw YAML::BadFile(path);
+    }
     const std::uintmax_t size = std::filesystem::file_size(path, error);
-    // A file whose size cannot be known is left to yaml-cpp to report.
     if (!error && size > maxDialectFileBytes) {
         throw std::runtime_error("Dialect file '" + path + "' is too large: " + std::to_string(size) +
                                  " bytes, more than the " + std::to_string(maxDialectFileBytes) + " allowed.");
@@ -80,7 +87,7 @@ DialectManager::DialectManager(const std::string& dialectPath) {
 }
 
 void DialectManager::loadDialect(const std::string& path) {
-    rejectOversizedFile(path);
+    checkDialectFile(path);
     const YAML::Node root = YAML::LoadFile(path);
     // Filled aside and installed whole, so a file that fails halfway is never held.
     auto loaded = std::make_unique<Dialect>();

@@ -817,8 +817,8 @@ TEST(DialectManager, LoadingErrorsLeaveTheConstructor) {
     EXPECT_EQ(loadFailure<std::runtime_error>(minimalRoot + "zobjects: [{name: Figure}]\n"),
               "Zobject YAML node is missing 'name' or 'description'");
 
-    // A folder is no file: the stream's own error comes through.
-    EXPECT_THROW(DialectManager(std::filesystem::temp_directory_path().string()), std::exception);
+    // A folder is as unreadable as a missing file.
+    EXPECT_THROW(DialectManager(std::filesystem::temp_directory_path().string()), YAML::BadFile);
 }
 
 }  // namespace
