@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string_view>
-#include <unordered_set>
 
 #include "analyzer/ZantherAnalyzer.h"
 #include "document/DialectedZantherDocument.h"
@@ -173,17 +172,18 @@ void appendPerLine(std::vector<NodeInfo>& nodes, std::string_view source, const 
     }
 }
 
-// A candidate that survived de-duplication, with its start already converted.
-struct KeptToken {
-    const NodeInfo* node;
-    Position start;
+// A candidate token: its start in UTF-16 columns, packed as line and column
+// into one sortable key, and its place in the order of collection.
+struct Candidate {
+    uint64_t start;
+    uint32_t index;
+
+    bool operator<(const Candidate& other) const {
+        return start != other.start ? start < other.start : index < other.index;
+    }
 };
 
-bool startsBefore(const KeptToken& left, const KeptToken& right) {
-    const TSPoint& a = left.node->startPoint;
-    const TSPoint& b = right.node->startPoint;
-    return a.row != b.row ? a.row < b.row : a.column < b.column;
-}
+uint64_t packed(const Position& position) { return uint64_t{position.line} << 32 | position.character; }
 
 }  // namespace
 
@@ -258,24 +258,31 @@ void Highlighter::addCommentNodes(ZantherDocument* document, std::vector<NodeInf
 // meta-block token before a comment token; among one query's captures, the one
 // reported first), orders the survivors by position and writes each as five
 // integers relative to the previous token.
+//
+// One sort does both: candidates ordered by UTF-16 start and then by order of
+// collection put the one to keep first among those sharing a start. Within a
+// line, UTF-16 columns grow with byte columns, so this is also the order of
+// the byte positions.
 std::vector<int> Highlighter::encode(const ZantherDocument* document, const std::vector<NodeInfo>& nodes) const {
     const UTF8toUTF16Mapping& mapping = *document->utf8ToUtf16Mapping;
-    std::vector<KeptToken> kept;
-    kept.reserve(nodes.size());
-    std::unordered_set<uint64_t> seenStarts;
-    seenStarts.reserve(nodes.size());
-    for (const NodeInfo& node : nodes) {
-        const Position start = mapping.utf8ToUtf16(node.startPoint.row, node.startPoint.column);
-        if (seenStarts.insert(uint64_t{start.line} << 32 | start.character).second) {
-            kept.push_back(KeptToken{&node, start});
-        }
+    std::vector<Candidate> candidates;
+    candidates.reserve(nodes.size());
+    for (uint32_t i = 0; i < nodes.size(); ++i) {
+        const TSPoint& startPoint = nodes[i].startPoint;
+        candidates.push_back(Candidate{packed(mapping.utf8ToUtf16(startPoint.row, startPoint.column)), i});
     }
-    std::sort(kept.begin(), kept.end(), startsBefore);
+    std::sort(candidates.begin(), candidates.end());
 
     std::vector<int> encoded;
-    encoded.reserve(5 * kept.size());
+    encoded.reserve(5 * candidates.size());
     Position previous(0, 0);
-    for (const auto& [node, start] : kept) {
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        if (i > 0 && candidates[i].start == candidates[i - 1].start) {
+            continue;
+        }
+        const NodeInfo* node = &nodes[candidates[i].index];
+        const Position start(static_cast<uint32_t>(candidates[i].start >> 32),
+                             static_cast<uint32_t>(candidates[i].start));
         const Position end = mapping.utf8ToUtf16(node->endPoint.row, node->endPoint.column);
         const auto type = tokenTypeIndices.find(node->tokenType);
         encoded.push_back(static_cast<int>(start.line - previous.line));

@@ -44,6 +44,27 @@ Diagnostic missingNodeDiagnostic(const ZantherDocument* document, TSNode node) {
     return syntaxError(Range(start, end), std::string("Syntax error: MISSING ") + ts_node_type(node));
 }
 
+// Owns a tree cursor for the length of a walk.
+struct TreeCursor {
+    explicit TreeCursor(TSNode node) : cursor(ts_tree_cursor_new(node)) {}
+    ~TreeCursor() { ts_tree_cursor_delete(&cursor); }
+    TreeCursor(const TreeCursor&) = delete;
+    TreeCursor& operator=(const TreeCursor&) = delete;
+
+    TSTreeCursor cursor;
+};
+
+// Moves to the next node in pre-order that is not below the current one;
+// false when the walk is back at the node it started from.
+bool gotoNextOutside(TSTreeCursor* cursor) {
+    while (!ts_tree_cursor_goto_next_sibling(cursor)) {
+        if (!ts_tree_cursor_goto_parent(cursor)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 Linter::Linter(ZantherAnalyzer* analyzer) : Component(analyzer) { prepareQueries(); }
@@ -51,7 +72,8 @@ Linter::Linter(ZantherAnalyzer* analyzer) : Component(analyzer) { prepareQueries
 std::vector<Diagnostic> Linter::diagnose(const TextDocumentIdentifier& textDocument) {
     std::vector<Diagnostic> diagnostics;
     ZantherDocument* document = analyzer->getDocumentByUri(textDocument.uri);
-    if (document == nullptr) {
+    // A tree without any syntax error holds neither error nor missing nodes.
+    if (document == nullptr || !ts_node_has_error(document->rootNode())) {
         return diagnostics;
     }
     diagnoseErrors(document, diagnostics);
@@ -78,26 +100,14 @@ void Linter::diagnoseMissingNodes(ZantherDocument* document, std::vector<Diagnos
     if (!ts_node_has_error(root)) {
         return;
     }
-    TSTreeCursor cursor = ts_tree_cursor_new(root);
-    if (!ts_tree_cursor_goto_first_child(&cursor)) {
-        ts_tree_cursor_delete(&cursor);
-        return;
-    }
-    for (;;) {
-        const TSNode node = ts_tree_cursor_current_node(&cursor);
+    TreeCursor walk(root);
+    bool more = ts_tree_cursor_goto_first_child(&walk.cursor);
+    while (more) {
+        const TSNode node = ts_tree_cursor_current_node(&walk.cursor);
         if (ts_node_is_missing(node)) {
             diagnostics.push_back(missingNodeDiagnostic(document, node));
         }
-        if (ts_node_has_error(node) && ts_tree_cursor_goto_first_child(&cursor)) {
-            continue;
-        }
-        bool climbing = true;
-        while (climbing && !ts_tree_cursor_goto_next_sibling(&cursor)) {
-            climbing = ts_tree_cursor_goto_parent(&cursor);
-        }
-        if (!climbing) {
-            break;
-        }
+        more = (ts_node_has_error(node) && ts_tree_cursor_goto_first_child(&walk.cursor)) ||
+               gotoNextOutside(&walk.cursor);
     }
-    ts_tree_cursor_delete(&cursor);
 }
