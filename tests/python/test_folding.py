@@ -42,15 +42,7 @@ def folds(workspace, analyzer, text, name="a.zan"):
         # Columns are UTF-16 code units.
         pytest.param("[[.Section Über\n\n[[Grüße 😀 aus Köln.\n]]]]", id="utf16-columns"),
         # Without a final line feed, the regions end at the end of the text.
-        pytest.param(
-            "[[.Section A\n\n[[Text.]]]]",
-            id="no-final-line-feed",
-            marks=pytest.mark.xfail(
-                strict=True,
-                reason="parser: the empty line-end token at the end of input gets a negative "
-                "extent, so the paragraph's ancestors end at the start of its line",
-            ),
-        ),
+        pytest.param("[[.Section A\n\n[[Text.]]]]", id="no-final-line-feed"),
     ],
 )
 def test_regions_in_document_order(workspace, analyzer, marked):
