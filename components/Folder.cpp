@@ -30,7 +30,9 @@ FoldingRange regionOf(const ZantherDocument* document, TSNode node) {
 
 }  // namespace
 
-Folder::Folder(ZantherAnalyzer* analyzer) : Component(analyzer) { prepareQueries(); }
+Folder::Folder(ZantherAnalyzer* analyzer) : Component(analyzer) {
+    prepareQueries();
+}
 
 std::vector<FoldingRange> Folder::foldingRanges(const TextDocumentIdentifier& textDocument) {
     std::vector<FoldingRange> ranges;

@@ -183,26 +183,34 @@ struct Candidate {
     }
 };
 
-uint64_t packed(const Position& position) { return uint64_t{position.line} << 32 | position.character; }
+uint64_t packed(const Position& position) {
+    return uint64_t{position.line} << 32 | position.character;
+}
+
+// Each name of a legend to its position; a name listed twice keeps the later one.
+std::unordered_map<std::string, uint64_t> positionsByName(const std::vector<std::string>& legend) {
+    std::unordered_map<std::string, uint64_t> positions;
+    positions.reserve(legend.size());
+    for (uint64_t i = 0; i < legend.size(); ++i) {
+        positions[legend[i]] = i;
+    }
+    return positions;
+}
 
 }  // namespace
 
-Highlighter::Highlighter(ZantherAnalyzer* analyzer) : Component(analyzer) { prepareQueries(); }
+Highlighter::Highlighter(ZantherAnalyzer* analyzer) : Component(analyzer) {
+    prepareQueries();
+}
 
 void Highlighter::setTokenTypes(std::vector<std::string> types) {
     tokenTypes = std::move(types);
-    tokenTypeIndices.clear();
-    for (uint64_t i = 0; i < tokenTypes.size(); ++i) {
-        tokenTypeIndices[tokenTypes[i]] = i;
-    }
+    tokenTypeIndices = positionsByName(tokenTypes);
 }
 
 void Highlighter::setTokenModifiers(std::vector<std::string> modifiers) {
     tokenModifiers = std::move(modifiers);
-    tokenModifierIndices.clear();
-    for (uint64_t i = 0; i < tokenModifiers.size(); ++i) {
-        tokenModifierIndices[tokenModifiers[i]] = i;
-    }
+    tokenModifierIndices = positionsByName(tokenModifiers);
 }
 
 std::vector<int> Highlighter::semanticTokens(const TextDocumentIdentifier& textDocument) {

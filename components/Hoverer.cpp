@@ -16,7 +16,9 @@ const QueryTable Hoverer::queryStringsByName = {
 )"}},
 };
 
-Hoverer::Hoverer(ZantherAnalyzer* analyzer) : Component(analyzer) { prepareQueries(); }
+Hoverer::Hoverer(ZantherAnalyzer* analyzer) : Component(analyzer) {
+    prepareQueries();
+}
 
 std::string Hoverer::hover(const TextDocumentPositionParams& params) {
     const ZantherDocument* document = analyzer->getDocumentByUri(params.text_document.uri);

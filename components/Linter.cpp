@@ -67,7 +67,9 @@ bool gotoNextOutside(TSTreeCursor* cursor) {
 
 }  // namespace
 
-Linter::Linter(ZantherAnalyzer* analyzer) : Component(analyzer) { prepareQueries(); }
+Linter::Linter(ZantherAnalyzer* analyzer) : Component(analyzer) {
+    prepareQueries();
+}
 
 std::vector<Diagnostic> Linter::diagnose(const TextDocumentIdentifier& textDocument) {
     std::vector<Diagnostic> diagnostics;
