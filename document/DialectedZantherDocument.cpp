@@ -70,23 +70,8 @@ void DialectedZantherDocument::index() {
     referencingTypeNames_.clear();
     const std::vector<std::string> names = dialectManager->getReferencingTypeNames();
     referencingTypeNames_.insert(names.begin(), names.end());
-
-    // The pairs of every meta block, with the texts of their keys and values.
-    struct IndexedField {
-        std::string keyText;
-        std::string valueText;
-        TSNode value;
-    };
-    std::vector<std::vector<IndexedField>> fieldsByBlock;
-    fieldsByBlock.reserve(metaBlocks.size());
-    for (const auto& metaBlock : metaBlocks) {
-        std::vector<IndexedField> indexed;
-        for (const MetaField& field : metaFields(parser->fieldQuery(), *metaBlock)) {
-            indexed.push_back({getMetaNodeText(metaBlock.get(), field.key), getMetaNodeText(metaBlock.get(), field.value),
-                               field.value});
-        }
-        fieldsByBlock.push_back(std::move(indexed));
-    }
+    indexMetaFields();
+    indexInlineReferences();
 
     for (const std::string& name : names) {
         for (const Reference& reference : dialectManager->getPossibleReferencesByTypeName(name)) {
@@ -97,7 +82,7 @@ void DialectedZantherDocument::index() {
                     (!reference.structureName.empty() && reference.structureName != metaBlock->structureName)) {
                     continue;
                 }
-                for (const IndexedField& field : fieldsByBlock[block]) {
+                for (const IndexedField& field : fieldsByBlock_[block]) {
                     if (field.keyText != reference.metaKey) {
                         continue;
                     }
@@ -107,6 +92,44 @@ void DialectedZantherDocument::index() {
                 }
             }
         }
+    }
+}
+
+void DialectedZantherDocument::indexMetaFields() {
+    fieldsByBlock_.clear();
+    fieldsByBlock_.reserve(metaBlocks.size());
+    for (const auto& metaBlock : metaBlocks) {
+        std::vector<IndexedField> indexed;
+        for (const MetaField& field : metaFields(parser->fieldQuery(), *metaBlock)) {
+            indexed.push_back({getMetaNodeText(metaBlock.get(), field.key), getMetaNodeText(metaBlock.get(), field.value),
+                               field.value});
+        }
+        fieldsByBlock_.push_back(std::move(indexed));
+    }
+}
+
+// A short inner environment without a body can refer to nothing and is left out.
+void DialectedZantherDocument::indexInlineReferences() {
+    inlineReferences_.clear();
+    QueryCursorPtr cursor = newQueryCursor();
+    ts_query_cursor_exec(cursor.get(), parser->referencesQuery(), rootNode());
+    TSQueryMatch match;
+    while (ts_query_cursor_next_match(cursor.get(), &match)) {
+        if (match.capture_count == 0) {
+            continue;
+        }
+        const TSNode node = match.captures[0].node;
+        const char* type = ts_node_type(node);
+        if (std::strcmp(type, "short_inner_environment") == 0) {
+            const auto body = utils::getChild(node, "short_inner_environment_body");
+            if (body) {
+                inlineReferences_.push_back(
+                    {utils::getChildText(node, "short_inner_environment_type", this), getNodeText(*body), *body});
+            }
+            continue;
+        }
+        const char* shorthand = std::strcmp(type, "verbose_inner_environment_hash_end") == 0 ? "#" : "@";
+        inlineReferences_.push_back({shorthand, getNodeText(node), node});
     }
 }
 
@@ -148,37 +171,18 @@ std::vector<Location> DialectedZantherDocument::findLocationsOfReferences(const 
     const std::string uri = utils::pathToUri(documentPath);
     const std::string& metaKey = reference.metaKey;
 
-    for (const auto& metaBlock : metaBlocks) {
-        for (const MetaField& field : metaFields(parser->fieldQuery(), *metaBlock)) {
-            if (getMetaNodeText(metaBlock.get(), field.value) != value ||
-                !refersUnderMetaKey(getMetaNodeText(metaBlock.get(), field.key), metaKey)) {
+    for (size_t block = 0; block < metaBlocks.size(); ++block) {
+        for (const IndexedField& field : fieldsByBlock_[block]) {
+            if (field.valueText != value || !refersUnderMetaKey(field.keyText, metaKey)) {
                 continue;
             }
             locations.push_back(locationOf(uri, ts_node_start_point(field.value), ts_node_end_point(field.value),
-                                           metaBlock->lineOffset));
+                                           metaBlocks[block]->lineOffset));
         }
     }
-
-    QueryCursorPtr cursor = newQueryCursor();
-    ts_query_cursor_exec(cursor.get(), parser->referencesQuery(), rootNode());
-    TSQueryMatch match;
-    while (ts_query_cursor_next_match(cursor.get(), &match)) {
-        if (match.capture_count == 0) {
-            continue;
-        }
-        const TSNode node = match.captures[0].node;
-        const char* type = ts_node_type(node);
-        if (std::strcmp(type, "short_inner_environment") == 0) {
-            const auto body = utils::getChild(node, "short_inner_environment_body");
-            if (body && getNodeText(*body) == value &&
-                refersUnderMetaKey(utils::getChildText(node, "short_inner_environment_type", this), metaKey)) {
-                locations.push_back(locationOf(uri, ts_node_start_point(*body), ts_node_end_point(*body), 0));
-            }
-            continue;
-        }
-        const char* shorthand = std::strcmp(type, "verbose_inner_environment_hash_end") == 0 ? "#" : "@";
-        if (getNodeText(node) == value && refersUnderMetaKey(shorthand, metaKey)) {
-            locations.push_back(locationOf(uri, ts_node_start_point(node), ts_node_end_point(node), 0));
+    for (const InlineReference& place : inlineReferences_) {
+        if (place.text == value && refersUnderMetaKey(place.typeName, metaKey)) {
+            locations.push_back(locationOf(uri, ts_node_start_point(place.node), ts_node_end_point(place.node), 0));
         }
     }
     return locations;

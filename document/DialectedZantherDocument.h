@@ -42,8 +42,30 @@ public:
     static const std::string referencesQueryString;
 
 private:
+    // One `key: value` pair of a meta block, with the texts as written.
+    struct IndexedField {
+        std::string keyText;
+        std::string valueText;
+        TSNode value;
+    };
+    // A place in the Zanther tree that may refer to a label: the body of a
+    // short inner environment (under its type name) or the name after "#" or
+    // "@" (under that shorthand).
+    struct InlineReference {
+        std::string typeName;
+        std::string text;
+        TSNode node;
+    };
+
+    void indexMetaFields();
+    void indexInlineReferences();
     // Does a construct of type name `typeName` refer under `metaKey`?
     bool refersUnderMetaKey(const std::string& typeName, const std::string& metaKey) const;
 
     std::unordered_set<std::string> referencingTypeNames_;
+    // Collected once per source so that reference searches run no queries:
+    // the pairs of each meta block (in `metaBlocks` order, then match order)
+    // and the inline references in document order.
+    std::vector<std::vector<IndexedField>> fieldsByBlock_;
+    std::vector<InlineReference> inlineReferences_;
 };
