@@ -82,12 +82,15 @@ module.exports = grammar({
 
     meta_block: $ => seq(
       $._ex_indent,
-      repeat1(seq($._meta_block_content, optional($._ex_newline))),
+      repeat1(choice(seq($._meta_block_content, optional($._ex_newline)), $._ex_newline)),
       $._ex_dedent,
     ),
 
-    // A meta-block line may be empty.
-    _meta_block_content: _ => /[^\n\r\u0000]*/,
+    // A meta-block line may be empty: it is then only its line break. The
+    // content itself never matches the empty string: an empty token would be
+    // repeated forever before a character that no token takes (a NUL byte, a
+    // lone carriage return).
+    _meta_block_content: _ => /[^\n\r\u0000]+/,
 
     document_part_body: $ => seq(
       choice($._ex_empty_line, $._ex_multi_empty_line),
