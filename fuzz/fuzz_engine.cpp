@@ -1,0 +1,160 @@
+// The whole engine on arbitrary document texts, through the analyzer's C++
+// interface: a fixed dialect and a one-file workspace, the fuzzer's bytes as
+// the document's new text, then every request the host can make, at
+// positions chosen by the input (past the ends of lines and of the document
+// included).
+//
+// Input layout (FuzzedDataProvider, which takes integers from the end): the
+// position choices come from the last bytes, the rest is the text.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analyzer/ZantherAnalyzer.h"
+#include "document/utils.h"
+#include "FuzzTempDir.h"
+
+namespace {
+
+constexpr const char* dialect = R"(name: fuzz
+version_code: 1
+version_name: "1.0"
+description: Fuzzing dialect
+implicit_outer_environment: quote
+document_parts:
+  - name: Section
+    description: A section
+    meta_block:
+      optional_fields:
+        - name: label
+        - name: continues
+          references:
+            - meta_key: label
+              structure_type: document_part
+zobjects:
+  - name: Theorem
+    description: A theorem
+    meta_block:
+      required_fields:
+        - name: label
+      optional_fields:
+        - name: see
+          references:
+            - meta_key: label
+environments:
+  - name: ref
+    description: A reference
+    references:
+      - meta_key: label
+  - name: emph
+    description: Emphasis
+  - name: code
+    description: Verbatim
+    fragile: true
+shorthands:
+  hash:
+    description: Hash reference
+    references:
+      - meta_key: label
+  at:
+    description: At reference
+    references:
+      - meta_key: label
+        structure_type: zobject
+)";
+
+const char* const triggerCharacters[] = {"#", "@", ":", "."};
+
+struct Engine {
+    FuzzTempDir folder{"fuzz-engine"};
+    ZantherAnalyzer analyzer;
+    TextDocumentIdentifier document;
+
+    Engine() {
+        const std::filesystem::path dialectPath = folder.write("dialect.yaml", dialect);
+        const std::filesystem::path documentPath = folder.write("workspace/main.zan", ".Section Title\n");
+        analyzer.setDialect(dialectPath.string());
+        analyzer.setTokenTypes({"keyword", "string", "property", "enum", "number", "comment", "type", "modifier",
+                                "operator"});
+        analyzer.setTokenModifiers({});
+        analyzer.loadWorkspace(utils::pathToUri(folder.path() / "workspace"));
+        document = TextDocumentIdentifier(utils::pathToUri(documentPath));
+        // Registers the document under its URI's key should the walk have used another.
+        analyzer.openDocument(document);
+    }
+};
+
+// Byte lengths of the text's lines, split at line feeds.
+std::vector<uint32_t> lineLengths(const std::string& text) {
+    std::vector<uint32_t> lengths;
+    size_t lineStart = 0;
+    for (;;) {
+        const size_t lineEnd = text.find('\n', lineStart);
+        if (lineEnd == std::string::npos) {
+            lengths.push_back(static_cast<uint32_t>(text.size() - lineStart));
+            return lengths;
+        }
+        lengths.push_back(static_cast<uint32_t>(lineEnd - lineStart));
+        lineStart = lineEnd + 1;
+    }
+}
+
+// A line from one byte: a line of the text, one of the two after its end, or
+// the largest line number. A column from two bytes: up to two past the end
+// of the line (in bytes, so past the end in UTF-16 units too), or one of the
+// largest columns.
+Position choosePosition(uint8_t lineChoice, uint16_t columnChoice, const std::vector<uint32_t>& lengths) {
+    const auto lineCount = static_cast<uint32_t>(lengths.size());
+    const uint32_t line = lineChoice == 0xFF ? UINT32_MAX : lineChoice % (lineCount + 2);
+    const uint32_t lineLength = line < lineCount ? lengths[line] : 0;
+    const uint32_t column =
+        columnChoice >= 0xFF00 ? UINT32_MAX - (columnChoice & 0xFF) : columnChoice % (lineLength + 3);
+    return Position(line, column);
+}
+
+void requestAt(ZantherAnalyzer& analyzer, const TextDocumentIdentifier& document, const Position& position) {
+    analyzer.hover(TextDocumentPositionParams(document, position));
+    try {
+        analyzer.goToDefinition(DefinitionParams(document, position));
+    } catch (const std::filesystem::filesystem_error&) {
+        // An include naming a file that does not exist.
+    }
+    analyzer.references(ReferenceParams(document, position, true));
+    analyzer.references(ReferenceParams(document, position, false));
+    analyzer.rename(RenameParams(document, position, "renamed\xc3\xa9"));
+    analyzer.complete(CompletionParams(document, position, std::nullopt));
+    for (const char* trigger : triggerCharacters) {
+        analyzer.complete(
+            CompletionParams(document, position, CompletionContext(CompletionTriggerKind::TriggerCharacter, trigger)));
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static Engine engine;
+    FuzzedDataProvider provider(data, size);
+    const int positionCount = provider.ConsumeIntegralInRange<int>(1, 4);
+    std::vector<std::pair<uint8_t, uint16_t>> choices;
+    for (int i = 0; i < positionCount; ++i) {
+        const auto lineChoice = provider.ConsumeIntegral<uint8_t>();
+        choices.emplace_back(lineChoice, provider.ConsumeIntegral<uint16_t>());
+    }
+    const std::string text = provider.ConsumeRemainingBytesAsString();
+
+    ZantherAnalyzer& analyzer = engine.analyzer;
+    analyzer.documentDidChange(engine.document, text);
+    analyzer.diagnose(engine.document);
+    analyzer.foldingRanges(engine.document);
+    analyzer.semanticTokens(engine.document);
+    const std::vector<uint32_t> lengths = lineLengths(text);
+    for (const auto& [lineChoice, columnChoice] : choices) {
+        requestAt(analyzer, engine.document, choosePosition(lineChoice, columnChoice, lengths));
+    }
+    return 0;
+}
