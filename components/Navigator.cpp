@@ -46,6 +46,10 @@ TSPoint nextColumn(TSPoint point) { return TSPoint{point.row, point.column + 1};
 
 bool hasType(TSNode node, std::string_view type) { return type == ts_node_type(node); }
 
+std::optional<TSNode> includedFileName(TSNode node) {
+    return hasType(node, "include") ? utils::getChild(node, "filename") : std::nullopt;
+}
+
 // The node's extent in `document`, rows shifted by `lineOffset`, with UTF-16 columns.
 Location locationOf(const ZantherDocument& document, TSNode node, uint32_t lineOffset = 0) {
     const TSPoint start = ts_node_start_point(node);
@@ -312,23 +316,47 @@ void Navigator::rewriteIncludesOfMove(WorkspaceEdit& edit, const std::string& ol
     if (error) {
         return;
     }
-    const TSQuery* includeQuery = query(filenameQuery);
     for (const DialectedZantherDocument* document : analyzer->getDocumentsFromTheSameProject(moved)) {
         const fs::path folder = document->documentPath.parent_path();
-        QueryCursorPtr cursor = newQueryCursor();
-        ts_query_cursor_exec(cursor.get(), includeQuery, document->rootNode());
-        TSQueryMatch match;
-        while (ts_query_cursor_next_match(cursor.get(), &match)) {
-            if (match.capture_count == 0) {
-                continue;
-            }
-            const TSNode fileName = match.captures[0].node;
+        for (const TSNode fileName : includeFileNames(*document)) {
             const std::optional<std::string> newText =
                 rewrittenInclude(document->getNodeText(fileName), folder, oldTarget, moved->documentPath);
             if (newText) {
                 const Location location = locationOf(*document, fileName);
                 edit.add_change(location.uri, TextEdit(location.range, *newText));
             }
+        }
+    }
+}
+
+// What `filenameQuery` finds over the whole tree, in document order, without
+// visiting every node: a file name stands only in an include, and an include
+// only at the top level, unless error recovery put it elsewhere. So only the
+// top-level nodes that hold a syntax error are searched with the query.
+std::vector<TSNode> Navigator::includeFileNames(const ZantherDocument& document) const {
+    std::vector<TSNode> fileNames;
+    TSTreeCursor cursor = ts_tree_cursor_new(document.rootNode());
+    for (bool more = ts_tree_cursor_goto_first_child(&cursor); more; more = ts_tree_cursor_goto_next_sibling(&cursor)) {
+        const TSNode node = ts_tree_cursor_current_node(&cursor);
+        if (ts_node_has_error(node)) {
+            appendFileNamesBelow(node, fileNames);
+        } else if (hasType(node, "filename")) {
+            fileNames.push_back(node);
+        } else if (const std::optional<TSNode> fileName = includedFileName(node)) {
+            fileNames.push_back(*fileName);
+        }
+    }
+    ts_tree_cursor_delete(&cursor);
+    return fileNames;
+}
+
+void Navigator::appendFileNamesBelow(TSNode node, std::vector<TSNode>& fileNames) const {
+    QueryCursorPtr cursor = newQueryCursor();
+    ts_query_cursor_exec(cursor.get(), query(filenameQuery), node);
+    TSQueryMatch match;
+    while (ts_query_cursor_next_match(cursor.get(), &match)) {
+        if (match.capture_count > 0) {
+            fileNames.push_back(match.captures[0].node);
         }
     }
 }

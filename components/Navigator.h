@@ -12,6 +12,7 @@
 #include "dialect/Dialect.h"
 
 class MetaContext;
+class ZantherDocument;
 class DialectedZantherDocument;
 
 // The meta block, key node and value node of the `key: value` pair under the cursor.
@@ -57,4 +58,7 @@ public:
 private:
     // Include edits of the documents of the moved document's project.
     void rewriteIncludesOfMove(WorkspaceEdit& edit, const std::string& oldPath, const std::string& newPath);
+    // The file-name nodes of the document's includes, in document order.
+    std::vector<TSNode> includeFileNames(const ZantherDocument& document) const;
+    void appendFileNamesBelow(TSNode node, std::vector<TSNode>& fileNames) const;
 };

@@ -73,8 +73,16 @@ def expected_edits(workspace, marked, texts):
             ("a.ZAN", "b.zan"),
             {"main.zan": ["b.zan"]},
         ),
+        (
+            {"a.zan": BODY, "main.zan": ".include [[a.zan]]\n.Section A\n", "x.zan": ".include [[a.zan]]\n  junk\n"},
+            ("a.zan", "b.zan"),
+            {"main.zan": ["b.zan"], "x.zan": ["b.zan"]},
+        ),
     ],
-    ids=["same-folder", "into-folder", "out-of-folder", "utf16-columns", "several-includes", "upper-case-extension"],
+    ids=[
+        "same-folder", "into-folder", "out-of-folder", "utf16-columns", "several-includes", "upper-case-extension",
+        "includes-in-syntax-errors",
+    ],
 )
 def test_rename_rewrites_the_includes_that_name_the_file(workspace, analyzer, files, move, texts):
     marked = load(workspace, analyzer, files)
