@@ -82,14 +82,13 @@ module.exports = grammar({
 
     meta_block: $ => seq(
       $._ex_indent,
-      repeat1(choice(seq($._meta_block_content, optional($._ex_newline)), $._ex_newline)),
+      repeat1(seq($._meta_block_content, optional($._ex_newline))),
       $._ex_dedent,
     ),
 
-    // A meta-block line may be empty: it is then only its line break. The
-    // content itself never matches the empty string: an empty token would be
-    // repeated forever before a character that no token takes (a NUL byte, a
-    // lone carriage return).
+    // Never empty: the parser would repeat an empty token forever before a
+    // character that no token takes (a NUL byte, a lone carriage return). A
+    // line of only spaces is a blank line, which never reaches a meta block.
     _meta_block_content: _ => /[^\n\r\u0000]+/,
 
     document_part_body: $ => seq(
