@@ -1,5 +1,7 @@
 #include "components/Linter.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "analyzer/ZantherAnalyzer.h"
