@@ -236,8 +236,9 @@ Latency measure(const std::string& name, int calls, const std::function<size_t()
     size_t results = 0;
     for (int i = 0; i < calls; ++i) {
         const Clock::time_point start = Clock::now();
-        results = request();
+        const size_t count = request();
         times.push_back(millisecondsSince(start));
+        results = i == 0 ? count : results;
     }
     std::sort(times.begin(), times.end());
     return Latency{name, times[times.size() / 2], times.back(), results};

@@ -103,8 +103,17 @@ void Completer::completeInnerEnvs(std::vector<CompletionItem>& items, const Comp
 
 void Completer::searchProjectForReferencables(std::vector<CompletionItem>& items,
                                               const DialectedZantherDocument* document, const std::string& typeName) {
+    // A project can hold a great many labels: gather them first so that the
+    // items are allocated once.
+    std::vector<std::pair<const DialectedZantherDocument*, std::vector<Referencable>>> found;
+    size_t count = items.size();
     for (const DialectedZantherDocument* candidate : analyzer->getDocumentsFromTheSameProject(document)) {
-        for (const auto& [metaContext, value] : candidate->getReferencablesBy(typeName)) {
+        found.emplace_back(candidate, candidate->getReferencablesBy(typeName));
+        count += found.back().second.size();
+    }
+    items.reserve(count);
+    for (const auto& [candidate, referencables] : found) {
+        for (const auto& [metaContext, value] : referencables) {
             items.emplace_back(candidate->getMetaNodeText(metaContext, value));
         }
     }
