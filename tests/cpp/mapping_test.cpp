@@ -145,20 +145,16 @@ void expectSameAsReference(const std::string& text) {
     }
 }
 
-std::vector<std::pair<uint32_t, uint32_t>> utf8ToUtf16Columns(const UTF8toUTF16Mapping& mapping, uint32_t line,
-                                                              uint32_t lastColumn) {
-    std::vector<std::pair<uint32_t, uint32_t>> columns;
-    for (uint32_t column = 0; column <= lastColumn; ++column) {
-        columns.emplace_back(column, mapping.utf8ToUtf16(line, column).character);
-    }
-    return columns;
-}
+using Columns = std::vector<std::pair<uint32_t, uint32_t>>;
+using Conversion = Position (UTF8toUTF16Mapping::*)(uint32_t, uint32_t) const;
+const Conversion toUtf16 = &UTF8toUTF16Mapping::utf8ToUtf16;
+const Conversion toUtf8 = &UTF8toUTF16Mapping::utf16ToUtf8;
 
-std::vector<std::pair<uint32_t, uint32_t>> utf16ToUtf8Columns(const UTF8toUTF16Mapping& mapping, uint32_t line,
-                                                              uint32_t lastColumn) {
-    std::vector<std::pair<uint32_t, uint32_t>> columns;
+// (column, converted column) for columns 0 to lastColumn of one line.
+Columns converted(const UTF8toUTF16Mapping& mapping, Conversion conversion, uint32_t line, uint32_t lastColumn) {
+    Columns columns;
     for (uint32_t column = 0; column <= lastColumn; ++column) {
-        columns.emplace_back(column, mapping.utf16ToUtf8(line, column).character);
+        columns.emplace_back(column, (mapping.*conversion)(line, column).character);
     }
     return columns;
 }
@@ -205,13 +201,13 @@ TEST(MappingLine, FiveCharactersOfOneToFourBytes) {
     EXPECT_EQ(UTF8toUTF16Mapping::lineUtf8ToUtf16Mapping(mixedLine), expected);
 
     const UTF8toUTF16Mapping mapping = built(mixedLine + "\n");
-    const std::vector<std::pair<uint32_t, uint32_t>> forward = {
+    const Columns forward = {
         {0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 2}, {6, 3}, {7, 3}, {8, 3}, {9, 3}, {10, 5}, {11, 6}, {12, 12}};
-    EXPECT_EQ(utf8ToUtf16Columns(mapping, 0, 12), forward);
+    EXPECT_EQ(converted(mapping, toUtf16, 0, 12), forward);
     // UTF-16 column 4 is the second unit of the surrogate pair: no entry.
-    const std::vector<std::pair<uint32_t, uint32_t>> backward = {{0, 0}, {1, 1},  {2, 3},  {3, 6}, {4, 4},
+    const Columns backward = {{0, 0}, {1, 1},  {2, 3},  {3, 6}, {4, 4},
                                                                  {5, 10}, {6, 11}, {7, 7}};
-    EXPECT_EQ(utf16ToUtf8Columns(mapping, 0, 7), backward);
+    EXPECT_EQ(converted(mapping, toUtf8, 0, 7), backward);
 }
 
 TEST(MappingLine, AsciiAndCarriageReturnMapToThemselves) {
@@ -287,8 +283,8 @@ TEST(MappingInvalid, LeadingContinuationByteLeavesTheLineUnmapped) {
         EXPECT_EQ(mapping.utf8ToUtf16(0, column).character, column);
         EXPECT_EQ(mapping.utf16ToUtf8(0, column).character, column);
     }
-    const std::vector<std::pair<uint32_t, uint32_t>> nextLine = {{0, 0}, {1, 0}, {2, 1}, {3, 2}, {4, 4}};
-    EXPECT_EQ(utf8ToUtf16Columns(mapping, 1, 4), nextLine);
+    const Columns nextLine = {{0, 0}, {1, 0}, {2, 1}, {3, 2}, {4, 4}};
+    EXPECT_EQ(converted(mapping, toUtf16, 1, 4), nextLine);
     EXPECT_EQ(mapping.utf16ToUtf8(1, 1).character, 2u);
 }
 
@@ -297,8 +293,8 @@ TEST(MappingInvalid, InvalidByteCutsTheLineOnceWhateverFollows) {
     const std::string line = "\xC3\xA9\xFF\xC3\xA9\xBF";
     EXPECT_EQ(stderrOfBuild(line + "\n" + line), invalidByteMessage + invalidByteMessage);
     const UTF8toUTF16Mapping mapping = built(line);
-    const std::vector<std::pair<uint32_t, uint32_t>> forward = {{0, 0}, {1, 0}, {2, 2}, {3, 3}, {6, 6}};
-    std::vector<std::pair<uint32_t, uint32_t>> actual;
+    const Columns forward = {{0, 0}, {1, 0}, {2, 2}, {3, 3}, {6, 6}};
+    Columns actual;
     for (const uint32_t column : {0u, 1u, 2u, 3u, 6u}) {
         actual.emplace_back(column, mapping.utf8ToUtf16(0, column).character);
     }
