@@ -58,10 +58,16 @@ class Scanner {
   int16_t unprocessedIndentation = -1;
   // Spaces counted on the line being examined; lives for one scan call.
   int32_t spaceCount = 0;
-  // Column (in characters) of the lookahead; set at the start of every scan
-  // call and kept up to date by every advance, because asking the lexer for
-  // it costs a walk back to the line start.
+  // Working storage of one scan call for the column (in characters) of the
+  // lookahead and of the token's start. Asking the lexer for the column
+  // costs a walk back to the start of the line, so it is asked at most once
+  // per call, only when a rule needs it, and then kept up to date by every
+  // advance; this keeps long lines linear.
   uint32_t column = 0;
+  bool columnKnown = false;
+  uint32_t startColumnValue = 0;
+  bool startColumnKnown = false;
+  uint32_t advancedSinceStart = 0;
 
   bool scan(TSLexer* lexer, const bool* valid);
   bool handleUnprocessedIndentation(TSLexer* lexer, const bool* valid);
@@ -89,10 +95,20 @@ class Scanner {
 
  private:
   static bool atEnd(TSLexer* lexer) { return lexer->eof(lexer); }
+  // The lookahead character, or 0 at the end of input (where the lexer may
+  // still hold a stale character).
+  static int32_t peek(TSLexer* lexer) { return atEnd(lexer) ? 0 : lexer->lookahead; }
   static void markEnd(TSLexer* lexer) { lexer->mark_end(lexer); }
-  bool atLineStartOrEnd(TSLexer* lexer) const { return atEnd(lexer) || column == 0; }
+  bool atLineStartOrEnd(TSLexer* lexer) { return atEnd(lexer) || currentColumn(lexer) == 0; }
+  uint32_t currentColumn(TSLexer* lexer);
+  uint32_t startColumn(TSLexer* lexer);
   bool isIndentBoundary(int spaces) const {
     return spaces == 2 * indentation || spaces == 2 * indentation + 2;
+  }
+  // Whether the token began within the current level's indentation (or the
+  // scan has crossed a line break).
+  bool atLineStart(TSLexer* lexer, int newlines) {
+    return newlines > 0 || startColumn(lexer) <= static_cast<uint32_t>(2 * indentation);
   }
   void rawAdvance(TSLexer* lexer);
   int lineStart(TSLexer* lexer);
@@ -104,9 +120,37 @@ class Scanner {
   }
 };
 
+uint32_t Scanner::currentColumn(TSLexer* lexer) {
+  if (!columnKnown) {
+    // Never ask at the end of input: the runtime answers by rewinding to the
+    // start of the line without coming back.
+    column = atEnd(lexer) ? 0 : lexer->get_column(lexer);
+    columnKnown = true;
+  }
+  return column;
+}
+
+// The column where this scan call began. Until the first line break is
+// crossed it follows from the current column; the first crossing records it.
+uint32_t Scanner::startColumn(TSLexer* lexer) {
+  if (!startColumnKnown) {
+    uint32_t current = currentColumn(lexer);
+    startColumnValue = current >= advancedSinceStart ? current - advancedSinceStart : 0;
+    startColumnKnown = true;
+  }
+  return startColumnValue;
+}
+
 void Scanner::rawAdvance(TSLexer* lexer) {
   if (atEnd(lexer)) return;
-  column = lexer->lookahead == '\n' ? 0 : column + 1;
+  if (peek(lexer) == '\n') {
+    startColumn(lexer);
+    column = 0;
+    columnKnown = true;
+  } else if (columnKnown) {
+    column++;
+  }
+  advancedSinceStart++;
   lexer->advance(lexer, false);
 }
 
@@ -114,10 +158,10 @@ void Scanner::rawAdvance(TSLexer* lexer) {
 // belongs to the token that consumes the break: advancing over a line break
 // also takes every comment line right after it, each with its own break.
 void Scanner::advance(TSLexer* lexer) {
-  int32_t previous = lexer->lookahead;
+  int32_t previous = peek(lexer);
   rawAdvance(lexer);
-  while (previous == '\n' && lexer->lookahead == '%' && column == 0) {
-    while (!atEnd(lexer) && lexer->lookahead != '\n') rawAdvance(lexer);
+  while (previous == '\n' && peek(lexer) == '%' && currentColumn(lexer) == 0) {
+    while (!atEnd(lexer) && peek(lexer) != '\n') rawAdvance(lexer);
     if (atEnd(lexer)) return;
     rawAdvance(lexer);
   }
@@ -127,10 +171,14 @@ void Scanner::advance(TSLexer* lexer) {
 // at the start of a line (or at the end of input) the indentation is consumed
 // and its width returned. Elsewhere nothing else is consumed.
 int Scanner::lineStart(TSLexer* lexer) {
-  if (lexer->lookahead == '\r') advance(lexer);
-  if (!atLineStartOrEnd(lexer)) return 0;
+  if (peek(lexer) == '\r') {
+    // After a carriage return the lexer is past the first column.
+    advance(lexer);
+    return 0;
+  }
+  if (peek(lexer) != ' ' || !atLineStartOrEnd(lexer)) return 0;
   int spaces = 0;
-  while (lexer->lookahead == ' ') {
+  while (peek(lexer) == ' ') {
     advance(lexer);
     spaces++;
   }
@@ -142,14 +190,14 @@ int Scanner::lineStart(TSLexer* lexer) {
 int Scanner::skipBlankLines(TSLexer* lexer, int& newlines) {
   for (;;) {
     int spaces = lineStart(lexer);
-    if (lexer->lookahead != '\n') return spaces;
+    if (peek(lexer) != '\n') return spaces;
     newlines++;
     advance(lexer);
   }
 }
 
 void Scanner::countSpaces(TSLexer* lexer) {
-  while (lexer->lookahead == ' ') {
+  while (peek(lexer) == ' ') {
     advance(lexer);
     spaceCount++;
   }
@@ -159,8 +207,8 @@ void Scanner::countSpaces(TSLexer* lexer) {
 // (which absorbs the comment lines after it) it is a token of its own that
 // runs up to and including its line break.
 bool Scanner::consumeComment(TSLexer* lexer) {
-  if (lexer->lookahead != '%' || !atLineStartOrEnd(lexer)) return false;
-  while (!atEnd(lexer) && lexer->lookahead != '\n') rawAdvance(lexer);
+  if (peek(lexer) != '%' || !atLineStartOrEnd(lexer)) return false;
+  while (!atEnd(lexer) && peek(lexer) != '\n') rawAdvance(lexer);
   if (!atEnd(lexer)) advance(lexer);
   return true;
 }
@@ -169,7 +217,7 @@ bool Scanner::consumeComment(TSLexer* lexer) {
 // line that is not blank are counted.
 bool Scanner::onNewline(TSLexer* lexer) {
   int spaces = lineStart(lexer);
-  bool blank = lexer->lookahead == '\n';
+  bool blank = peek(lexer) == '\n';
   if (!blank) spaceCount += spaces;
   return blank;
 }
@@ -216,12 +264,18 @@ bool Scanner::handleUnprocessedIndentation(TSLexer* lexer, const bool* valid) {
 }
 
 bool Scanner::scan(TSLexer* lexer, const bool* valid) {
-  column = lexer->get_column(lexer);
+  columnKnown = false;
+  startColumnKnown = false;
+  advancedSinceStart = 0;
+  if (atEnd(lexer)) {
+    column = 0;
+    columnKnown = true;
+    startColumnValue = 0;
+    startColumnKnown = true;
+  }
   if (handleUnprocessedIndentation(lexer, valid)) return true;
   if (consumeComment(lexer)) return report(lexer, COMMENT);
 
-  const uint32_t startColumn = atEnd(lexer) ? 0 : column;
-  bool atLineStart = startColumn <= static_cast<uint32_t>(2 * indentation);
   int newlines = 0;
 
   // Preamble: the spaces before the token and at most one line break with
@@ -229,12 +283,11 @@ bool Scanner::scan(TSLexer* lexer, const bool* valid) {
   // or after exactly the current level's (or one more level's) indentation.
   for (;;) {
     int spaces = lineStart(lexer);
-    if (lexer->lookahead == '\n') {
+    if (peek(lexer) == '\n') {
       if (newlines == 1) break;
       spaceCount = 0;
       advance(lexer);
       newlines = 1;
-      atLineStart = true;
       markEnd(lexer);
       continue;
     }
@@ -243,7 +296,7 @@ bool Scanner::scan(TSLexer* lexer, const bool* valid) {
       if (isIndentBoundary(spaceCount)) markEnd(lexer);
       continue;
     }
-    if (lexer->lookahead == ' ') {
+    if (peek(lexer) == ' ') {
       spaceCount++;
       advance(lexer);
       if (isIndentBoundary(spaceCount)) markEnd(lexer);
@@ -261,7 +314,7 @@ bool Scanner::scan(TSLexer* lexer, const bool* valid) {
   // handleUnprocessedIndentation. Odd indentation is refused (outside error
   // recovery, where it is rounded down), and so is a level the serialized
   // state could not hold.
-  if (valid[EX_INDENT] && level > indentation && atLineStart) {
+  if (valid[EX_INDENT] && level > indentation && atLineStart(lexer, newlines)) {
     bool recovering = valid[ERROR_SENTINEL];
     if (spaces % 2 == 1 && !recovering) return false;
     if (level > kMaxIndentation) {
@@ -286,7 +339,7 @@ bool Scanner::scan(TSLexer* lexer, const bool* valid) {
     if (valid[EX_EMPTY_LINE] || valid[EX_MULTI_EMPTY_LINE]) {
       markEnd(lexer);
       int spacesAfter = lineStart(lexer);
-      if (lexer->lookahead == '\n') {
+      if (peek(lexer) == '\n') {
         newlines++;
         advance(lexer);
         bool multi = false;
@@ -298,7 +351,7 @@ bool Scanner::scan(TSLexer* lexer, const bool* valid) {
         level = spaceCount / 2;
         if (level == indentation) {
           markEnd(lexer);
-          return report(lexer, multi || startColumn == 0 ? EX_MULTI_EMPTY_LINE : EX_EMPTY_LINE);
+          return report(lexer, multi || startColumn(lexer) == 0 ? EX_MULTI_EMPTY_LINE : EX_EMPTY_LINE);
         }
       } else {
         spaceCount += spacesAfter;
@@ -323,7 +376,7 @@ bool Scanner::scan(TSLexer* lexer, const bool* valid) {
   // Blank lines: one gives the weaker separator, two or more the stronger.
   for (;;) {
     int spacesAfter = lineStart(lexer);
-    if (lexer->lookahead == '\n') {
+    if (peek(lexer) == '\n') {
       newlines++;
       spaceCount = 0;
       advance(lexer);
@@ -335,7 +388,7 @@ bool Scanner::scan(TSLexer* lexer, const bool* valid) {
       if (spaceCount == 2 * indentation) markEnd(lexer);
       continue;
     }
-    if (lexer->lookahead == ' ') {
+    if (peek(lexer) == ' ') {
       advance(lexer);
       spaceCount++;
       if (spaceCount == 2 * indentation) markEnd(lexer);
@@ -354,7 +407,7 @@ bool Scanner::scan(TSLexer* lexer, const bool* valid) {
 // environment's metadata instead.
 bool Scanner::scanText(TSLexer* lexer, const bool* valid) {
   // A "." in the first column begins a header, never text.
-  if (lexer->lookahead == '.' && atLineStartOrEnd(lexer)) return false;
+  if (peek(lexer) == '.' && atLineStartOrEnd(lexer)) return false;
   if (!valid[ERROR_SENTINEL] && valid[FRAGILE_OUTER_ENVIRONMENT_BODY]) return scanFragile(lexer);
   if (!valid[TEXT] && !valid[TEXT_NO_SPACE_NO_DOT] && !valid[VERBOSE_INNER_ENVIRONMENT_META]) {
     return false;
@@ -369,7 +422,7 @@ bool Scanner::scanText(TSLexer* lexer, const bool* valid) {
 
   while (!atEnd(lexer)) {
     lineStart(lexer);
-    const int32_t c = lexer->lookahead;
+    const int32_t c = peek(lexer);
     if (c == '\n' || c == '"' || c == '$') break;
     if (!isAlphanumeric(c) && isMeta()) {
       markEnd(lexer);
@@ -413,18 +466,18 @@ bool Scanner::scanText(TSLexer* lexer, const bool* valid) {
 // Everything examined is consumed (and stays in the text when the answer is
 // no); letters above U+00FF never qualify here.
 bool Scanner::isOperatorColonOp(TSLexer* lexer, int& consumed, int& separators, char op) {
-  if (lexer->lookahead != op) return false;
+  if (peek(lexer) != op) return false;
   advance(lexer);
   consumed++;
   if (op == '.' || op == ' ') separators++;
-  if (lexer->lookahead > 255 || !isLowercase(lexer->lookahead)) return false;
+  if (peek(lexer) > 255 || !isLowercase(peek(lexer))) return false;
   advance(lexer);
   consumed++;
-  while (lexer->lookahead <= 255 && isLetter(lexer->lookahead)) {
+  while (peek(lexer) <= 255 && isLetter(peek(lexer))) {
     advance(lexer);
     consumed++;
   }
-  return lexer->lookahead == ':';
+  return peek(lexer) == ':';
 }
 
 // A fragile body is verbatim. A line directly below a body line belongs to
@@ -437,7 +490,7 @@ bool Scanner::scanFragile(TSLexer* lexer) {
     bool afterBreak = false;
     for (;;) {
       lineStart(lexer);
-      if (lexer->lookahead == '\n') {
+      if (peek(lexer) == '\n') {
         if (!afterBreak) {
           markEnd(lexer);
           advance(lexer);
@@ -447,13 +500,13 @@ bool Scanner::scanFragile(TSLexer* lexer) {
         }
         advance(lexer);
         int indent = 0;
-        while (lexer->lookahead == ' ') {
+        while (peek(lexer) == ' ') {
           advance(lexer);
           indent++;
         }
-        if (lexer->lookahead == '\r') advance(lexer);
+        if (peek(lexer) == '\r') advance(lexer);
         lineStart(lexer);
-        if (lexer->lookahead == '\n') break;
+        if (peek(lexer) == '\n') break;
         if (indent < 2 * indentation) break;
       }
       markEnd(lexer);
