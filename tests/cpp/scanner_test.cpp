@@ -618,6 +618,7 @@ TEST(GrammarRobustness, HostileInputParsesWithinBounds) {
     documents.push_back(symbols);
   }
   documents.push_back(std::string(".Section A\n\nNUL \0 in \0 text\n  \0\n", 33));
+  documents.push_back(std::string(".Section A\n  label: a\0b\n  x: \r y\n\nText.\n", 40));
   documents.push_back(".Section \xff\xfe\n\nBad \xc3( UTF-8 \xe2\x82 here \xf0\x9f\x98\n\n  \x80\x80.\n");
   documents.push_back(".Section A\n\n" + std::string(1 << 20, 'w') + "\n");
   std::string longLine = ".Section A\n\n";
