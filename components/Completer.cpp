@@ -94,8 +94,8 @@ void Completer::completeInnerEnvs(std::vector<CompletionItem>& items, const Comp
     }
     const TSPoint point = bytePoint(*document, params.position);
     const TSPoint start{point.row, point.column < 2 ? 0 : point.column - 2};
-    const TSPoint end{point.row, point.column + 1};
-    const std::optional<TSNode> type = firstCapture(shortInnerEnvironmentQuery, document->rootNode(), start, end);
+    const std::optional<TSNode> type =
+        firstCapture(shortInnerEnvironmentQuery, document->rootNode(), start, nextColumn(point));
     if (type) {
         searchProjectForReferencables(items, document, document->getNodeText(*type));
     }
@@ -103,18 +103,18 @@ void Completer::completeInnerEnvs(std::vector<CompletionItem>& items, const Comp
 
 void Completer::searchProjectForReferencables(std::vector<CompletionItem>& items,
                                               const DialectedZantherDocument* document, const std::string& typeName) {
-    // A project can hold a great many labels: gather them first so that the
-    // items are allocated once.
-    std::vector<std::pair<const DialectedZantherDocument*, std::vector<Referencable>>> found;
+    // A project can hold a great many labels: the index keeps their texts,
+    // and the items are allocated once.
+    std::vector<const std::vector<std::string>*> labelsByDocument;
     size_t count = items.size();
     for (const DialectedZantherDocument* candidate : analyzer->getDocumentsFromTheSameProject(document)) {
-        found.emplace_back(candidate, candidate->getReferencablesBy(typeName));
-        count += found.back().second.size();
+        labelsByDocument.push_back(&candidate->getReferencableTextsBy(typeName));
+        count += labelsByDocument.back()->size();
     }
     items.reserve(count);
-    for (const auto& [candidate, referencables] : found) {
-        for (const auto& [metaContext, value] : referencables) {
-            items.emplace_back(candidate->getMetaNodeText(metaContext, value));
+    for (const std::vector<std::string>* labels : labelsByDocument) {
+        for (const std::string& label : *labels) {
+            items.emplace_back(label);
         }
     }
 }
@@ -126,7 +126,7 @@ void Completer::completeInclude(std::vector<CompletionItem>& items, const Comple
         return;
     }
     const TSPoint point = bytePoint(*document, params.position);
-    if (firstCapture(includeCollisionQuery, document->rootNode(), point, TSPoint{point.row, point.column + 1})) {
+    if (firstCapture(includeCollisionQuery, document->rootNode(), point, nextColumn(point))) {
         return;
     }
     items.emplace_back(".include", CompletionItemKind::Snippet, InsertTextFormat::Snippet,

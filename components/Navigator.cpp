@@ -42,8 +42,6 @@ TSPoint bytePoint(const ZantherDocument& document, const Position& position) {
     return TSPoint{converted.line, converted.character};
 }
 
-TSPoint nextColumn(TSPoint point) { return TSPoint{point.row, point.column + 1}; }
-
 bool hasType(TSNode node, std::string_view type) { return type == ts_node_type(node); }
 
 std::optional<TSNode> includedFileName(TSNode node) {

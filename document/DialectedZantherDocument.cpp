@@ -68,6 +68,7 @@ void DialectedZantherDocument::index() {
     referencablesByTypeName.clear();
     referencablesByReference.clear();
     referencingTypeNames_.clear();
+    referencableTextsByTypeName_.clear();
     const std::vector<std::string> names = dialectManager->getReferencingTypeNames();
     referencingTypeNames_.insert(names.begin(), names.end());
     indexMetaFields();
@@ -88,6 +89,7 @@ void DialectedZantherDocument::index() {
                     }
                     const Referencable referencable(metaBlock, field.value);
                     referencablesByTypeName[name].push_back(referencable);
+                    referencableTextsByTypeName_[name].push_back(field.valueText);
                     byText.insert_or_assign(field.valueText, referencable);
                 }
             }
@@ -139,6 +141,15 @@ std::vector<Referencable> DialectedZantherDocument::getReferencablesBy(const std
     }
     const auto found = referencablesByTypeName.find(typeName);
     return found == referencablesByTypeName.end() ? std::vector<Referencable>() : found->second;
+}
+
+const std::vector<std::string>& DialectedZantherDocument::getReferencableTextsBy(const std::string& typeName) const {
+    static const std::vector<std::string> none;
+    if (referencingTypeNames_.count(typeName) == 0) {
+        return none;
+    }
+    const auto found = referencableTextsByTypeName_.find(typeName);
+    return found == referencableTextsByTypeName_.end() ? none : found->second;
 }
 
 std::optional<Referencable> DialectedZantherDocument::findReferencable(const std::vector<Reference>& references,

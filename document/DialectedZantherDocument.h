@@ -30,6 +30,9 @@ public:
     void index();
 
     std::vector<Referencable> getReferencablesBy(const std::string& typeName) const;
+    // The texts of getReferencablesBy(typeName), in the same order, kept by
+    // the index so that listing labels reads no syntax tree.
+    const std::vector<std::string>& getReferencableTextsBy(const std::string& typeName) const;
     std::optional<Referencable> findReferencable(const std::vector<Reference>& references,
                                                  const std::string& value) const;
     // Byte columns; callers convert to UTF-16.
@@ -68,4 +71,5 @@ private:
     // and the inline references in document order.
     std::vector<std::vector<IndexedField>> fieldsByBlock_;
     std::vector<InlineReference> inlineReferences_;
+    std::unordered_map<std::string, std::vector<std::string>> referencableTextsByTypeName_;
 };

@@ -1,6 +1,7 @@
 // Owners for tree-sitter objects and the two languages the engine parses.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,14 @@ using QueryCursorPtr = std::unique_ptr<TSQueryCursor, QueryCursorDeleter>;
 using ParserPtr = std::unique_ptr<TSParser, ParserDeleter>;
 
 inline QueryCursorPtr newQueryCursor() { return QueryCursorPtr(ts_query_cursor_new()); }
+
+// The point one column to the right, for the end of a one-column query range.
+// At the largest column it stays put: a column that wrapped to 0 would make
+// the end (0, 0), which a query cursor reads as "no end", so a position far
+// past the end of the first line would match nodes anywhere below it.
+inline TSPoint nextColumn(TSPoint point) {
+    return TSPoint{point.row, point.column == UINT32_MAX ? point.column : point.column + 1};
+}
 
 // Visits every node below `root` (named and anonymous) in document order,
 // depth first, without recursion. `visit(node, parent)` returns whether to
