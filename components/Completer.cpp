@@ -134,7 +134,8 @@ void Completer::completeInclude(std::vector<CompletionItem>& items, const Comple
 }
 
 std::string Completer::includeChoices(const DialectedZantherDocument* document) const {
-    const fs::path folder = document->documentPath.parent_path();
+    // What fs::relative does for each document, with the folder resolved once.
+    const fs::path folder = fs::weakly_canonical(document->documentPath.parent_path());
     std::string choices;
     const char* separator = "";
     for (const DialectedZantherDocument* candidate : analyzer->getDocumentsFromTheSameProject(document)) {
@@ -142,7 +143,7 @@ std::string Completer::includeChoices(const DialectedZantherDocument* document) 
             continue;
         }
         choices += separator;
-        choices += snippetChoice(fs::relative(candidate->documentPath, folder).native());
+        choices += snippetChoice(fs::weakly_canonical(candidate->documentPath).lexically_relative(folder).native());
         separator = ",";
     }
     return choices;
