@@ -21,8 +21,9 @@ using ColumnMap = std::unordered_map<uint32_t, uint32_t>;
 const std::string invalidByteMessage = "Invalid UTF-8 byte encountered\n";
 
 // a, é, €, 😀, b: bytes 0, 1-2, 3-5, 6-9, 10.
-const std::string mixedLine = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"
-                              "b";
+const std::string mixedLine =
+    "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"
+    "b";
 
 UTF8toUTF16Mapping built(const std::string& text) {
     UTF8toUTF16Mapping mapping;
@@ -48,10 +49,18 @@ size_t occurrences(const std::string& text, const std::string& piece) {
 // The model: per line, one entry per byte of every character plus the end of
 // the line, and the inverse keeping the smallest byte column per UTF-16 column.
 int referenceSequenceLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC0 && lead < 0xE0) return 2;
-    if (lead >= 0xE0 && lead < 0xF0) return 3;
-    if (lead >= 0xF0 && lead < 0xF8) return 4;
+    if (lead < 0x80) {
+        return 1;
+    }
+    if (lead >= 0xC0 && lead < 0xE0) {
+        return 2;
+    }
+    if (lead >= 0xE0 && lead < 0xF0) {
+        return 3;
+    }
+    if (lead >= 0xF0 && lead < 0xF8) {
+        return 4;
+    }
     return 0;
 }
 
@@ -112,7 +121,9 @@ struct ReferenceMapping {
     }
 
     static uint32_t lookUp(const std::vector<ColumnMap>& maps, uint32_t line, uint32_t column) {
-        if (line >= maps.size()) return column;
+        if (line >= maps.size()) {
+            return column;
+        }
         const auto found = maps[line].find(column);
         return found == maps[line].end() ? column : found->second;
     }
@@ -180,11 +191,11 @@ TEST(MappingDecode, CodePointsAndAdvance) {
         {"\xC3\xA9", 0, 2, 0xE9},
         {"\xE2\x82\xAC", 0, 3, 0x20AC},
         {"\xF0\x9F\x98\x80", 0, 4, 0x1F600},
-        {"\xC3\x29", 0, 2, 0xE9},            // the top bits of a following byte are ignored
-        {"\xC0\x80", 0, 2, 0},               // overlong forms decode as they are
-        {"\xED\xA0\x80", 0, 3, 0xD800},      // so do surrogate code points
+        {"\xC3\x29", 0, 2, 0xE9},              // the top bits of a following byte are ignored
+        {"\xC0\x80", 0, 2, 0},                 // overlong forms decode as they are
+        {"\xED\xA0\x80", 0, 3, 0xD800},        // so do surrogate code points
         {"\xF7\xBF\xBF\xBF", 0, 4, 0x1FFFFF},  // and values above U+10FFFF
-        {"\xF0\x9F", 0, 4, 0x1F000},         // bytes past the end count as zero
+        {"\xF0\x9F", 0, 4, 0x1F000},           // bytes past the end count as zero
         {"ab", 0, 0, 0},
         {"abcde", 0, 5, 0},
     };
@@ -201,12 +212,11 @@ TEST(MappingLine, FiveCharactersOfOneToFourBytes) {
     EXPECT_EQ(UTF8toUTF16Mapping::lineUtf8ToUtf16Mapping(mixedLine), expected);
 
     const UTF8toUTF16Mapping mapping = built(mixedLine + "\n");
-    const Columns forward = {
-        {0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 2}, {6, 3}, {7, 3}, {8, 3}, {9, 3}, {10, 5}, {11, 6}, {12, 12}};
+    const Columns forward = {{0, 0}, {1, 1}, {2, 1}, {3, 2},  {4, 2},  {5, 2},  {6, 3},
+                             {7, 3}, {8, 3}, {9, 3}, {10, 5}, {11, 6}, {12, 12}};
     EXPECT_EQ(converted(mapping, toUtf16, 0, 12), forward);
     // UTF-16 column 4 is the second unit of the surrogate pair: no entry.
-    const Columns backward = {{0, 0}, {1, 1},  {2, 3},  {3, 6}, {4, 4},
-                                                                 {5, 10}, {6, 11}, {7, 7}};
+    const Columns backward = {{0, 0}, {1, 1}, {2, 3}, {3, 6}, {4, 4}, {5, 10}, {6, 11}, {7, 7}};
     EXPECT_EQ(converted(mapping, toUtf8, 0, 7), backward);
 }
 
@@ -357,8 +367,25 @@ TEST(MappingLocation, EachEndConvertsWithItsOwnLine) {
 TEST(MappingRandom, CompactTablesAgreeWithPerByteMaps) {
     // Pieces that make valid, invalid and truncated sequences likely.
     const std::vector<std::string> pieces = {
-        "a", "Z", " ", "\n", "\r", "\r\n", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xC3", "\xE2\x82",
-        "\xF0\x9F", "\xF0", "\x80", "\xBF", "\xF8", "\xFF", "\xF0\x80\x80\x80", "\xED\xA0\x80",
+        "a",
+        "Z",
+        " ",
+        "\n",
+        "\r",
+        "\r\n",
+        "\xC3\xA9",
+        "\xE2\x82\xAC",
+        "\xF0\x9F\x98\x80",
+        "\xC3",
+        "\xE2\x82",
+        "\xF0\x9F",
+        "\xF0",
+        "\x80",
+        "\xBF",
+        "\xF8",
+        "\xFF",
+        "\xF0\x80\x80\x80",
+        "\xED\xA0\x80",
     };
     std::mt19937 random(20240531);
     std::uniform_int_distribution<size_t> pieceIndex(0, pieces.size() - 1);
@@ -373,6 +400,7 @@ TEST(MappingRandom, CompactTablesAgreeWithPerByteMaps) {
         }
         SCOPED_TRACE(testing::PrintToString(text));
         expectSameAsReference(text);
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure())
+            return;
     }
 }
