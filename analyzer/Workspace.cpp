@@ -13,12 +13,19 @@ namespace {
 
 const char* const projectMarker = "Zanfile";
 
+// A link whose target cannot be resolved (it is missing, or links loop back)
+// is no regular file; asking without an error code would throw for a loop.
+bool isRegularFile(const fs::directory_entry& entry) {
+    std::error_code error;
+    return entry.is_regular_file(error);
+}
+
 // The regular files (links to regular files included) below `folder`, in
 // directory-iteration order, whose extension is exactly ".zan".
 std::vector<fs::path> zanFilesBelow(const fs::path& folder) {
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".zan") {
+        if (isRegularFile(entry) && entry.path().extension() == ".zan") {
             files.push_back(entry.path());
         }
     }
@@ -44,7 +51,7 @@ void ZantherAnalyzer::loadWorkspace(const std::string& workspaceUri) {
 std::vector<fs::path> ZantherAnalyzer::findProjectFolders(const fs::path& folder) const {
     std::vector<fs::path> folders;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file() && entry.path().filename() == projectMarker) {
+        if (isRegularFile(entry) && entry.path().filename() == projectMarker) {
             folders.push_back(entry.path().parent_path());
         }
     }
