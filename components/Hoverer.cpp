@@ -30,8 +30,8 @@ std::string Hoverer::hover(const TextDocumentPositionParams& params) {
     // Only a type name that overlaps the column under the cursor counts: one
     // that ends right before it does not.
     QueryCursorPtr cursor = newQueryCursor();
-    ts_query_cursor_set_point_range(cursor.get(), TSPoint{point.line, point.character},
-                                    TSPoint{point.line, point.character + 1});
+    const TSPoint start{point.line, point.character};
+    ts_query_cursor_set_point_range(cursor.get(), start, nextColumn(start));
     ts_query_cursor_exec(cursor.get(), query(hoverableNodesQuery), document->rootNode());
     TSQueryMatch match;
     if (!ts_query_cursor_next_match(cursor.get(), &match) || match.capture_count == 0) {
