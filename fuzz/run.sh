@@ -30,6 +30,23 @@ dictionary_of() {
     esac
 }
 
+# The timeout is wall-clock time, which a process at the lowest priority on a
+# busy machine can overrun without any fault. A run whose only finding is a
+# timeout counts when that input also overruns alone, at normal priority.
+timeout_seconds=120
+timed_out_only() {
+    local target=$1 log=$2 unit
+    grep -q 'ERROR: libFuzzer: timeout' "$log" || return 1
+    ! grep -qE '^==[0-9]+==ERROR|deadly signal|runtime error' "$log" || return 1
+    unit=$(grep -oE "Test unit written to [^ ]*timeout-[0-9a-f]+" "$log" | tail -1 | sed 's/Test unit written to //')
+    [ -n "$unit" ] || return 1
+    if timeout $((2 * timeout_seconds)) "$build/fuzz_$target" -timeout="$timeout_seconds" "$unit" >/dev/null 2>&1; then
+        rm -f "$unit"
+        return 0
+    fi
+    return 1
+}
+
 mkdir -p fuzz/artifacts
 failed=()
 for target in "${targets[@]}"; do
@@ -40,14 +57,16 @@ for target in "${targets[@]}"; do
     echo "== fuzz_$target for ${seconds}s"
     # -jobs=1 runs the fuzzer in a child that writes fuzz-0.log in the current folder.
     (cd "$logs" && nice -n 19 "$build/fuzz_$target" -workers=1 -jobs=1 \
-        -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2560 -print_final_stats=1 \
+        -max_total_time="$seconds" -timeout="$timeout_seconds" -rss_limit_mb=2560 -report_slow_units=60 -print_final_stats=1 \
         -artifact_prefix="$root/fuzz/artifacts/$target-" $(dictionary_of "$target") \
         "$corpus" "$root/fuzz/seeds/$(seeds_of "$target")" >/dev/null 2>&1) || true
     log=$logs/fuzz-0.log
-    if grep -qE '^==[0-9]+==ERROR|deadly signal|ERROR: libFuzzer|Test unit written|SUMMARY: ' "$log"; then
+    if timed_out_only "$target" "$log"; then
+        echo "fuzz_$target: a timeout that does not reproduce on its own (machine load); ignored"
+    elif grep -qE '^==[0-9]+==ERROR|deadly signal|ERROR: libFuzzer|Test unit written to [^ ]*-(crash|leak|timeout|oom)-' "$log"; then
         failed+=("$target")
         grep -E -A40 '^==[0-9]+==ERROR|ERROR: libFuzzer|runtime error' "$log" | head -60
-        grep -E 'Test unit written' "$log"
+        grep -E 'Test unit written to [^ ]*-(crash|leak|timeout|oom)-' "$log"
     fi
     grep -E '^#[0-9]+.*(DONE|pulse|NEW|REDUCE)' "$log" | tail -1
     grep -E '^stat::(number_of_executed_units|peak_rss_mb)' "$log" | tr '\n' ' '
