@@ -5,6 +5,7 @@
 #include <iostream>
 #include <iterator>
 #include <sstream>
+#include <system_error>
 
 ZantherDocument::ZantherDocument(std::filesystem::path documentPath, Parser* parser)
     : parser(parser), utf8ToUtf16Mapping(std::make_unique<UTF8toUTF16Mapping>()), documentPath(std::move(documentPath)) {
@@ -19,8 +20,14 @@ ZantherDocument::ZantherDocument(std::filesystem::path documentPath, Parser* par
 ZantherDocument::~ZantherDocument() = default;
 
 void ZantherDocument::updateSource() {
-    std::ifstream file(documentPath, std::ios::binary);
-    if (!file) {
+    // Only regular files are read: opening a FIFO would block until a writer
+    // appears, and a device may never end.
+    std::error_code error;
+    std::ifstream file;
+    if (std::filesystem::is_regular_file(documentPath, error)) {
+        file.open(documentPath, std::ios::binary);
+    }
+    if (!file.is_open()) {
         std::cerr << "Could not open file: " << std::quoted(documentPath.string()) << std::endl;
         return;
     }

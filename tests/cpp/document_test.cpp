@@ -340,6 +340,17 @@ TEST_F(DocumentTest, MissingFileIsReportedAndReadsAsEmpty) {
     EXPECT_TRUE(document.commentLines.empty());
 }
 
+// Only regular files are read; a folder is reported like a missing file.
+TEST_F(DocumentTest, FolderIsReportedAndReadsAsEmpty) {
+    const fs::path path = folder.path / "folder.zan";
+    fs::create_directory(path);
+    testing::internal::CaptureStderr();
+    const ZantherDocument document(path, &parser);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not open file: \"" + path.string() + "\"\n");
+    EXPECT_EQ(document.source, "");
+    EXPECT_NE(document.tree, nullptr);
+}
+
 // Re-reading a file that has become unreadable keeps the last text.
 TEST_F(DocumentTest, RereadingAVanishedFileKeepsTheText) {
     const fs::path path = folder.write("gone.zan", ".Chapter One\n  label: c1\n\nText.\n");
