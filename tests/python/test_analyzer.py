@@ -24,7 +24,8 @@ NOTHING_FOUND = ("", ((0, 0), (0, 0)))
 
 @pytest.fixture
 def other_dialect_path(tmp_path):
-    assert OTHER_DIALECT.count("Another section") == 1 and OTHER_DIALECT.count("meta_key") == DIALECT.count("meta_key") - 1
+    assert OTHER_DIALECT.count("Another section") == 1
+    assert OTHER_DIALECT.count("meta_key") == DIALECT.count("meta_key") - 1
     path = tmp_path / "other.yaml"
     path.write_text(OTHER_DIALECT)
     return str(path)

@@ -105,7 +105,9 @@ def span(a, b, c, d):
             id="CompletionItem-positional",
         ),
         pytest.param(
-            lambda: CompletionItem(insertTextFormat=InsertTextFormat.PlainText, label="x", kind=CompletionItemKind.Text),
+            lambda: CompletionItem(
+                insertTextFormat=InsertTextFormat.PlainText, label="x", kind=CompletionItemKind.Text
+            ),
             ("x", CompletionItemKind.Text, InsertTextFormat.PlainText, None),
             id="CompletionItem-keywords",
         ),
