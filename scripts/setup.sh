@@ -23,11 +23,13 @@ if [ ${#missing_apt[@]} -gt 0 ]; then
         || fail "apt-get install ${missing_apt[*]} failed"
 fi
 
+# A Python 3.12 that really runs: pyenv's shims may name python3.12 without
+# providing it, so every candidate is asked for its version.
 find_python312() {
-    local pyenv_root
+    local pyenv_root candidate
     pyenv_root=$(pyenv root 2>/dev/null || echo "$HOME/.pyenv")
-    for candidate in python3.12 "$pyenv_root"/versions/3.12*/bin/python3.12; do
-        if command -v "$candidate" >/dev/null 2>&1 || [ -x "$candidate" ]; then
+    for candidate in "$pyenv_root"/versions/3.12*/bin/python3.12 python3.12 /usr/bin/python3.12 /usr/local/bin/python3.12; do
+        if "$candidate" -c 'import sys; assert sys.version_info[:2] == (3, 12)' >/dev/null 2>&1; then
             echo "$candidate"
             return 0
         fi
