@@ -5,10 +5,12 @@ PYTHON := $(VENV)/bin/python
 JOBS ?= 2
 BUILD := build/dev
 ASAN_BUILD := build/asan
+ASAN_MODULE_BUILD := build/asan-module
+FUZZ_SECONDS ?= 600
 CMAKE_COMMON := -G Ninja -DPython_EXECUTABLE=$(abspath $(PYTHON)) \
 	-Dpybind11_DIR=$$($(PYTHON) -m pybind11 --cmakedir)
 
-.PHONY: setup build install test grammar-check ctest asan-test pytest demo bench clean
+.PHONY: setup build install test grammar-check ctest asan-test asan-pytest pytest demo bench fuzz fuzz-smoke clean
 
 setup:
 	@scripts/setup.sh
@@ -37,7 +39,24 @@ asan-test: setup
 pytest: install
 	$(PYTHON) -m pytest tests/python -q
 
-test: grammar-check ctest asan-test pytest
+# The pytest suite against a module built with ASan + UBSan. Python itself is
+# not built with them, so the runtimes are preloaded, and leaks are not
+# checked (the interpreter leaks at exit; the C++ lifecycle test covers ours).
+asan-pytest: setup
+	cmake -S . -B $(ASAN_MODULE_BUILD) $(CMAKE_COMMON) -DQUARN_SANITIZE=ON -DQUARN_BUILD_TESTS=OFF >/dev/null
+	ninja -C $(ASAN_MODULE_BUILD) -j $(JOBS) quarn
+	LD_PRELOAD="$$(gcc -print-file-name=libasan.so):$$(gcc -print-file-name=libubsan.so)" \
+		ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 PYTHONPATH=$(abspath $(ASAN_MODULE_BUILD)) \
+		$(PYTHON) -m pytest tests/python -q -p no:cacheprovider
+
+# libFuzzer targets (clang, ASan + UBSan), each run for FUZZ_SECONDS in turn.
+fuzz: setup
+	fuzz/run.sh $(FUZZ_SECONDS)
+
+fuzz-smoke: setup
+	fuzz/run.sh 60
+
+test: grammar-check ctest asan-test pytest asan-pytest
 
 demo: install
 	$(PYTHON) examples/demo.py examples/workspace examples/dialect.yaml
