@@ -115,7 +115,8 @@ TEST_P(ParserMetaOwners, BlockKnowsItsStructureAndPlace) {
 INSTANTIATE_TEST_SUITE_P(
     Owners, ParserMetaOwners,
     testing::Values(
-        OwnerCase{"DocumentPart", ".Chapter One\n  label: c1\n\nText.\n", "document_part", "Chapter", 0, "\n  label: c1"},
+        OwnerCase{"DocumentPart", ".Chapter One\n  label: c1\n\nText.\n", "document_part", "Chapter", 0,
+                  "\n  label: c1"},
         OwnerCase{"Zobject", ".Section A\n\n.Theorem:\n  label: t1\n\n  Body.\n", "zobject", "Theorem", 2,
                   "\n  label: t1"},
         OwnerCase{"ClassicOuterEnvironment", ".Section A\n\n.quote:\n  source: q\n\n  Inside.\n", "outer_environment",
