@@ -61,6 +61,11 @@ for target in "${targets[@]}"; do
         -artifact_prefix="$root/fuzz/artifacts/$target-" $(dictionary_of "$target") \
         "$corpus" "$root/fuzz/seeds/$(seeds_of "$target")" >/dev/null 2>&1) || true
     log=$logs/fuzz-0.log
+    if [ ! -s "$log" ]; then
+        echo "fuzz_$target: did not run (no log)"
+        failed+=("$target")
+        continue
+    fi
     if timed_out_only "$target" "$log"; then
         echo "fuzz_$target: a timeout that does not reproduce on its own (machine load); ignored"
     elif grep -qE '^==[0-9]+==ERROR|deadly signal|ERROR: libFuzzer|Test unit written to [^ ]*-(crash|leak|timeout|oom)-' "$log"; then
