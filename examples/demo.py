@@ -90,7 +90,6 @@ def main(workspace_argument, dialect_path):
         params = quarn.CompletionParams(ident(path), quarn.Position(0, 0),
                                         quarn.CompletionContext(quarn.TriggerCharacter, "."))
         items = engine.complete(params)
-        project = os.path.dirname(path)
         if items:
             choices = items[0].insertText[len("include ${1|"):-2].split(",")
             members = sorted(os.path.normpath(os.path.join(os.path.dirname(path), c)) for c in choices)
@@ -98,7 +97,6 @@ def main(workspace_argument, dialect_path):
             if key not in seen:
                 seen.add(key)
                 print("project of", where(path, root) + ":", ", ".join(where(m, root) for m in members))
-        del project
 
     heading("Diagnostics")
     broken = os.path.join(root, "notes", "ideas.zan")
