@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "analyzer/ZantherAnalyzer.h"
 #include "document/DialectedZantherDocument.h"
@@ -49,6 +50,15 @@ std::string snippetChoice(std::string_view name) {
         choice.push_back(c);
     }
     return choice;
+}
+
+// The path with its existing leading part resolved through the file system;
+// a path that cannot be resolved (a link loop, a folder that cannot be read)
+// is kept as given, normalised lexically, so it still yields a choice.
+fs::path resolvedAsFarAsPossible(const fs::path& path) {
+    std::error_code error;
+    fs::path resolved = fs::weakly_canonical(path, error);
+    return error ? path.lexically_normal() : resolved;
 }
 
 }  // namespace
@@ -135,7 +145,7 @@ void Completer::completeInclude(std::vector<CompletionItem>& items, const Comple
 
 std::string Completer::includeChoices(const DialectedZantherDocument* document) const {
     // What fs::relative does for each document, with the folder resolved once.
-    const fs::path folder = fs::weakly_canonical(document->documentPath.parent_path());
+    const fs::path folder = resolvedAsFarAsPossible(document->documentPath.parent_path());
     std::string choices;
     const char* separator = "";
     for (const DialectedZantherDocument* candidate : analyzer->getDocumentsFromTheSameProject(document)) {
@@ -143,7 +153,7 @@ std::string Completer::includeChoices(const DialectedZantherDocument* document) 
             continue;
         }
         choices += separator;
-        choices += snippetChoice(fs::weakly_canonical(candidate->documentPath).lexically_relative(folder).native());
+        choices += snippetChoice(resolvedAsFarAsPossible(candidate->documentPath).lexically_relative(folder).native());
         separator = ",";
     }
     return choices;

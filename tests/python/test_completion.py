@@ -1,5 +1,6 @@
 """Completion at the trigger characters "#", "@", ":" and "."."""
 
+import os
 from collections import Counter
 
 import pytest
@@ -134,6 +135,17 @@ def test_file_names_that_hold_choice_delimiters_are_escaped(workspace, analyzer)
     assert "a\\,b.zan" in item.insertText and "p\\|q.zan" in item.insertText
     assert "back\\\\slash.zan" in item.insertText
     assert Counter(snippet_choices(item.insertText)) == Counter(names)
+
+
+def test_include_choices_from_a_folder_behind_a_link_loop(workspace, analyzer):
+    """A document opened under a folder link that loops cannot be resolved:
+    its path is taken as written and the other documents are still offered."""
+    load(workspace, analyzer, {"main.zan": MORE})
+    os.symlink(workspace.path("loop"), workspace.path("loop"))
+    looped = workspace.uri("loop/a.zan")
+    analyzer.open_document(doc(looped))
+    [item] = complete(analyzer, looped, (0, 0), ".")
+    assert Counter(snippet_choices(item.insertText)) == Counter(["../main.zan", "a.zan"])
 
 
 @pytest.mark.parametrize(
