@@ -53,10 +53,11 @@ asan-pytest: setup
 fuzz: setup
 	fuzz/run.sh $(FUZZ_SECONDS)
 
+# A one-minute run of each target from its seeds, part of `make test`.
 fuzz-smoke: setup
 	fuzz/run.sh 60
 
-test: grammar-check ctest asan-test pytest asan-pytest
+test: grammar-check ctest asan-test pytest asan-pytest fuzz-smoke
 
 demo: install
 	$(PYTHON) examples/demo.py examples/workspace examples/dialect.yaml
