@@ -33,11 +33,6 @@ std::optional<char> triggerCharacter(const CompletionParams& params) {
     return character->front();
 }
 
-TSPoint bytePoint(const ZantherDocument& document, const Position& position) {
-    const Position converted = document.utf8ToUtf16Mapping->utf16ToUtf8(position.line, position.character);
-    return TSPoint{converted.line, converted.character};
-}
-
 // A file name as one choice of a snippet: the characters that delimit
 // choices are escaped with a backslash.
 std::string snippetChoice(std::string_view name) {

@@ -1,5 +1,6 @@
 #include "components/Component.h"
 
+#include "document/ZantherDocument.h"
 #include "document/utils.h"
 
 void Component::prepareQueries() {
@@ -7,6 +8,11 @@ void Component::prepareQueries() {
         const auto& [language, text] = entry;
         queries[name] = QueryPtr(utils::compileQuery(name, language, text));
     }
+}
+
+TSPoint Component::bytePoint(const ZantherDocument& document, const Position& position) {
+    const Position converted = document.utf8ToUtf16Mapping->utf16ToUtf8(position.line, position.character);
+    return TSPoint{converted.line, converted.character};
 }
 
 std::optional<TSNode> Component::firstCapture(const std::string& name, TSNode root, TSPoint start,

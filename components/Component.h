@@ -7,9 +7,11 @@
 #include <unordered_map>
 #include <utility>
 
+#include "bindings/protocol.h"
 #include "document/TreeSitter.h"
 
 class ZantherAnalyzer;
+class ZantherDocument;
 
 // Query name -> (language, query text).
 using QueryTable = std::unordered_map<std::string, std::pair<const TSLanguage*, std::string>>;
@@ -36,6 +38,9 @@ public:
 
 protected:
     explicit Component(ZantherAnalyzer* analyzer) : analyzer(analyzer) {}
+
+    // The host position (UTF-16 columns) as a row and a byte column of `document`.
+    static TSPoint bytePoint(const ZantherDocument& document, const Position& position);
 
     ZantherAnalyzer* analyzer;
 };

@@ -40,13 +40,7 @@ std::vector<FoldingRange> Folder::foldingRanges(const TextDocumentIdentifier& te
     if (document == nullptr) {
         return ranges;
     }
-    QueryCursorPtr cursor = newQueryCursor();
-    ts_query_cursor_exec(cursor.get(), query(foldableTypesQuery), document->rootNode());
-    TSQueryMatch match;
-    while (ts_query_cursor_next_match(cursor.get(), &match)) {
-        for (uint16_t i = 0; i < match.capture_count; ++i) {
-            ranges.push_back(regionOf(document, match.captures[i].node));
-        }
-    }
+    forEachCapture(query(foldableTypesQuery), document->rootNode(),
+                   [&](const TSQueryCapture& capture) { ranges.push_back(regionOf(document, capture.node)); });
     return ranges;
 }

@@ -115,12 +115,6 @@ namespace {
 
 const char* const commentTokenType = "comment";
 
-std::string_view captureName(const TSQuery* query, const TSQueryCapture& capture) {
-    uint32_t length = 0;
-    const char* name = ts_query_capture_name_for_id(query, capture.index, &length);
-    return std::string_view(name, length);
-}
-
 // A node's extent: document bytes [startByte, endByte) from `start` to `end`.
 struct Extent {
     uint32_t startByte;
@@ -228,15 +222,9 @@ std::vector<int> Highlighter::semanticTokens(const TextDocumentIdentifier& textD
 
 void Highlighter::addZantherNodes(ZantherDocument* document, std::vector<NodeInfo>& nodes) {
     const TSQuery* zantherQuery = query(zantherHighlightQuery);
-    QueryCursorPtr cursor = newQueryCursor();
-    ts_query_cursor_exec(cursor.get(), zantherQuery, document->rootNode());
-    TSQueryMatch match;
-    while (ts_query_cursor_next_match(cursor.get(), &match)) {
-        for (uint16_t i = 0; i < match.capture_count; ++i) {
-            appendPerLine(nodes, document->source, extentOf(match.captures[i].node, 0, 0),
-                          captureName(zantherQuery, match.captures[i]));
-        }
-    }
+    forEachCapture(zantherQuery, document->rootNode(), [&](const TSQueryCapture& capture) {
+        appendPerLine(nodes, document->source, extentOf(capture.node, 0, 0), captureName(zantherQuery, capture));
+    });
 }
 
 void Highlighter::addMetaBlocksNodes(ZantherDocument* document, std::vector<NodeInfo>& nodes) {

@@ -25,18 +25,13 @@ std::string Hoverer::hover(const TextDocumentPositionParams& params) {
     if (document == nullptr || analyzer->dialectManager == nullptr) {
         return "";
     }
-    const Position point = document->utf8ToUtf16Mapping->utf16ToUtf8(params.position.line, params.position.character);
-
     // Only a type name that overlaps the column under the cursor counts: one
     // that ends right before it does not.
-    QueryCursorPtr cursor = newQueryCursor();
-    const TSPoint start{point.line, point.character};
-    ts_query_cursor_set_point_range(cursor.get(), start, nextColumn(start));
-    ts_query_cursor_exec(cursor.get(), query(hoverableNodesQuery), document->rootNode());
-    TSQueryMatch match;
-    if (!ts_query_cursor_next_match(cursor.get(), &match) || match.capture_count == 0) {
+    const TSPoint point = bytePoint(*document, params.position);
+    const std::optional<TSNode> typeName =
+        firstCapture(hoverableNodesQuery, document->rootNode(), point, nextColumn(point));
+    if (!typeName) {
         return "";
     }
-    const TSNode typeName = match.captures[0].node;
-    return analyzer->dialectManager->getDescription(ts_node_type(typeName), document->getNodeText(typeName));
+    return analyzer->dialectManager->getDescription(ts_node_type(*typeName), document->getNodeText(*typeName));
 }

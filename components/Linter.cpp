@@ -46,27 +46,6 @@ Diagnostic missingNodeDiagnostic(const ZantherDocument* document, TSNode node) {
     return syntaxError(Range(start, end), std::string("Syntax error: MISSING ") + ts_node_type(node));
 }
 
-// Owns a tree cursor for the length of a walk.
-struct TreeCursor {
-    explicit TreeCursor(TSNode node) : cursor(ts_tree_cursor_new(node)) {}
-    ~TreeCursor() { ts_tree_cursor_delete(&cursor); }
-    TreeCursor(const TreeCursor&) = delete;
-    TreeCursor& operator=(const TreeCursor&) = delete;
-
-    TSTreeCursor cursor;
-};
-
-// Moves to the next node in pre-order that is not below the current one;
-// false when the walk is back at the node it started from.
-bool gotoNextOutside(TSTreeCursor* cursor) {
-    while (!ts_tree_cursor_goto_next_sibling(cursor)) {
-        if (!ts_tree_cursor_goto_parent(cursor)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 Linter::Linter(ZantherAnalyzer* analyzer) : Component(analyzer) {
@@ -86,32 +65,21 @@ std::vector<Diagnostic> Linter::diagnose(const TextDocumentIdentifier& textDocum
 }
 
 void Linter::diagnoseErrors(ZantherDocument* document, std::vector<Diagnostic>& diagnostics) {
-    QueryCursorPtr cursor = newQueryCursor();
-    ts_query_cursor_exec(cursor.get(), query(errorNodesQuery), document->rootNode());
-    TSQueryMatch match;
-    while (ts_query_cursor_next_match(cursor.get(), &match)) {
-        for (uint16_t i = 0; i < match.capture_count; ++i) {
-            diagnostics.push_back(errorNodeDiagnostic(document, match.captures[i].node));
-        }
-    }
+    forEachCapture(query(errorNodesQuery), document->rootNode(), [&](const TSQueryCapture& capture) {
+        diagnostics.push_back(errorNodeDiagnostic(document, capture.node));
+    });
 }
 
-// Depth-first pre-order walk below the root with a tree cursor, so that deeply
-// nested trees cost no call-stack depth. Subtrees without any syntax error
-// cannot hold a missing node and are not entered.
+// Subtrees without any syntax error cannot hold a missing node and are not entered.
 void Linter::diagnoseMissingNodes(ZantherDocument* document, std::vector<Diagnostic>& diagnostics) {
     const TSNode root = document->rootNode();
     if (!ts_node_has_error(root)) {
         return;
     }
-    TreeCursor walk(root);
-    bool more = ts_tree_cursor_goto_first_child(&walk.cursor);
-    while (more) {
-        const TSNode node = ts_tree_cursor_current_node(&walk.cursor);
+    walkTree(root, [&](TSNode node, TSNode) {
         if (ts_node_is_missing(node)) {
             diagnostics.push_back(missingNodeDiagnostic(document, node));
         }
-        more = (ts_node_has_error(node) && ts_tree_cursor_goto_first_child(&walk.cursor)) ||
-               gotoNextOutside(&walk.cursor);
-    }
+        return ts_node_has_error(node);
+    });
 }

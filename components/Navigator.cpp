@@ -36,12 +36,6 @@ const QueryTable& Navigator::queryStringsByName() {
 
 namespace {
 
-// The host position as a row and a byte column of the document.
-TSPoint bytePoint(const ZantherDocument& document, const Position& position) {
-    const Position converted = document.utf8ToUtf16Mapping->utf16ToUtf8(position.line, position.character);
-    return TSPoint{converted.line, converted.character};
-}
-
 bool hasType(TSNode node, std::string_view type) { return type == ts_node_type(node); }
 
 std::optional<TSNode> includedFileName(TSNode node) {
@@ -60,30 +54,6 @@ Location locationOf(const ZantherDocument& document, TSNode node, uint32_t lineO
 
 Location metaValueLocation(const ZantherDocument& document, const MetaContext& metaContext, TSNode value) {
     return locationOf(document, value, metaContext.lineOffset);
-}
-
-std::string_view captureName(const TSQuery* query, const TSQueryCapture& capture) {
-    uint32_t length = 0;
-    const char* name = ts_query_capture_name_for_id(query, capture.index, &length);
-    return std::string_view(name, length);
-}
-
-// The `key` and `value` nodes of one meta-field match, when it has both.
-std::optional<MetaFieldHit> keyValueOf(const TSQuery* query, const TSQueryMatch& match, MetaContext* metaContext) {
-    std::optional<TSNode> key;
-    std::optional<TSNode> value;
-    for (uint16_t i = 0; i < match.capture_count; ++i) {
-        const std::string_view name = captureName(query, match.captures[i]);
-        if (name == "key") {
-            key = match.captures[i].node;
-        } else if (name == "value") {
-            value = match.captures[i].node;
-        }
-    }
-    if (!key || !value) {
-        return std::nullopt;
-    }
-    return MetaFieldHit{metaContext, *key, *value};
 }
 
 // The key and value of a meta field as written, quotes included.
@@ -232,9 +202,8 @@ std::optional<MetaFieldHit> Navigator::extractMetaFieldKeyValue(const TextDocume
     ts_query_cursor_exec(cursor.get(), fieldQuery, ts_tree_root_node(metaContext->tree.get()));
     TSQueryMatch match;
     while (ts_query_cursor_next_match(cursor.get(), &match)) {
-        std::optional<MetaFieldHit> hit = keyValueOf(fieldQuery, match, metaContext);
-        if (hit) {
-            return hit;
+        if (const std::optional<MetaField> field = metaFieldOf(fieldQuery, match)) {
+            return MetaFieldHit{metaContext, field->key, field->value};
         }
     }
     return std::nullopt;
@@ -349,12 +318,5 @@ std::vector<TSNode> Navigator::includeFileNames(const ZantherDocument& document)
 }
 
 void Navigator::appendFileNamesBelow(TSNode node, std::vector<TSNode>& fileNames) const {
-    QueryCursorPtr cursor = newQueryCursor();
-    ts_query_cursor_exec(cursor.get(), query(filenameQuery), node);
-    TSQueryMatch match;
-    while (ts_query_cursor_next_match(cursor.get(), &match)) {
-        if (match.capture_count > 0) {
-            fileNames.push_back(match.captures[0].node);
-        }
-    }
+    forEachCapture(query(filenameQuery), node, [&](const TSQueryCapture& capture) { fileNames.push_back(capture.node); });
 }

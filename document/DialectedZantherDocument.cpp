@@ -13,12 +13,6 @@ const std::string DialectedZantherDocument::referencesQueryString = R"(
 
 namespace {
 
-// One `key: value` pair of a meta block, as the field query captures it.
-struct MetaField {
-    TSNode key;
-    TSNode value;
-};
-
 // Every pair of one meta block's YAML tree, in match order.
 std::vector<MetaField> metaFields(const TSQuery* fieldQuery, const MetaContext& metaBlock) {
     std::vector<MetaField> fields;
@@ -26,20 +20,8 @@ std::vector<MetaField> metaFields(const TSQuery* fieldQuery, const MetaContext& 
     ts_query_cursor_exec(cursor.get(), fieldQuery, ts_tree_root_node(metaBlock.tree.get()));
     TSQueryMatch match;
     while (ts_query_cursor_next_match(cursor.get(), &match)) {
-        std::optional<TSNode> key;
-        std::optional<TSNode> value;
-        for (uint16_t i = 0; i < match.capture_count; ++i) {
-            uint32_t length = 0;
-            const char* name = ts_query_capture_name_for_id(fieldQuery, match.captures[i].index, &length);
-            const std::string_view captureName(name, length);
-            if (captureName == "key" && !key) {
-                key = match.captures[i].node;
-            } else if (captureName == "value" && !value) {
-                value = match.captures[i].node;
-            }
-        }
-        if (key && value) {
-            fields.push_back({*key, *value});
+        if (const std::optional<MetaField> field = metaFieldOf(fieldQuery, match)) {
+            fields.push_back(*field);
         }
     }
     return fields;

@@ -32,6 +32,23 @@ MetaContext::MetaContext(TreePtr tree, uint32_t lineOffset, uint32_t byteOffset,
     }
 }
 
+std::optional<MetaField> metaFieldOf(const TSQuery* fieldQuery, const TSQueryMatch& match) {
+    std::optional<TSNode> key;
+    std::optional<TSNode> value;
+    for (uint16_t i = 0; i < match.capture_count; ++i) {
+        const std::string_view name = captureName(fieldQuery, match.captures[i]);
+        if (name == "key" && !key) {
+            key = match.captures[i].node;
+        } else if (name == "value" && !value) {
+            value = match.captures[i].node;
+        }
+    }
+    if (!key || !value) {
+        return std::nullopt;
+    }
+    return MetaField{*key, *value};
+}
+
 Parser::Parser() : zantherParser(ts_parser_new()), yamlParser(ts_parser_new()) {
     ts_parser_set_language(zantherParser.get(), tree_sitter_zanther());
     ts_parser_set_language(yamlParser.get(), tree_sitter_yaml());
@@ -40,7 +57,7 @@ Parser::Parser() : zantherParser(ts_parser_new()), yamlParser(ts_parser_new()) {
 
 void Parser::prepareQueries() {
     fieldQuery_.reset(utils::compileQuery("fieldQuery", tree_sitter_yaml(), MetaContext::metaFieldQueryString));
-    referencesQuery_.reset(utils::compileQuery("fieldQuery", tree_sitter_zanther(),
+    referencesQuery_.reset(utils::compileQuery("referencesQuery", tree_sitter_zanther(),
                                                DialectedZantherDocument::referencesQueryString));
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,16 @@ public:
     // Captures `key` (a quoted or plain key scalar) and `value` (its flow node).
     static const std::string metaFieldQueryString;
 };
+
+// The `key` and `value` nodes of one match of the meta-field query.
+struct MetaField {
+    TSNode key;
+    TSNode value;
+};
+
+// The pair a match of `fieldQuery` (compiled from metaFieldQueryString)
+// captured; nothing when the match lacks either node.
+std::optional<MetaField> metaFieldOf(const TSQuery* fieldQuery, const TSQueryMatch& match);
 
 class Parser {
 public:

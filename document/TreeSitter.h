@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include <tree_sitter/api.h>
@@ -31,6 +32,26 @@ using QueryCursorPtr = std::unique_ptr<TSQueryCursor, QueryCursorDeleter>;
 using ParserPtr = std::unique_ptr<TSParser, ParserDeleter>;
 
 inline QueryCursorPtr newQueryCursor() { return QueryCursorPtr(ts_query_cursor_new()); }
+
+inline std::string_view captureName(const TSQuery* query, const TSQueryCapture& capture) {
+    uint32_t length = 0;
+    const char* name = ts_query_capture_name_for_id(query, capture.index, &length);
+    return std::string_view(name, length);
+}
+
+// Runs `query` over `node` and calls `visit(capture)` for every capture of
+// every match, in the order the query cursor reports them.
+template <typename Visit>
+void forEachCapture(const TSQuery* query, TSNode node, Visit&& visit) {
+    QueryCursorPtr cursor = newQueryCursor();
+    ts_query_cursor_exec(cursor.get(), query, node);
+    TSQueryMatch match;
+    while (ts_query_cursor_next_match(cursor.get(), &match)) {
+        for (uint16_t i = 0; i < match.capture_count; ++i) {
+            visit(match.captures[i]);
+        }
+    }
+}
 
 // The point one column to the right, for the end of a one-column query range.
 // At the largest column it stays put: a column that wrapped to 0 would make
