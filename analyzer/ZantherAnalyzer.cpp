@@ -54,19 +54,25 @@ void ZantherAnalyzer::releaseUnusedDialectManagers() {
                            dialectManagers_.end());
 }
 
-std::string ZantherAnalyzer::hover(const TextDocumentPositionParams& params) { return hoverer->hover(params); }
+std::string ZantherAnalyzer::hover(const TextDocumentPositionParams& params) {
+    return hoverer->hover(params);
+}
 
 std::vector<int> ZantherAnalyzer::semanticTokens(const TextDocumentIdentifier& textDocument) {
     return highlighter->semanticTokens(textDocument);
 }
 
-Location ZantherAnalyzer::goToDefinition(const DefinitionParams& params) { return navigator->goToDefinition(params); }
+Location ZantherAnalyzer::goToDefinition(const DefinitionParams& params) {
+    return navigator->goToDefinition(params);
+}
 
 std::vector<Location> ZantherAnalyzer::references(const ReferenceParams& params) {
     return navigator->references(params);
 }
 
-WorkspaceEdit ZantherAnalyzer::rename(const RenameParams& params) { return navigator->rename(params); }
+WorkspaceEdit ZantherAnalyzer::rename(const RenameParams& params) {
+    return navigator->rename(params);
+}
 
 std::vector<CompletionItem> ZantherAnalyzer::complete(const CompletionParams& params) {
     return completer->complete(params);

@@ -51,7 +51,8 @@ public:
     // Registry lookups for the components; null when not registered.
     DialectedZantherDocument* getDocumentByUri(const std::string& uri) const;
     DialectedZantherDocument* getDocument(const std::string& path) const;
-    std::vector<DialectedZantherDocument*> getDocumentsFromTheSameProject(const DialectedZantherDocument* document) const;
+    std::vector<DialectedZantherDocument*> getDocumentsFromTheSameProject(
+        const DialectedZantherDocument* document) const;
 
     // Workspace operations.
     std::optional<std::filesystem::path> findProjectFolder(const std::string& uri) const;

@@ -123,8 +123,8 @@ int main(int argc, char** argv) {
 
     ZantherAnalyzer analyzer;
     analyzer.setDialect((root / "dialect.yaml").string());
-    analyzer.setTokenTypes({"keyword", "string", "property", "enum", "number", "comment", "type", "modifier",
-                            "operator"});
+    analyzer.setTokenTypes(
+        {"keyword", "string", "property", "enum", "number", "comment", "type", "modifier", "operator"});
     analyzer.loadWorkspace("file://" + root.string());
     const TextDocumentIdentifier document("file://" + (root / "big.zan").string());
 
@@ -141,13 +141,12 @@ int main(int argc, char** argv) {
     const double diagnostics = medianMilliseconds(runs, [&] { errors = analyzer.diagnose(document).size(); });
     fs::remove_all(root);
 
-    std::printf("document: %zu bytes, %zu meta blocks, %zu tokens, %zu folding ranges, %zu diagnostics\n",
-                text.size(), metaBlocks, integers / 5, regions, errors);
+    std::printf("document: %zu bytes, %zu meta blocks, %zu tokens, %zu folding ranges, %zu diagnostics\n", text.size(),
+                metaBlocks, integers / 5, regions, errors);
     std::printf("median of %d runs:\n", runs);
     std::printf("  parse (Zanther + meta blocks) %8.2f ms\n", parse);
     std::printf("  semantic tokens               %8.2f ms  %5.1f%% of parse\n", tokens, 100 * tokens / parse);
     std::printf("  folding ranges                %8.2f ms  %5.1f%% of parse\n", folding, 100 * folding / parse);
-    std::printf("  diagnostics                   %8.2f ms  %5.1f%% of parse\n", diagnostics,
-                100 * diagnostics / parse);
+    std::printf("  diagnostics                   %8.2f ms  %5.1f%% of parse\n", diagnostics, 100 * diagnostics / parse);
     return errors == 0 ? 0 : 1;
 }

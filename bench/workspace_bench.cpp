@@ -88,8 +88,12 @@ shorthands:
 
 constexpr int folderCount = 7;
 
-std::string folderOf(int document) { return "f" + std::to_string(document % folderCount); }
-std::string fileOf(int document) { return "doc" + std::to_string(document) + ".zan"; }
+std::string folderOf(int document) {
+    return "f" + std::to_string(document % folderCount);
+}
+std::string fileOf(int document) {
+    return "doc" + std::to_string(document) + ".zan";
+}
 
 // One document part with a labelled meta block, a paragraph with every inline
 // construct, classic, fragile and implicit outer environments and an object.
@@ -186,7 +190,9 @@ long peakRssKiB() {
     return usage.ru_maxrss;
 }
 
-size_t heapInUse() { return mallinfo2().uordblks; }
+size_t heapInUse() {
+    return mallinfo2().uordblks;
+}
 
 // The meta-block texts of a loaded document, cut as the parser cuts them.
 std::vector<std::string> metaBlockTexts(const DialectedZantherDocument& document) {
@@ -277,16 +283,16 @@ std::vector<Latency> measureRequests(ZantherAnalyzer& analyzer, const Generated&
     rows.push_back(measure("definition: see: field", calls, definitionAt("  see: sec-", 8)));
     rows.push_back(measure("references (with declaration)", calls,
                            [&] { return analyzer.references(ReferenceParams(id, label, true)).size(); }));
-    rows.push_back(measure("rename label", calls,
-                           [&] { return editCount(analyzer.rename(RenameParams(id, label, "renamed"))); }));
+    rows.push_back(
+        measure("rename label", calls, [&] { return editCount(analyzer.rename(RenameParams(id, label, "renamed"))); }));
     const Position afterHash = positionOf(text, "\"quoted\"#", 9);
     const Position afterColon = positionOf(text, "Intro paragraph .ref:", 21);
     for (const char* trigger : {"#", "@"}) {
         rows.push_back(measure(std::string("completion: ") + trigger, calls,
                                [&] { return analyzer.complete(completionAt(uri, afterHash, trigger)).size(); }));
     }
-    rows.push_back(measure("completion: :", calls,
-                           [&] { return analyzer.complete(completionAt(uri, afterColon, ":")).size(); }));
+    rows.push_back(
+        measure("completion: :", calls, [&] { return analyzer.complete(completionAt(uri, afterColon, ":")).size(); }));
     rows.push_back(measure("completion: . (include)", calls,
                            [&] { return analyzer.complete(completionAt(uri, fileStart, ".")).size(); }));
     // A rename there and back: the registry moves and the includes of the
@@ -294,8 +300,8 @@ std::vector<Latency> measureRequests(ZantherAnalyzer& analyzer, const Generated&
     const std::string renamedUri = "file://" + (generated.documents[middle].parent_path() / "renamed.zan").string();
     bool there = true;
     rows.push_back(measure("renameFiles (include rewrite)", calls, [&] {
-        const WorkspaceEdit edit = there ? analyzer.renameFiles({{uri, renamedUri}})
-                                         : analyzer.renameFiles({{renamedUri, uri}});
+        const WorkspaceEdit edit =
+            there ? analyzer.renameFiles({{uri, renamedUri}}) : analyzer.renameFiles({{renamedUri, uri}});
         there = !there;
         return editCount(edit);
     }));

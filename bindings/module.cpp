@@ -68,7 +68,9 @@ void bindRequests(py::module_& m) {
         .def_property(
             "context",
             [](CompletionParams& params) -> CompletionContext* { return params.context ? &*params.context : nullptr; },
-            [](CompletionParams& params, std::optional<CompletionContext> context) { params.context = std::move(context); },
+            [](CompletionParams& params, std::optional<CompletionContext> context) {
+                params.context = std::move(context);
+            },
             py::return_value_policy::reference_internal);
 }
 
@@ -112,11 +114,10 @@ void bindEdits(py::module_& m) {
     py::class_<WorkspaceEdit>(m, "WorkspaceEdit")
         .def(py::init<>())
         .def("add_change", &WorkspaceEdit::add_change)
-        .def_property(
-            "changes", &changesOf,
-            [](WorkspaceEdit& edit, std::unordered_map<std::string, std::vector<TextEdit>> changes) {
-                edit.changes = std::move(changes);
-            });
+        .def_property("changes", &changesOf,
+                      [](WorkspaceEdit& edit, std::unordered_map<std::string, std::vector<TextEdit>> changes) {
+                          edit.changes = std::move(changes);
+                      });
 }
 
 void bindResults(py::module_& m) {

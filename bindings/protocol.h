@@ -105,16 +105,14 @@ struct CompletionItem {
     explicit CompletionItem(std::string label, std::optional<CompletionItemKind> kind = std::nullopt,
                             std::optional<InsertTextFormat> insertTextFormat = std::nullopt,
                             std::optional<std::string> insertText = std::nullopt)
-        : label(std::move(label)), kind(kind), insertTextFormat(insertTextFormat),
-          insertText(std::move(insertText)) {}
+        : label(std::move(label)), kind(kind), insertTextFormat(insertTextFormat), insertText(std::move(insertText)) {}
 };
 
 struct ReferenceParams : TextDocumentPositionParams {
     bool include_declaration = false;
 
     ReferenceParams() = default;
-    ReferenceParams(const TextDocumentIdentifier& textDocument, const Position& position,
-                    bool includeDeclaration)
+    ReferenceParams(const TextDocumentIdentifier& textDocument, const Position& position, bool includeDeclaration)
         : TextDocumentPositionParams(textDocument, position), include_declaration(includeDeclaration) {}
 };
 

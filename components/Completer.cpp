@@ -58,23 +58,18 @@ fs::path resolvedAsFarAsPossible(const fs::path& path) {
 
 }  // namespace
 
-Completer::Completer(ZantherAnalyzer* analyzer) : Component(analyzer) { prepareQueries(); }
+Completer::Completer(ZantherAnalyzer* analyzer) : Component(analyzer) {
+    prepareQueries();
+}
 
 std::vector<CompletionItem> Completer::complete(const CompletionParams& params) {
     std::vector<CompletionItem> items;
     switch (triggerCharacter(params).value_or('\0')) {
-    case '#':
-    case '@':
-        completeShorthand(items, params);
-        break;
-    case '.':
-        completeInclude(items, params);
-        break;
-    case ':':
-        completeInnerEnvs(items, params);
-        break;
-    default:
-        break;
+        case '#':
+        case '@': completeShorthand(items, params); break;
+        case '.': completeInclude(items, params); break;
+        case ':': completeInnerEnvs(items, params); break;
+        default: break;
     }
     return items;
 }

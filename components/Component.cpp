@@ -15,8 +15,7 @@ TSPoint Component::bytePoint(const ZantherDocument& document, const Position& po
     return TSPoint{converted.line, converted.character};
 }
 
-std::optional<TSNode> Component::firstCapture(const std::string& name, TSNode root, TSPoint start,
-                                              TSPoint end) const {
+std::optional<TSNode> Component::firstCapture(const std::string& name, TSNode root, TSPoint start, TSPoint end) const {
     QueryCursorPtr cursor = newQueryCursor();
     ts_query_cursor_set_point_range(cursor.get(), start, end);
     ts_query_cursor_exec(cursor.get(), query(name), root);

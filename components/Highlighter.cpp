@@ -155,8 +155,7 @@ void appendPerLine(std::vector<NodeInfo>& nodes, std::string_view source, const 
         }
         if (pieceEnd > pieceStart) {
             const auto endColumn = static_cast<uint32_t>(pieceStartPoint.column + (pieceEnd - pieceStart));
-            nodes.push_back(
-                NodeInfo{pieceStartPoint, TSPoint{pieceStartPoint.row, endColumn}, std::string(tokenType)});
+            nodes.push_back(NodeInfo{pieceStartPoint, TSPoint{pieceStartPoint.row, endColumn}, std::string(tokenType)});
         }
         if (lineFeed >= stop) {
             return;
@@ -235,8 +234,7 @@ void Highlighter::addMetaBlocksNodes(ZantherDocument* document, std::vector<Node
         TSQueryMatch match;
         while (ts_query_cursor_next_match(cursor.get(), &match)) {
             for (uint16_t i = 0; i < match.capture_count; ++i) {
-                const Extent extent =
-                    extentOf(match.captures[i].node, metaBlock->byteOffset, metaBlock->lineOffset);
+                const Extent extent = extentOf(match.captures[i].node, metaBlock->byteOffset, metaBlock->lineOffset);
                 appendPerLine(nodes, document->source, extent, captureName(yamlQuery, match.captures[i]));
             }
         }
@@ -245,8 +243,8 @@ void Highlighter::addMetaBlocksNodes(ZantherDocument* document, std::vector<Node
 
 void Highlighter::addCommentNodes(ZantherDocument* document, std::vector<NodeInfo>& nodes) {
     for (const CommentLine& comment : document->commentLines) {
-        nodes.push_back(NodeInfo{TSPoint{comment.lineNumber, 0}, TSPoint{comment.lineNumber, comment.length},
-                                 commentTokenType});
+        nodes.push_back(
+            NodeInfo{TSPoint{comment.lineNumber, 0}, TSPoint{comment.lineNumber, comment.length}, commentTokenType});
     }
 }
 
@@ -282,8 +280,8 @@ std::vector<int> Highlighter::encode(const ZantherDocument* document, const std:
         const Position end = mapping.utf8ToUtf16(node->endPoint.row, node->endPoint.column);
         const auto type = tokenTypeIndices.find(node->tokenType);
         encoded.push_back(static_cast<int>(start.line - previous.line));
-        encoded.push_back(static_cast<int>(start.line == previous.line ? start.character - previous.character
-                                                                       : start.character));
+        encoded.push_back(
+            static_cast<int>(start.line == previous.line ? start.character - previous.character : start.character));
         encoded.push_back(static_cast<int>(end.character - start.character));
         encoded.push_back(type == tokenTypeIndices.end() ? 0 : static_cast<int>(type->second));
         encoded.push_back(0);

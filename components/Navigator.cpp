@@ -36,7 +36,9 @@ const QueryTable& Navigator::queryStringsByName() {
 
 namespace {
 
-bool hasType(TSNode node, std::string_view type) { return type == ts_node_type(node); }
+bool hasType(TSNode node, std::string_view type) {
+    return type == ts_node_type(node);
+}
 
 std::optional<TSNode> includedFileName(TSNode node) {
     return hasType(node, "include") ? utils::getChild(node, "filename") : std::nullopt;
@@ -46,8 +48,8 @@ std::optional<TSNode> includedFileName(TSNode node) {
 Location locationOf(const ZantherDocument& document, TSNode node, uint32_t lineOffset = 0) {
     const TSPoint start = ts_node_start_point(node);
     const TSPoint end = ts_node_end_point(node);
-    Location location(utils::pathToUri(document.documentPath),
-                      Range(Position(start.row + lineOffset, start.column), Position(end.row + lineOffset, end.column)));
+    Location location(utils::pathToUri(document.documentPath), Range(Position(start.row + lineOffset, start.column),
+                                                                     Position(end.row + lineOffset, end.column)));
     document.utf8ToUtf16Mapping->utf8ToUtf16(location);
     return location;
 }
@@ -93,7 +95,9 @@ std::optional<std::string> rewrittenInclude(const std::string& fileName, const f
 
 }  // namespace
 
-Navigator::Navigator(ZantherAnalyzer* analyzer) : Component(analyzer) { prepareQueries(); }
+Navigator::Navigator(ZantherAnalyzer* analyzer) : Component(analyzer) {
+    prepareQueries();
+}
 
 // ---------------------------------------------------------------------------
 // Go to definition
@@ -104,7 +108,8 @@ Location Navigator::goToDefinition(const DefinitionParams& params) {
         return {};
     }
     const TSPoint point = bytePoint(*document, params.position);
-    const std::optional<TSNode> node = firstCapture(goToDefinitionQuery, document->rootNode(), point, nextColumn(point));
+    const std::optional<TSNode> node =
+        firstCapture(goToDefinitionQuery, document->rootNode(), point, nextColumn(point));
     if (!node) {
         return {};
     }
@@ -218,7 +223,8 @@ std::vector<Location> Navigator::references(const ReferenceParams& params) {
         return {};
     }
     const TSPoint point = bytePoint(*document, params.position);
-    const std::optional<TSNode> node = firstCapture(findReferencesQuery, document->rootNode(), point, nextColumn(point));
+    const std::optional<TSNode> node =
+        firstCapture(findReferencesQuery, document->rootNode(), point, nextColumn(point));
     if (!node || !hasType(*node, "meta_block")) {
         return {};
     }
@@ -241,9 +247,8 @@ std::vector<Location> Navigator::findMetaBlockReferences(const ReferenceParams& 
     return locations;
 }
 
-void Navigator::searchProjectForReferences(std::vector<Location>& locations,
-                                           const DialectedZantherDocument* document, const Reference& reference,
-                                           const std::string& value) {
+void Navigator::searchProjectForReferences(std::vector<Location>& locations, const DialectedZantherDocument* document,
+                                           const Reference& reference, const std::string& value) {
     for (const DialectedZantherDocument* candidate : analyzer->getDocumentsFromTheSameProject(document)) {
         for (Location& location : candidate->findLocationsOfReferences(reference, value)) {
             candidate->utf8ToUtf16Mapping->utf8ToUtf16(location);
@@ -318,5 +323,6 @@ std::vector<TSNode> Navigator::includeFileNames(const ZantherDocument& document)
 }
 
 void Navigator::appendFileNamesBelow(TSNode node, std::vector<TSNode>& fileNames) const {
-    forEachCapture(query(filenameQuery), node, [&](const TSQueryCapture& capture) { fileNames.push_back(capture.node); });
+    forEachCapture(query(filenameQuery), node,
+                   [&](const TSQueryCapture& capture) { fileNames.push_back(capture.node); });
 }

@@ -277,7 +277,9 @@ std::string Environment::getName() const {
 
 Shorthand::Shorthand(std::string name, std::string description, const std::vector<Reference>& references,
                      MetaBlock metaBlock)
-    : name(std::move(name)), description(std::move(description)), references(references),
+    : name(std::move(name)),
+      description(std::move(description)),
+      references(references),
       metaBlock(std::move(metaBlock)) {}
 
 void Shorthand::deserialize(const YAML::Node& node) {

@@ -3,13 +3,13 @@
 // Each class fills itself from the YAML node of its part of the dialect file.
 #pragma once
 
+#include <yaml-cpp/yaml.h>
+
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <yaml-cpp/yaml.h>
 
 // A target that a meta value may name: a structure whose meta block holds the
 // value under `metaKey`. An empty `structureType` or `structureName` matches
@@ -130,8 +130,7 @@ public:
 class Shorthand {
 public:
     Shorthand() = default;
-    Shorthand(std::string name, std::string description, const std::vector<Reference>& references,
-              MetaBlock metaBlock);
+    Shorthand(std::string name, std::string description, const std::vector<Reference>& references, MetaBlock metaBlock);
 
     void deserialize(const YAML::Node& node);
 

@@ -28,7 +28,8 @@ std::vector<MetaField> metaFields(const TSQuery* fieldQuery, const MetaContext& 
 }
 
 Location locationOf(const std::string& uri, TSPoint start, TSPoint end, uint32_t rowOffset) {
-    return Location(uri, Range(Position(start.row + rowOffset, start.column), Position(end.row + rowOffset, end.column)));
+    return Location(uri,
+                    Range(Position(start.row + rowOffset, start.column), Position(end.row + rowOffset, end.column)));
 }
 
 }  // namespace
@@ -85,8 +86,8 @@ void DialectedZantherDocument::indexMetaFields() {
     for (const auto& metaBlock : metaBlocks) {
         std::vector<IndexedField> indexed;
         for (const MetaField& field : metaFields(parser->fieldQuery(), *metaBlock)) {
-            indexed.push_back({getMetaNodeText(metaBlock.get(), field.key), getMetaNodeText(metaBlock.get(), field.value),
-                               field.value});
+            indexed.push_back({getMetaNodeText(metaBlock.get(), field.key),
+                               getMetaNodeText(metaBlock.get(), field.value), field.value});
         }
         fieldsByBlock_.push_back(std::move(indexed));
     }

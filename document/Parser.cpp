@@ -57,12 +57,13 @@ Parser::Parser() : zantherParser(ts_parser_new()), yamlParser(ts_parser_new()) {
 
 void Parser::prepareQueries() {
     fieldQuery_.reset(utils::compileQuery("fieldQuery", tree_sitter_yaml(), MetaContext::metaFieldQueryString));
-    referencesQuery_.reset(utils::compileQuery("referencesQuery", tree_sitter_zanther(),
-                                               DialectedZantherDocument::referencesQueryString));
+    referencesQuery_.reset(
+        utils::compileQuery("referencesQuery", tree_sitter_zanther(), DialectedZantherDocument::referencesQueryString));
 }
 
 TreePtr Parser::parseZanther(const std::string& text) {
-    return TreePtr(ts_parser_parse_string(zantherParser.get(), nullptr, text.data(), static_cast<uint32_t>(text.size())));
+    return TreePtr(
+        ts_parser_parse_string(zantherParser.get(), nullptr, text.data(), static_cast<uint32_t>(text.size())));
 }
 
 TreePtr Parser::parseYaml(const std::string& text) {

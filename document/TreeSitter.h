@@ -1,12 +1,12 @@
 // Owners for tree-sitter objects and the two languages the engine parses.
 #pragma once
 
+#include <tree_sitter/api.h>
+
 #include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
-
-#include <tree_sitter/api.h>
 
 extern "C" {
 const TSLanguage* tree_sitter_zanther();
@@ -31,7 +31,9 @@ using QueryPtr = std::unique_ptr<TSQuery, QueryDeleter>;
 using QueryCursorPtr = std::unique_ptr<TSQueryCursor, QueryCursorDeleter>;
 using ParserPtr = std::unique_ptr<TSParser, ParserDeleter>;
 
-inline QueryCursorPtr newQueryCursor() { return QueryCursorPtr(ts_query_cursor_new()); }
+inline QueryCursorPtr newQueryCursor() {
+    return QueryCursorPtr(ts_query_cursor_new());
+}
 
 inline std::string_view captureName(const TSQuery* query, const TSQueryCapture& capture) {
     uint32_t length = 0;

@@ -12,10 +12,14 @@ bool isAscii(std::string_view line) {
 }  // namespace
 
 int UTF8toUTF16Mapping::utf8CharLen(unsigned char leadByte) {
-    if (leadByte < 0x80) return 1;
-    if ((leadByte & 0xE0) == 0xC0) return 2;
-    if ((leadByte & 0xF0) == 0xE0) return 3;
-    if ((leadByte & 0xF8) == 0xF0) return 4;
+    if (leadByte < 0x80)
+        return 1;
+    if ((leadByte & 0xE0) == 0xC0)
+        return 2;
+    if ((leadByte & 0xF0) == 0xE0)
+        return 3;
+    if ((leadByte & 0xF8) == 0xF0)
+        return 4;
     return 0;
 }
 
@@ -31,8 +35,8 @@ uint32_t UTF8toUTF16Mapping::utf8ToCodePoint(std::string_view text, uint32_t& po
         case 2: codePoint = (byteAt(0) & 0x1F) << 6 | (byteAt(1) & 0x3F); break;
         case 3: codePoint = (byteAt(0) & 0x0F) << 12 | (byteAt(1) & 0x3F) << 6 | (byteAt(2) & 0x3F); break;
         case 4:
-            codePoint = (byteAt(0) & 0x07) << 18 | (byteAt(1) & 0x3F) << 12 | (byteAt(2) & 0x3F) << 6 |
-                        (byteAt(3) & 0x3F);
+            codePoint =
+                (byteAt(0) & 0x07) << 18 | (byteAt(1) & 0x3F) << 12 | (byteAt(2) & 0x3F) << 6 | (byteAt(3) & 0x3F);
             break;
         default: break;
     }

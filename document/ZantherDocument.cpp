@@ -8,7 +8,9 @@
 #include <system_error>
 
 ZantherDocument::ZantherDocument(std::filesystem::path documentPath, Parser* parser)
-    : parser(parser), utf8ToUtf16Mapping(std::make_unique<UTF8toUTF16Mapping>()), documentPath(std::move(documentPath)) {
+    : parser(parser),
+      utf8ToUtf16Mapping(std::make_unique<UTF8toUTF16Mapping>()),
+      documentPath(std::move(documentPath)) {
     updateSource();
     if (!tree) {
         // An unreadable file reads as the empty text, so every feature has a tree.

@@ -51,7 +51,9 @@ std::string uriToPathString(std::string_view uri) {
     return path;
 }
 
-std::string pathToUri(const std::filesystem::path& path) { return "file://" + path.native(); }
+std::string pathToUri(const std::filesystem::path& path) {
+    return "file://" + path.native();
+}
 
 std::optional<TSNode> getChild(TSNode node, std::string_view type) {
     const uint32_t count = ts_node_child_count(node);

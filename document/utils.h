@@ -1,13 +1,13 @@
 // Small stateless helpers shared across the engine.
 #pragma once
 
+#include <tree_sitter/api.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <tree_sitter/api.h>
 
 class ZantherDocument;
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzTempDir.h"
 #include "dialect/DialectManager.h"
 #include "document/DialectedZantherDocument.h"
 #include "document/Parser.h"
-#include "FuzzTempDir.h"
 
 namespace {
 
@@ -28,8 +28,12 @@ constexpr std::string_view indexedDocument =
     "\n"
     "  Text with .ref:sec and #sec and @thm and \"quoted\".emph.\n";
 
-const char* const typeNodes[] = {"document_part_type", "zobject_type", "outer_environment_type",
-                                 "short_inner_environment_type", "verbose_inner_environment_type", "text"};
+const char* const typeNodes[] = {"document_part_type",
+                                 "zobject_type",
+                                 "outer_environment_type",
+                                 "short_inner_environment_type",
+                                 "verbose_inner_environment_type",
+                                 "text"};
 
 void exercise(const DialectManager& manager, DialectedZantherDocument& document) {
     for (const std::string& name : manager.getReferencingTypeNames()) {

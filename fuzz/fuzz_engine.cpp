@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "FuzzTempDir.h"
 #include "analyzer/ZantherAnalyzer.h"
 #include "document/utils.h"
-#include "FuzzTempDir.h"
 
 namespace {
 
@@ -79,8 +79,8 @@ struct Engine {
         const std::filesystem::path dialectPath = folder.write("dialect.yaml", dialect);
         const std::filesystem::path documentPath = folder.write("workspace/main.zan", ".Section Title\n");
         analyzer.setDialect(dialectPath.string());
-        analyzer.setTokenTypes({"keyword", "string", "property", "enum", "number", "comment", "type", "modifier",
-                                "operator"});
+        analyzer.setTokenTypes(
+            {"keyword", "string", "property", "enum", "number", "comment", "type", "modifier", "operator"});
         analyzer.setTokenModifiers({});
         analyzer.loadWorkspace(utils::pathToUri(folder.path() / "workspace"));
         document = TextDocumentIdentifier(utils::pathToUri(documentPath));

@@ -15,7 +15,9 @@ struct ByteRange {
     uint32_t end;
 };
 
-ByteRange rangeOf(TSNode node) { return ByteRange{ts_node_start_byte(node), ts_node_end_byte(node)}; }
+ByteRange rangeOf(TSNode node) {
+    return ByteRange{ts_node_start_byte(node), ts_node_end_byte(node)};
+}
 
 [[noreturn]] void fail(const char* what, TSNode node, ByteRange outer) {
     std::fprintf(stderr, "%s: node '%s' [%u, %u) outside [%u, %u)\n", what, ts_node_type(node),

@@ -24,7 +24,9 @@ namespace {
     std::abort();
 }
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool isContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 // For a line of well-formed UTF-8 (every lead byte followed by as many
 // continuation bytes as it announces), the first byte of each character;

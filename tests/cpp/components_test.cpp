@@ -1,10 +1,10 @@
 // The query tables of the linter, folder, hoverer and highlighter: each
 // component compiles exactly its own table, and a bad entry stops construction.
+#include <gtest/gtest.h>
+
 #include <set>
 #include <stdexcept>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "components/Folder.h"
 #include "components/Highlighter.h"

@@ -1,5 +1,8 @@
 // Reading dialect files into the dialect model, and the dialect manager's answers.
+#include "dialect/Dialect.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <yaml-cpp/yaml.h>
 
 #include <atomic>
@@ -9,11 +12,9 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <unordered_set>
 #include <vector>
 
-#include "dialect/Dialect.h"
 #include "dialect/DialectManager.h"
 
 // Lets failed comparisons of reference lists show the references.
@@ -141,13 +142,14 @@ TEST(DialectFormat, TextsAreReadAsWritten) {
         const char* value;
         std::string expected;
     } cases[] = {
-        {"3", "3"},           {"1.10", "1.10"},   {"", "null"},   {"~", "null"},        {"''", ""},
-        {"\"~\"", "~"},       {"yes", "yes"},     {"two words", "two words"},         {"\"a: b\"", "a: b"},
+        {"3", "3"},     {"1.10", "1.10"},           {"", "null"},         {"~", "null"}, {"''", ""}, {"\"~\"", "~"},
+        {"yes", "yes"}, {"two words", "two words"}, {"\"a: b\"", "a: b"},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.value);
         const Dialect dialect = readDialect(R"(name: Test
-version_code: )" + std::string(testCase.value) + R"(
+version_code: )" + std::string(testCase.value) +
+                                            R"(
 version_name: one
 description: d
 implicit_outer_environment: paragraph
@@ -255,15 +257,14 @@ TEST(DialectFormat, FragileIsTrueOnlyForAYamlTrue) {
         const char* line;
         bool fragile;
     } cases[] = {
-        {"fragile: yes", true},    {"fragile: true", true},  {"fragile: True", true},
-        {"fragile: no", false},    {"fragile: false", false}, {"fragile: maybe", false},
-        {"fragile: 1", false},     {"fragile: [true]", false}, {"fragile:", false},
-        {"other: true", false},
+        {"fragile: yes", true},    {"fragile: true", true},   {"fragile: True", true}, {"fragile: no", false},
+        {"fragile: false", false}, {"fragile: maybe", false}, {"fragile: 1", false},   {"fragile: [true]", false},
+        {"fragile:", false},       {"other: true", false},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.line);
-        const Dialect dialect =
-            readDialect(minimalRoot + "environments:\n  - name: Verbatim\n    description: d\n    " + testCase.line + "\n");
+        const Dialect dialect = readDialect(
+            minimalRoot + "environments:\n  - name: Verbatim\n    description: d\n    " + testCase.line + "\n");
         ASSERT_EQ(dialect.environments.size(), 1u);
         EXPECT_EQ(dialect.environments[0]->fragile, testCase.fragile);
     }
@@ -399,8 +400,9 @@ TEST(DialectFormat, ValuesOfTheWrongKindFailWithYamlCppErrors) {
 
 TEST(DialectFormat, PartsDeserializeOnTheirOwn) {
     Environment environment;
-    environment.deserialize(YAML::Load("{name: Proof, description: A proof, fragile: on, references: "
-                                       "[{meta_key: '', structure_type: zobject}]}"));
+    environment.deserialize(
+        YAML::Load("{name: Proof, description: A proof, fragile: on, references: "
+                   "[{meta_key: '', structure_type: zobject}]}"));
     EXPECT_EQ(environment.name, "Proof");
     EXPECT_TRUE(environment.fragile);
     EXPECT_EQ(environment.references.size(), 1u);
@@ -550,10 +552,8 @@ TEST(DialectReference, ConstructorRequiresAMetaKey) {
 TEST(DialectReference, EqualityAndHashing) {
     const Reference base("label", "zobject", "Figure");
     const Reference differing[] = {
-        Reference("id", "zobject", "Figure"),
-        Reference("label", "document_part", "Figure"),
-        Reference("label", "zobject", "Table"),
-        Reference("label", "", ""),
+        Reference("id", "zobject", "Figure"),    Reference("label", "document_part", "Figure"),
+        Reference("label", "zobject", "Table"),  Reference("label", "", ""),
         Reference("label", "Figure", "zobject"),
     };
     for (const Reference& other : differing) {
@@ -669,9 +669,8 @@ TEST(DialectManager, ReferencingTypeNamesInOrderWithDuplicates) {
     EXPECT_EQ(manager->getReferencingTypeNames(), expected);
 
     // Computed from the dialect as it is at each call.
-    manager->dialect->environments.push_back(
-        std::make_shared<Environment>("Lemma", "A lemma", false, std::vector<Reference>{Reference("label", "", "")},
-                                      MetaBlock()));
+    manager->dialect->environments.push_back(std::make_shared<Environment>(
+        "Lemma", "A lemma", false, std::vector<Reference>{Reference("label", "", "")}, MetaBlock()));
     EXPECT_EQ(manager->getReferencingTypeNames().at(2), "Lemma");
 }
 
@@ -710,8 +709,8 @@ TEST(DialectManager, PossibleReferencesByTypeName) {
         }
         return names;
     }();
-    EXPECT_EQ(keys, (std::unordered_set<std::string>{"Theorem", "cite", "@", "#", "see", "parent", "fromAt",
-                                                     "fromHash"}));
+    EXPECT_EQ(keys,
+              (std::unordered_set<std::string>{"Theorem", "cite", "@", "#", "see", "parent", "fromAt", "fromHash"}));
 }
 
 TEST(DialectManager, ShorthandSymbolsListedOnlyWithReferences) {

@@ -2,6 +2,7 @@
 // state (comment lines, meta blocks by line, reading its file), and the
 // dialected document's index of labels and its search for references.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,7 +12,6 @@
 #include <ostream>
 #include <string>
 #include <tuple>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -36,8 +36,9 @@ namespace fs = std::filesystem;
 // A fresh folder below the system's temporary folder, removed with everything in it.
 class TempFolder {
 public:
-    TempFolder() : path(fs::temp_directory_path() / ("quarn_document_test_" + std::to_string(getpid()) + "_" +
-                                                     std::to_string(counter++))) {
+    TempFolder()
+        : path(fs::temp_directory_path() /
+               ("quarn_document_test_" + std::to_string(getpid()) + "_" + std::to_string(counter++))) {
         fs::create_directories(path);
     }
     ~TempFolder() {
@@ -67,7 +68,9 @@ std::string treeString(const TSTree* tree) {
     return result;
 }
 
-bool hasErrorNode(TSNode node) { return ts_node_has_error(node); }
+bool hasErrorNode(TSNode node) {
+    return ts_node_has_error(node);
+}
 
 // ---------------------------------------------------------------------------
 // Parser
@@ -114,17 +117,16 @@ TEST_P(ParserMetaOwners, BlockKnowsItsStructureAndPlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Owners, ParserMetaOwners,
-    testing::Values(
-        OwnerCase{"DocumentPart", ".Chapter One\n  label: c1\n\nText.\n", "document_part", "Chapter", 0,
-                  "\n  label: c1"},
-        OwnerCase{"Zobject", ".Section A\n\n.Theorem:\n  label: t1\n\n  Body.\n", "zobject", "Theorem", 2,
-                  "\n  label: t1"},
-        OwnerCase{"ClassicOuterEnvironment", ".Section A\n\n.quote:\n  source: q\n\n  Inside.\n", "outer_environment",
-                  "quote", 2, "\n  source: q"},
-        OwnerCase{"FragileOuterEnvironment", ".Section A\n\n!code:\n  lang: zan\n\n  let x = 1;\n",
-                  "outer_environment", "code", 2, "\n  lang: zan"},
-        OwnerCase{"TextBlock", ".Section A\n\nFirst line.\nSecond line.\n  label: p1\n", "text_block", "", 3,
-                  "\n  label: p1"}),
+    testing::Values(OwnerCase{"DocumentPart", ".Chapter One\n  label: c1\n\nText.\n", "document_part", "Chapter", 0,
+                              "\n  label: c1"},
+                    OwnerCase{"Zobject", ".Section A\n\n.Theorem:\n  label: t1\n\n  Body.\n", "zobject", "Theorem", 2,
+                              "\n  label: t1"},
+                    OwnerCase{"ClassicOuterEnvironment", ".Section A\n\n.quote:\n  source: q\n\n  Inside.\n",
+                              "outer_environment", "quote", 2, "\n  source: q"},
+                    OwnerCase{"FragileOuterEnvironment", ".Section A\n\n!code:\n  lang: zan\n\n  let x = 1;\n",
+                              "outer_environment", "code", 2, "\n  lang: zan"},
+                    OwnerCase{"TextBlock", ".Section A\n\nFirst line.\nSecond line.\n  label: p1\n", "text_block", "",
+                              3, "\n  label: p1"}),
     [](const testing::TestParamInfo<OwnerCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ParserMetas, BlocksComeInDocumentOrder) {
@@ -150,16 +152,16 @@ TEST_F(ParserMetas, InvalidYamlStillGivesAContextWithErrors) {
 // rows plus lineOffset are document rows; columns are document columns.
 TEST_F(ParserMetas, TreeRowsPlusLineOffsetAreDocumentRows) {
     const std::string source =
-        ".Section A\n"       // 0
-        "\n"                 // 1
-        "Text.\n"            // 2
-        "More.\n"            // 3
-        "\n"                 // 4
-        "\n"                 // 5
-        ".Section B\n"       // 6
-        "  label: b\n"       // 7: the block's first line
-        "  note: n\n"        // 8
-        "  see: s\n"         // 9
+        ".Section A\n"  // 0
+        "\n"            // 1
+        "Text.\n"       // 2
+        "More.\n"       // 3
+        "\n"            // 4
+        "\n"            // 5
+        ".Section B\n"  // 6
+        "  label: b\n"  // 7: the block's first line
+        "  note: n\n"   // 8
+        "  see: s\n"    // 9
         "\n"
         "Body.\n";
     const auto metas = metasOf(source);
@@ -217,14 +219,13 @@ TEST_P(DocumentComments, OnlyLinesStartingWithPercent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, DocumentComments,
-    testing::Values(
-        CommentCase{"FirstColumnOnly",
-                    "% head\n.Section A\n\n%xy\n\nText % not a comment.\n  % indented\n",
-                    {{0, 6}, {3, 3}}},
-        CommentCase{"PercentAloneAndEmptyLines", "%\n\n%\n\n", {{0, 1}, {2, 1}}},
-        CommentCase{"CarriageReturnCounts", "% ab\r\n.Section A\r\n%\r\n", {{0, 5}, {2, 2}}},
-        CommentCase{"LastLineWithoutLineFeed", ".Section A\n%end", {{1, 4}}},
-        CommentCase{"MultiByteLengthInBytes", "% café\n", {{0, 7}}}),
+    testing::Values(CommentCase{"FirstColumnOnly",
+                                "% head\n.Section A\n\n%xy\n\nText % not a comment.\n  % indented\n",
+                                {{0, 6}, {3, 3}}},
+                    CommentCase{"PercentAloneAndEmptyLines", "%\n\n%\n\n", {{0, 1}, {2, 1}}},
+                    CommentCase{"CarriageReturnCounts", "% ab\r\n.Section A\r\n%\r\n", {{0, 5}, {2, 2}}},
+                    CommentCase{"LastLineWithoutLineFeed", ".Section A\n%end", {{1, 4}}},
+                    CommentCase{"MultiByteLengthInBytes", "% café\n", {{0, 7}}}),
     [](const testing::TestParamInfo<CommentCase>& info) { return std::string(info.param.name); });
 
 // The document row of the last row of a block's tree.
@@ -236,19 +237,19 @@ uint32_t lastRowOf(const MetaContext& meta) {
 // first block in document order wins where two would cover a line.
 TEST_F(DocumentTest, MetaContextByLineCoversEachBlocksRows) {
     const auto document = documentOf(
-        "% one\n"          // 0
-        "% two\n"          // 1
-        "% three\n"        // 2
-        "% four\n"         // 3
-        ".Chapter One\n"   // 4
-        "  label: c1\n"    // 5
-        "  note: n\n"      // 6
-        "  see: s\n"       // 7
-        "\n"               // 8
-        ".Theorem:\n"      // 9
-        "  label: t1\n"    // 10
-        "  see: c1\n"      // 11
-        "\n"               // 12
+        "% one\n"         // 0
+        "% two\n"         // 1
+        "% three\n"       // 2
+        "% four\n"        // 3
+        ".Chapter One\n"  // 4
+        "  label: c1\n"   // 5
+        "  note: n\n"     // 6
+        "  see: s\n"      // 7
+        "\n"              // 8
+        ".Theorem:\n"     // 9
+        "  label: t1\n"   // 10
+        "  see: c1\n"     // 11
+        "\n"              // 12
         "  Body.\n");
     SCOPED_TRACE(treeString(document->tree.get()));
     ASSERT_EQ(document->metaBlocks.size(), 2u);
@@ -476,29 +477,29 @@ const Reference theoremLabel("label", "zobject", "Theorem");
 
 // Labels under every kind of owner. Line numbers are on the right.
 const std::string labelledDocument =
-    ".Chapter One\n"              // 0
-    "  label: c1\n"               // 1
-    "  see: t1\n"                 // 2
-    "\n"                          // 3
-    ".Theorem:\n"                 // 4
-    "  label: t1\n"               // 5
-    "  see: c1\n"                 // 6
-    "\n"                          // 7
-    "  Body.\n"                   // 8
-    "\n"                          // 9
-    "\n"                          // 10
-    ".quote:\n"                   // 11
-    "  label: q1\n"               // 12
-    "\n"                          // 13
-    "  Quoted.\n"                 // 14
-    "\n"                          // 15
-    "\n"                          // 16
-    "Para.\n"                     // 17
-    "  label: p1\n"               // 18
-    "\n"                          // 19
-    "\n"                          // 20
-    ".Theorem Part\n"             // 21
-    "  label: tp\n";              // 22
+    ".Chapter One\n"   // 0
+    "  label: c1\n"    // 1
+    "  see: t1\n"      // 2
+    "\n"               // 3
+    ".Theorem:\n"      // 4
+    "  label: t1\n"    // 5
+    "  see: c1\n"      // 6
+    "\n"               // 7
+    "  Body.\n"        // 8
+    "\n"               // 9
+    "\n"               // 10
+    ".quote:\n"        // 11
+    "  label: q1\n"    // 12
+    "\n"               // 13
+    "  Quoted.\n"      // 14
+    "\n"               // 15
+    "\n"               // 16
+    "Para.\n"          // 17
+    "  label: p1\n"    // 18
+    "\n"               // 19
+    "\n"               // 20
+    ".Theorem Part\n"  // 21
+    "  label: tp\n";   // 22
 
 TEST_F(DialectedDocumentTest, DocumentWithoutMetaBlocksHasAnEmptyIndex) {
     const auto document = documentOf(".Chapter One\n\nSee .ref:c1 and \"x\"@c1.\n");

@@ -5,7 +5,6 @@
 // assertions here check that each step did what it should, so that the life
 // really passes through every state.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -142,6 +141,8 @@ TEST_F(Lifecycle, DestroyedWithDocumentsOfReplacedDialects) {
     EXPECT_NE(chapter->dialectManager, analyzer.dialectManager);
 }
 
-TEST_F(Lifecycle, ConstructedAndDestroyedOnly) { ZantherAnalyzer analyzer; }
+TEST_F(Lifecycle, ConstructedAndDestroyedOnly) {
+    ZantherAnalyzer analyzer;
+}
 
 }  // namespace

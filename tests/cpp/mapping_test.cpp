@@ -1,6 +1,8 @@
 // Column conversion between UTF-8 bytes and UTF-16 code units: fixed cases,
 // then a randomized comparison of the compact per-line tables against a
 // plain model holding one hash-map entry per byte and per character.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <random>
@@ -9,8 +11,6 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "document/UTF8toUTF16Mapping.h"
 

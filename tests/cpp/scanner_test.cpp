@@ -31,66 +31,69 @@ namespace {
 
 // Indices of the grammar's external tokens.
 enum External {
-  TEXT_NO_SPACE_NO_DOT,
-  TEXT,
-  FRAGILE_OUTER_ENVIRONMENT_BODY,
-  COMMENT,
-  VERBOSE_INNER_ENVIRONMENT_META,
-  EX_INDENT,
-  EX_DEDENT,
-  EX_NEWLINE,
-  EX_EMPTY_LINE,
-  EX_MULTI_EMPTY_LINE,
-  ERROR_SENTINEL,
-  EXTERNAL_COUNT,
+    TEXT_NO_SPACE_NO_DOT,
+    TEXT,
+    FRAGILE_OUTER_ENVIRONMENT_BODY,
+    COMMENT,
+    VERBOSE_INNER_ENVIRONMENT_META,
+    EX_INDENT,
+    EX_DEDENT,
+    EX_NEWLINE,
+    EX_EMPTY_LINE,
+    EX_MULTI_EMPTY_LINE,
+    ERROR_SENTINEL,
+    EXTERNAL_COUNT,
 };
 
 struct ParserDeleter {
-  void operator()(TSParser* parser) const { ts_parser_delete(parser); }
+    void operator()(TSParser* parser) const { ts_parser_delete(parser); }
 };
 struct TreeDeleter {
-  void operator()(TSTree* tree) const { ts_tree_delete(tree); }
+    void operator()(TSTree* tree) const { ts_tree_delete(tree); }
 };
 using ParserPtr = std::unique_ptr<TSParser, ParserDeleter>;
 using TreePtr = std::unique_ptr<TSTree, TreeDeleter>;
 
 ParserPtr makeParser() {
-  ParserPtr parser(ts_parser_new());
-  EXPECT_TRUE(ts_parser_set_language(parser.get(), tree_sitter_zanther()));
-  return parser;
+    ParserPtr parser(ts_parser_new());
+    EXPECT_TRUE(ts_parser_set_language(parser.get(), tree_sitter_zanther()));
+    return parser;
 }
 
 TreePtr parse(TSParser* parser, std::string_view text) {
-  return TreePtr(ts_parser_parse_string(parser, nullptr, text.data(), static_cast<uint32_t>(text.size())));
+    return TreePtr(ts_parser_parse_string(parser, nullptr, text.data(), static_cast<uint32_t>(text.size())));
 }
 
-TreePtr parse(std::string_view text) { return parse(makeParser().get(), text); }
+TreePtr parse(std::string_view text) {
+    return parse(makeParser().get(), text);
+}
 
 std::string sexp(TSNode node) {
-  char* raw = ts_node_string(node);
-  std::string result(raw);
-  std::free(raw);
-  return result;
+    char* raw = ts_node_string(node);
+    std::string result(raw);
+    std::free(raw);
+    return result;
 }
 
 std::string nodeText(TSNode node, std::string_view text) {
-  uint32_t start = ts_node_start_byte(node);
-  return std::string(text.substr(start, ts_node_end_byte(node) - start));
+    uint32_t start = ts_node_start_byte(node);
+    return std::string(text.substr(start, ts_node_end_byte(node) - start));
 }
 
 // Texts of all nodes of one type, in document order.
 void collectTexts(TSNode node, std::string_view type, std::string_view text, std::vector<std::string>& out) {
-  if (type == ts_node_type(node)) out.push_back(nodeText(node, text));
-  for (uint32_t i = 0; i < ts_node_child_count(node); i++) {
-    collectTexts(ts_node_child(node, i), type, text, out);
-  }
+    if (type == ts_node_type(node))
+        out.push_back(nodeText(node, text));
+    for (uint32_t i = 0; i < ts_node_child_count(node); i++) {
+        collectTexts(ts_node_child(node, i), type, text, out);
+    }
 }
 
 std::vector<std::string> textsOf(std::string_view document, std::string_view type) {
-  TreePtr tree = parse(document);
-  std::vector<std::string> texts;
-  collectTexts(ts_tree_root_node(tree.get()), type, document, texts);
-  return texts;
+    TreePtr tree = parse(document);
+    std::vector<std::string> texts;
+    collectTexts(ts_tree_root_node(tree.get()), type, document, texts);
+    return texts;
 }
 
 // The tokens the parser lexed, as (symbol, text) pairs in document order,
@@ -98,180 +101,208 @@ std::vector<std::string> textsOf(std::string_view document, std::string_view typ
 // following "lexed_lookahead" line the symbol and its size in bytes. Hidden
 // tokens, which no node shows, are visible here.
 struct Token {
-  std::string symbol;
-  std::string text;
-  bool operator==(const Token& other) const { return symbol == other.symbol && text == other.text; }
+    std::string symbol;
+    std::string text;
+    bool operator==(const Token& other) const { return symbol == other.symbol && text == other.text; }
 };
 
 std::ostream& operator<<(std::ostream& out, const Token& token) {
-  std::string escaped;
-  for (char c : token.text) {
-    if (c == '\n') {
-      escaped += "\\n";
-    } else if (c == '\r') {
-      escaped += "\\r";
-    } else {
-      escaped += c;
+    std::string escaped;
+    for (char c : token.text) {
+        if (c == '\n') {
+            escaped += "\\n";
+        } else if (c == '\r') {
+            escaped += "\\r";
+        } else {
+            escaped += c;
+        }
     }
-  }
-  return out << token.symbol << "\"" << escaped << "\"";
+    return out << token.symbol << "\"" << escaped << "\"";
 }
 
 class TokenLog {
- public:
-  explicit TokenLog(std::string_view text) : text_(text) {
-    lineStarts_.push_back(0);
-    for (size_t i = 0; i < text.size(); i++) {
-      if (text[i] == '\n') lineStarts_.push_back(static_cast<uint32_t>(i + 1));
+public:
+    explicit TokenLog(std::string_view text) : text_(text) {
+        lineStarts_.push_back(0);
+        for (size_t i = 0; i < text.size(); i++) {
+            if (text[i] == '\n')
+                lineStarts_.push_back(static_cast<uint32_t>(i + 1));
+        }
     }
-  }
 
-  static void log(void* payload, TSLogType type, const char* message) {
-    if (type != TSLogTypeParse && type != TSLogTypeLex) return;
-    static_cast<TokenLog*>(payload)->onMessage(message);
-  }
-
-  // The tokens whose symbol is one of `symbols`, each listed once.
-  std::vector<Token> tokens(const std::vector<std::string>& symbols) const {
-    std::vector<Token> result;
-    std::vector<std::pair<uint32_t, Token>> seen;
-    for (const auto& [offset, token] : lexed_) {
-      bool wanted = false;
-      for (const auto& symbol : symbols) wanted = wanted || symbol == token.symbol;
-      bool duplicate = false;
-      for (const auto& [seenOffset, seenToken] : seen) {
-        duplicate = duplicate || (seenOffset == offset && seenToken == token);
-      }
-      if (!wanted || duplicate) continue;
-      seen.emplace_back(offset, token);
-      result.push_back(token);
+    static void log(void* payload, TSLogType type, const char* message) {
+        if (type != TSLogTypeParse && type != TSLogTypeLex)
+            return;
+        static_cast<TokenLog*>(payload)->onMessage(message);
     }
-    return result;
-  }
 
- private:
-  void onMessage(std::string_view message) {
-    unsigned state = 0;
-    unsigned row = 0;
-    unsigned column = 0;
-    std::string line(message);
-    if (std::sscanf(line.c_str(), "lex_external state:%u, row:%u, column:%u", &state, &row, &column) == 3 ||
-        std::sscanf(line.c_str(), "lex_internal state:%u, row:%u, column:%u", &state, &row, &column) == 3) {
-      offset_ = row < lineStarts_.size() ? lineStarts_[row] + column : static_cast<uint32_t>(text_.size());
-      return;
+    // The tokens whose symbol is one of `symbols`, each listed once.
+    std::vector<Token> tokens(const std::vector<std::string>& symbols) const {
+        std::vector<Token> result;
+        std::vector<std::pair<uint32_t, Token>> seen;
+        for (const auto& [offset, token] : lexed_) {
+            bool wanted = false;
+            for (const auto& symbol : symbols) wanted = wanted || symbol == token.symbol;
+            bool duplicate = false;
+            for (const auto& [seenOffset, seenToken] : seen) {
+                duplicate = duplicate || (seenOffset == offset && seenToken == token);
+            }
+            if (!wanted || duplicate)
+                continue;
+            seen.emplace_back(offset, token);
+            result.push_back(token);
+        }
+        return result;
     }
-    constexpr std::string_view prefix = "lexed_lookahead sym:";
-    if (message.substr(0, prefix.size()) != prefix) return;
-    size_t sizeAt = message.rfind(", size:");
-    std::string symbol(message.substr(prefix.size(), sizeAt - prefix.size()));
-    uint32_t size = static_cast<uint32_t>(std::stoul(std::string(message.substr(sizeAt + 7))));
-    lexed_.emplace_back(offset_, Token{symbol, std::string(text_.substr(offset_, size))});
-  }
 
-  std::string_view text_;
-  std::vector<uint32_t> lineStarts_;
-  uint32_t offset_ = 0;
-  std::vector<std::pair<uint32_t, Token>> lexed_;
+private:
+    void onMessage(std::string_view message) {
+        unsigned state = 0;
+        unsigned row = 0;
+        unsigned column = 0;
+        std::string line(message);
+        if (std::sscanf(line.c_str(), "lex_external state:%u, row:%u, column:%u", &state, &row, &column) == 3 ||
+            std::sscanf(line.c_str(), "lex_internal state:%u, row:%u, column:%u", &state, &row, &column) == 3) {
+            offset_ = row < lineStarts_.size() ? lineStarts_[row] + column : static_cast<uint32_t>(text_.size());
+            return;
+        }
+        constexpr std::string_view prefix = "lexed_lookahead sym:";
+        if (message.substr(0, prefix.size()) != prefix)
+            return;
+        size_t sizeAt = message.rfind(", size:");
+        std::string symbol(message.substr(prefix.size(), sizeAt - prefix.size()));
+        uint32_t size = static_cast<uint32_t>(std::stoul(std::string(message.substr(sizeAt + 7))));
+        lexed_.emplace_back(offset_, Token{symbol, std::string(text_.substr(offset_, size))});
+    }
+
+    std::string_view text_;
+    std::vector<uint32_t> lineStarts_;
+    uint32_t offset_ = 0;
+    std::vector<std::pair<uint32_t, Token>> lexed_;
 };
 
 std::vector<Token> layoutTokens(std::string_view document) {
-  TokenLog tokenLog(document);
-  ParserPtr parser = makeParser();
-  ts_parser_set_logger(parser.get(), TSLogger{&tokenLog, &TokenLog::log});
-  TreePtr tree = parse(parser.get(), document);
-  EXPECT_FALSE(ts_node_has_error(ts_tree_root_node(tree.get()))) << document;
-  return tokenLog.tokens({"_ex_indent", "_ex_dedent", "_ex_newline", "_ex_empty_line", "_ex_multi_empty_line",
-                          "_comment", "text"});
+    TokenLog tokenLog(document);
+    ParserPtr parser = makeParser();
+    ts_parser_set_logger(parser.get(), TSLogger{&tokenLog, &TokenLog::log});
+    TreePtr tree = parse(parser.get(), document);
+    EXPECT_FALSE(ts_node_has_error(ts_tree_root_node(tree.get()))) << document;
+    return tokenLog.tokens(
+        {"_ex_indent", "_ex_dedent", "_ex_newline", "_ex_empty_line", "_ex_multi_empty_line", "_comment", "text"});
 }
 
 // ---------------------------------------------------------------------------
 // The language object.
 
 TEST(GrammarLanguage, UsesAbi14AndNamesEveryNodeType) {
-  const TSLanguage* language = tree_sitter_zanther();
-  EXPECT_EQ(ts_language_version(language), 14u);
-  EXPECT_EQ(ts_language_field_count(language), 0u);
+    const TSLanguage* language = tree_sitter_zanther();
+    EXPECT_EQ(ts_language_version(language), 14u);
+    EXPECT_EQ(ts_language_field_count(language), 0u);
 
-  const char* namedTypes[] = {
-      "source_file", "include", "filename", "document_part", "document_part_type", "document_part_title",
-      "meta_block", "document_part_body", "zobject", "zobject_type", "block", "text_block", "text",
-      "math_environment", "math_environment_body", "short_inner_environment", "short_inner_environment_type",
-      "short_inner_environment_body", "verbose_inner_environment", "verbose_inner_environment_classic",
-      "verbose_inner_environment_at", "verbose_inner_environment_hash", "verbose_inner_environment_body",
-      "verbose_inner_environment_type", "verbose_inner_environment_at_end", "verbose_inner_environment_hash_end",
-      "verbose_inner_environment_meta", "fragile_outer_environment", "fragile_outer_environment_body",
-      "classic_outer_environment", "implicit_outer_environment", "outer_environment_type", "error_sentinel"};
-  for (const char* name : namedTypes) {
-    TSSymbol symbol = ts_language_symbol_for_name(language, name, static_cast<uint32_t>(std::strlen(name)), true);
-    EXPECT_NE(symbol, 0) << name;
-    EXPECT_EQ(ts_language_symbol_type(language, symbol), TSSymbolTypeRegular) << name;
-  }
-  const char* anonymousTokens[] = {".include ", ".", " ", ":", "$", "\"", "@", "#", "!", "\n", "\r\n"};
-  for (const char* name : anonymousTokens) {
-    TSSymbol symbol = ts_language_symbol_for_name(language, name, static_cast<uint32_t>(std::strlen(name)), false);
-    EXPECT_NE(symbol, 0) << name;
-  }
+    const char* namedTypes[] = {"source_file",
+                                "include",
+                                "filename",
+                                "document_part",
+                                "document_part_type",
+                                "document_part_title",
+                                "meta_block",
+                                "document_part_body",
+                                "zobject",
+                                "zobject_type",
+                                "block",
+                                "text_block",
+                                "text",
+                                "math_environment",
+                                "math_environment_body",
+                                "short_inner_environment",
+                                "short_inner_environment_type",
+                                "short_inner_environment_body",
+                                "verbose_inner_environment",
+                                "verbose_inner_environment_classic",
+                                "verbose_inner_environment_at",
+                                "verbose_inner_environment_hash",
+                                "verbose_inner_environment_body",
+                                "verbose_inner_environment_type",
+                                "verbose_inner_environment_at_end",
+                                "verbose_inner_environment_hash_end",
+                                "verbose_inner_environment_meta",
+                                "fragile_outer_environment",
+                                "fragile_outer_environment_body",
+                                "classic_outer_environment",
+                                "implicit_outer_environment",
+                                "outer_environment_type",
+                                "error_sentinel"};
+    for (const char* name : namedTypes) {
+        TSSymbol symbol = ts_language_symbol_for_name(language, name, static_cast<uint32_t>(std::strlen(name)), true);
+        EXPECT_NE(symbol, 0) << name;
+        EXPECT_EQ(ts_language_symbol_type(language, symbol), TSSymbolTypeRegular) << name;
+    }
+    const char* anonymousTokens[] = {".include ", ".", " ", ":", "$", "\"", "@", "#", "!", "\n", "\r\n"};
+    for (const char* name : anonymousTokens) {
+        TSSymbol symbol = ts_language_symbol_for_name(language, name, static_cast<uint32_t>(std::strlen(name)), false);
+        EXPECT_NE(symbol, 0) << name;
+    }
 }
 
 // ---------------------------------------------------------------------------
 // Whole trees under the linked runtime.
 
 struct TreeCase {
-  const char* document;
-  const char* tree;
+    const char* document;
+    const char* tree;
 };
 
 TEST(GrammarTrees, DocumentsParseIntoTheExpectedTrees) {
-  const TreeCase cases[] = {
-      {".include a.zan\n", "(source_file (include (filename)))"},
-      {".Section Intro\n\nText.\n",
-       "(source_file (document_part (document_part_type) (document_part_title (text)) "
-       "(document_part_body (block (text_block (text))))))"},
-      {".Section A\n\n.Section B\n",
-       "(source_file (document_part (document_part_type) (document_part_title (text))) "
-       "(document_part (document_part_type) (document_part_title (text))))"},
-      {".Section A\n\nPara.\n  label: p\n\n  Indented.\n",
-       "(source_file (document_part (document_part_type) (document_part_title (text)) "
-       "(document_part_body (block (text_block (text) (meta_block)) "
-       "(implicit_outer_environment (block (text_block (text))))))))"},
-      {".Section A\n\n.Theorem:\n  label: t\n\n  Body.\n\n\n!code:\n\n  x\n",
-       "(source_file (document_part (document_part_type) (document_part_title (text)) "
-       "(document_part_body (zobject (zobject_type) (meta_block) (block (text_block (text)))) "
-       "(block (fragile_outer_environment (outer_environment_type) (fragile_outer_environment_body))))))"},
-      {".Section A\n\nA \"x \"y\".bb z\".cc end.\n",
-       "(source_file (document_part (document_part_type) (document_part_title (text)) "
-       "(document_part_body (block (text_block (text) (verbose_inner_environment "
-       "(verbose_inner_environment_classic (verbose_inner_environment_body (text) "
-       "(verbose_inner_environment (verbose_inner_environment_classic (verbose_inner_environment_body (text)) "
-       "(verbose_inner_environment_type))) (text)) (verbose_inner_environment_type))) (text))))))"},
-  };
-  for (const auto& testCase : cases) {
-    TreePtr tree = parse(testCase.document);
-    EXPECT_EQ(sexp(ts_tree_root_node(tree.get())), testCase.tree) << testCase.document;
-  }
+    const TreeCase cases[] = {
+        {".include a.zan\n", "(source_file (include (filename)))"},
+        {".Section Intro\n\nText.\n",
+         "(source_file (document_part (document_part_type) (document_part_title (text)) "
+         "(document_part_body (block (text_block (text))))))"},
+        {".Section A\n\n.Section B\n",
+         "(source_file (document_part (document_part_type) (document_part_title (text))) "
+         "(document_part (document_part_type) (document_part_title (text))))"},
+        {".Section A\n\nPara.\n  label: p\n\n  Indented.\n",
+         "(source_file (document_part (document_part_type) (document_part_title (text)) "
+         "(document_part_body (block (text_block (text) (meta_block)) "
+         "(implicit_outer_environment (block (text_block (text))))))))"},
+        {".Section A\n\n.Theorem:\n  label: t\n\n  Body.\n\n\n!code:\n\n  x\n",
+         "(source_file (document_part (document_part_type) (document_part_title (text)) "
+         "(document_part_body (zobject (zobject_type) (meta_block) (block (text_block (text)))) "
+         "(block (fragile_outer_environment (outer_environment_type) (fragile_outer_environment_body))))))"},
+        {".Section A\n\nA \"x \"y\".bb z\".cc end.\n",
+         "(source_file (document_part (document_part_type) (document_part_title (text)) "
+         "(document_part_body (block (text_block (text) (verbose_inner_environment "
+         "(verbose_inner_environment_classic (verbose_inner_environment_body (text) "
+         "(verbose_inner_environment (verbose_inner_environment_classic (verbose_inner_environment_body (text)) "
+         "(verbose_inner_environment_type))) (text)) (verbose_inner_environment_type))) (text))))))"},
+    };
+    for (const auto& testCase : cases) {
+        TreePtr tree = parse(testCase.document);
+        EXPECT_EQ(sexp(ts_tree_root_node(tree.get())), testCase.tree) << testCase.document;
+    }
 }
 
 TEST(GrammarTrees, SyntaxErrorsAreReported) {
-  const char* documents[] = {
-      ".include a.zan\n.Section A\n",          // a part may not follow an include directly
-      ".Section A\n\nBody.\n\n.Section B\n",   // after a body, parts need two blank lines
-      ".Section A\n\nBody.\n\n.include b\n",   // so do includes
-      ".Section A\n\n.Theorem:\n  Body.\n",    // object body needs a blank line
-      ".Section A\n\n.note:\n  Body.\n",       // so does a classic environment body
-      ".Section A\n\n!code:\n  x\n",           // and a fragile one
-      ".Section A\n\n.ref:x y\n",              // ASCII short environment opening a block
-      ".Section A\n\nText .b:word\n",          // one-letter short environment name
-      ".Section A\n\nA \"x\" y\n",             // quote without ending
-      ".Section A\n\nEmpty $$ math\n",         // empty formula
-      ".Section A\n\nSome text!abc: more\n",   // environment opening inside text
-      ".Section A\n\nText.\n\n   Odd.\n",      // odd indentation
-      "",                                      // nothing to derive
-      "\n\n",
-  };
-  for (const char* document : documents) {
-    TreePtr tree = parse(document);
-    EXPECT_TRUE(ts_node_has_error(ts_tree_root_node(tree.get()))) << document;
-  }
+    const char* documents[] = {
+        ".include a.zan\n.Section A\n",         // a part may not follow an include directly
+        ".Section A\n\nBody.\n\n.Section B\n",  // after a body, parts need two blank lines
+        ".Section A\n\nBody.\n\n.include b\n",  // so do includes
+        ".Section A\n\n.Theorem:\n  Body.\n",   // object body needs a blank line
+        ".Section A\n\n.note:\n  Body.\n",      // so does a classic environment body
+        ".Section A\n\n!code:\n  x\n",          // and a fragile one
+        ".Section A\n\n.ref:x y\n",             // ASCII short environment opening a block
+        ".Section A\n\nText .b:word\n",         // one-letter short environment name
+        ".Section A\n\nA \"x\" y\n",            // quote without ending
+        ".Section A\n\nEmpty $$ math\n",        // empty formula
+        ".Section A\n\nSome text!abc: more\n",  // environment opening inside text
+        ".Section A\n\nText.\n\n   Odd.\n",     // odd indentation
+        "",                                     // nothing to derive
+        "\n\n",
+    };
+    for (const char* document : documents) {
+        TreePtr tree = parse(document);
+        EXPECT_TRUE(ts_node_has_error(ts_tree_root_node(tree.get()))) << document;
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -279,122 +310,166 @@ TEST(GrammarTrees, SyntaxErrorsAreReported) {
 // of input without a line break ends with an empty `_ex_newline`.
 
 struct TokenCase {
-  const char* document;
-  std::vector<Token> tokens;
+    const char* document;
+    std::vector<Token> tokens;
 };
 
 TEST(GrammarLayoutTokens, LineEndsBlankLinesAndIndentation) {
-  const TokenCase cases[] = {
-      // Line end inside a paragraph, then one blank line.
-      {".Section A\n\nText.\n\nMore.",
-       {{"text", "A"}, {"_ex_multi_empty_line", "\n\n"}, {"text", "Text."}, {"_ex_newline", "\n"},
-        {"_ex_empty_line", "\n"}, {"text", "More."}, {"_ex_newline", ""}}},
-      // Two blank lines: one token covering both.
-      {".Section A\n\nText.\n\n\nMore.",
-       {{"text", "A"}, {"_ex_multi_empty_line", "\n\n"}, {"text", "Text."}, {"_ex_newline", "\n"},
-        {"_ex_multi_empty_line", "\n\n"}, {"text", "More."}, {"_ex_newline", ""}}},
-      // Header without a body: the header's own line break counts.
-      {".Section A\n\n.Section B", {{"text", "A"}, {"_ex_multi_empty_line", "\n\n"}, {"text", "B"}}},
-      // Between two include lines, the bare line break.
-      {".include a\n.include b", {{"_ex_empty_line", "\n"}}},
-      // Two levels at once: the blank line's break, then two spaces; the
-      // remaining spaces start the text. Both levels close at the end.
-      {".Section A\n\nPara.\n\n    Deep.\n",
-       {{"text", "A"}, {"_ex_multi_empty_line", "\n\n"}, {"text", "Para."}, {"_ex_newline", "\n"},
-        {"_ex_indent", "\n"}, {"_ex_indent", "  "}, {"text", "  Deep."}, {"_ex_dedent", "\n"},
-        {"_ex_dedent", ""}}},
-      // Level 2, blank line, level 1.
-      {".Section A\n\nL0.\n\n  L1.\n\n    L2.\n\n  Back.",
-       {{"text", "A"}, {"_ex_multi_empty_line", "\n\n"}, {"text", "L0."}, {"_ex_newline", "\n"},
-        {"_ex_indent", "\n  "}, {"text", "L1."}, {"_ex_newline", "\n"}, {"_ex_indent", "\n    "},
-        {"text", "L2."}, {"_ex_dedent", "\n"}, {"_ex_empty_line", "\n  "}, {"text", "Back."},
-        {"_ex_dedent", ""}}},
-      // Level 2, two blank lines, level 0.
-      {".Section A\n\nL0.\n\n  L1.\n\n    L2.\n\n\nBack.",
-       {{"text", "A"}, {"_ex_multi_empty_line", "\n\n"}, {"text", "L0."}, {"_ex_newline", "\n"},
-        {"_ex_indent", "\n  "}, {"text", "L1."}, {"_ex_newline", "\n"}, {"_ex_indent", "\n    "},
-        {"text", "L2."}, {"_ex_dedent", "\n"}, {"_ex_dedent", ""}, {"_ex_multi_empty_line", "\n\n"},
-        {"text", "Back."}, {"_ex_newline", ""}}},
-      // Meta block: opened at the header's line break, lines joined by
-      // newlines that carry the indentation, closed after its last line.
-      {".Section A\n  a: 1\n  b: 2\n\nBody.",
-       {{"text", "A"}, {"_ex_indent", "\n  "}, {"_ex_newline", "\n  "}, {"_ex_dedent", "\n"},
-        {"_ex_empty_line", "\n"}, {"text", "Body."}, {"_ex_newline", ""}}},
-  };
-  for (const auto& testCase : cases) {
-    EXPECT_EQ(layoutTokens(testCase.document), testCase.tokens) << testCase.document;
-  }
+    const TokenCase cases[] = {
+        // Line end inside a paragraph, then one blank line.
+        {".Section A\n\nText.\n\nMore.",
+         {{"text", "A"},
+          {"_ex_multi_empty_line", "\n\n"},
+          {"text", "Text."},
+          {"_ex_newline", "\n"},
+          {"_ex_empty_line", "\n"},
+          {"text", "More."},
+          {"_ex_newline", ""}}},
+        // Two blank lines: one token covering both.
+        {".Section A\n\nText.\n\n\nMore.",
+         {{"text", "A"},
+          {"_ex_multi_empty_line", "\n\n"},
+          {"text", "Text."},
+          {"_ex_newline", "\n"},
+          {"_ex_multi_empty_line", "\n\n"},
+          {"text", "More."},
+          {"_ex_newline", ""}}},
+        // Header without a body: the header's own line break counts.
+        {".Section A\n\n.Section B", {{"text", "A"}, {"_ex_multi_empty_line", "\n\n"}, {"text", "B"}}},
+        // Between two include lines, the bare line break.
+        {".include a\n.include b", {{"_ex_empty_line", "\n"}}},
+        // Two levels at once: the blank line's break, then two spaces; the
+        // remaining spaces start the text. Both levels close at the end.
+        {".Section A\n\nPara.\n\n    Deep.\n",
+         {{"text", "A"},
+          {"_ex_multi_empty_line", "\n\n"},
+          {"text", "Para."},
+          {"_ex_newline", "\n"},
+          {"_ex_indent", "\n"},
+          {"_ex_indent", "  "},
+          {"text", "  Deep."},
+          {"_ex_dedent", "\n"},
+          {"_ex_dedent", ""}}},
+        // Level 2, blank line, level 1.
+        {".Section A\n\nL0.\n\n  L1.\n\n    L2.\n\n  Back.",
+         {{"text", "A"},
+          {"_ex_multi_empty_line", "\n\n"},
+          {"text", "L0."},
+          {"_ex_newline", "\n"},
+          {"_ex_indent", "\n  "},
+          {"text", "L1."},
+          {"_ex_newline", "\n"},
+          {"_ex_indent", "\n    "},
+          {"text", "L2."},
+          {"_ex_dedent", "\n"},
+          {"_ex_empty_line", "\n  "},
+          {"text", "Back."},
+          {"_ex_dedent", ""}}},
+        // Level 2, two blank lines, level 0.
+        {".Section A\n\nL0.\n\n  L1.\n\n    L2.\n\n\nBack.",
+         {{"text", "A"},
+          {"_ex_multi_empty_line", "\n\n"},
+          {"text", "L0."},
+          {"_ex_newline", "\n"},
+          {"_ex_indent", "\n  "},
+          {"text", "L1."},
+          {"_ex_newline", "\n"},
+          {"_ex_indent", "\n    "},
+          {"text", "L2."},
+          {"_ex_dedent", "\n"},
+          {"_ex_dedent", ""},
+          {"_ex_multi_empty_line", "\n\n"},
+          {"text", "Back."},
+          {"_ex_newline", ""}}},
+        // Meta block: opened at the header's line break, lines joined by
+        // newlines that carry the indentation, closed after its last line.
+        {".Section A\n  a: 1\n  b: 2\n\nBody.",
+         {{"text", "A"},
+          {"_ex_indent", "\n  "},
+          {"_ex_newline", "\n  "},
+          {"_ex_dedent", "\n"},
+          {"_ex_empty_line", "\n"},
+          {"text", "Body."},
+          {"_ex_newline", ""}}},
+    };
+    for (const auto& testCase : cases) {
+        EXPECT_EQ(layoutTokens(testCase.document), testCase.tokens) << testCase.document;
+    }
 }
 
 TEST(GrammarLayoutTokens, CommentLines) {
-  const TokenCase cases[] = {
-      // At the start of the document: a token of its own.
-      {"% note\n.Section A", {{"_comment", "% note\n"}, {"text", "A"}}},
-      // After a line break inside a paragraph: part of the line end.
-      {".Section A\n\nOne\n% note\ntwo.",
-       {{"text", "A"}, {"_ex_multi_empty_line", "\n\n"}, {"text", "One"}, {"_ex_newline", "\n% note\n"},
-        {"text", "two."}, {"_ex_newline", ""}}},
-      // Between two blank lines: they count as two.
-      {".Section A\n\n% note\n\n.Section B",
-       {{"text", "A"}, {"_ex_multi_empty_line", "\n\n% note\n\n"}, {"text", "B"}}},
-  };
-  for (const auto& testCase : cases) {
-    EXPECT_EQ(layoutTokens(testCase.document), testCase.tokens) << testCase.document;
-  }
+    const TokenCase cases[] = {
+        // At the start of the document: a token of its own.
+        {"% note\n.Section A", {{"_comment", "% note\n"}, {"text", "A"}}},
+        // After a line break inside a paragraph: part of the line end.
+        {".Section A\n\nOne\n% note\ntwo.",
+         {{"text", "A"},
+          {"_ex_multi_empty_line", "\n\n"},
+          {"text", "One"},
+          {"_ex_newline", "\n% note\n"},
+          {"text", "two."},
+          {"_ex_newline", ""}}},
+        // Between two blank lines: they count as two.
+        {".Section A\n\n% note\n\n.Section B",
+         {{"text", "A"}, {"_ex_multi_empty_line", "\n\n% note\n\n"}, {"text", "B"}}},
+    };
+    for (const auto& testCase : cases) {
+        EXPECT_EQ(layoutTokens(testCase.document), testCase.tokens) << testCase.document;
+    }
 }
 
 // ---------------------------------------------------------------------------
 // Extents of visible nodes.
 
 struct ExtentCase {
-  const char* document;
-  const char* type;
-  std::vector<std::string> texts;
+    const char* document;
+    const char* type;
+    std::vector<std::string> texts;
 };
 
 TEST(GrammarExtents, RunningTextAndInlineEnvironments) {
-  const ExtentCase cases[] = {
-      {".Section A\n\nWow! Nice.\n", "text", {"A", "Wow! Nice."}},
-      {".Section A\n\nSee .ref:sec-1/a_b.c and more.\n", "text", {"A", "See ", ".c and more."}},
-      {".Section A\n\nSee .ref:sec-1/a_b.c and more.\n", "short_inner_environment_body", {"sec-1/a_b"}},
-      {".Section A\n\nSee .ref:sec-1/a_b.c and more.\n", "short_inner_environment_type", {"ref"}},
-      {".Section A\n\nv1.5 .Upper .name and .x.\n", "text", {"A", "v1.5 .Upper .name and .x."}},
-      {".Section A\n\n\"x\".emph.Red9-x\n", "verbose_inner_environment_meta", {".Red9"}},
-      {".Section A\n\n\"x\".emph.Red9-x\n", "text", {"A", "x", "-x"}},
-      {".Section A\n\n\"x\".emph.red\n", "verbose_inner_environment_meta", {".red"}},
-      {".Section A\n\n\"x\"@sec-1_a\n", "verbose_inner_environment_at_end", {"sec-1_a"}},
-      {".Section A\n\nLet $a +\nb$ be.\n", "math_environment_body", {"a +\nb"}},
-      {".Section Intro\r\n\r\nText.\r\n", "text", {"Intro\r", "Text.\r"}},
-      {".Sectión Über\n", "document_part_type", {"Sectión"}},
-  };
-  for (const auto& testCase : cases) {
-    EXPECT_EQ(textsOf(testCase.document, testCase.type), testCase.texts)
-        << testCase.document << " / " << testCase.type;
-  }
+    const ExtentCase cases[] = {
+        {".Section A\n\nWow! Nice.\n", "text", {"A", "Wow! Nice."}},
+        {".Section A\n\nSee .ref:sec-1/a_b.c and more.\n", "text", {"A", "See ", ".c and more."}},
+        {".Section A\n\nSee .ref:sec-1/a_b.c and more.\n", "short_inner_environment_body", {"sec-1/a_b"}},
+        {".Section A\n\nSee .ref:sec-1/a_b.c and more.\n", "short_inner_environment_type", {"ref"}},
+        {".Section A\n\nv1.5 .Upper .name and .x.\n", "text", {"A", "v1.5 .Upper .name and .x."}},
+        {".Section A\n\n\"x\".emph.Red9-x\n", "verbose_inner_environment_meta", {".Red9"}},
+        {".Section A\n\n\"x\".emph.Red9-x\n", "text", {"A", "x", "-x"}},
+        {".Section A\n\n\"x\".emph.red\n", "verbose_inner_environment_meta", {".red"}},
+        {".Section A\n\n\"x\"@sec-1_a\n", "verbose_inner_environment_at_end", {"sec-1_a"}},
+        {".Section A\n\nLet $a +\nb$ be.\n", "math_environment_body", {"a +\nb"}},
+        {".Section Intro\r\n\r\nText.\r\n", "text", {"Intro\r", "Text.\r"}},
+        {".Sectión Über\n", "document_part_type", {"Sectión"}},
+    };
+    for (const auto& testCase : cases) {
+        EXPECT_EQ(textsOf(testCase.document, testCase.type), testCase.texts)
+            << testCase.document << " / " << testCase.type;
+    }
 }
 
 TEST(GrammarExtents, BlocksMetaBlocksAndFragileBodies) {
-  const ExtentCase cases[] = {
-      // A meta block runs from the line break before it to the one after it.
-      {".Section A\n  label: a\n\nBody.\n", "meta_block", {"\n  label: a\n"}},
-      // A body begins with its separator.
-      {".Section A\n  label: a\n\nBody.\n", "document_part_body", {"\nBody.\n"}},
-      {".Section A\n\nBody.\n", "document_part_body", {"\n\nBody.\n"}},
-      // A line in the first column directly below belongs to the body.
-      {".Section A\n\n!code:\n\n  one\ntwo\n\nAfter.\n", "fragile_outer_environment_body", {"one\ntwo"}},
-      // A blank line before an indented line continues it.
-      {".Section A\n\n!code:\n\n  one\n\n    two\n\n  three\n\nAfter.\n",
-       "fragile_outer_environment_body",
-       {"one\n\n    two\n\n  three"}},
-      // Two blank lines end it.
-      {".Section A\n\n!code:\n\n  one\n\n\n  two\n", "fragile_outer_environment_body", {"one"}},
-      // At the end of input the body runs to the end.
-      {".Section A\n\n!code:\n\n  one\n  two\n", "fragile_outer_environment_body", {"one\n  two\n"}},
-  };
-  for (const auto& testCase : cases) {
-    EXPECT_EQ(textsOf(testCase.document, testCase.type), testCase.texts)
-        << testCase.document << " / " << testCase.type;
-  }
+    const ExtentCase cases[] = {
+        // A meta block runs from the line break before it to the one after it.
+        {".Section A\n  label: a\n\nBody.\n", "meta_block", {"\n  label: a\n"}},
+        // A body begins with its separator.
+        {".Section A\n  label: a\n\nBody.\n", "document_part_body", {"\nBody.\n"}},
+        {".Section A\n\nBody.\n", "document_part_body", {"\n\nBody.\n"}},
+        // A line in the first column directly below belongs to the body.
+        {".Section A\n\n!code:\n\n  one\ntwo\n\nAfter.\n", "fragile_outer_environment_body", {"one\ntwo"}},
+        // A blank line before an indented line continues it.
+        {".Section A\n\n!code:\n\n  one\n\n    two\n\n  three\n\nAfter.\n",
+         "fragile_outer_environment_body",
+         {"one\n\n    two\n\n  three"}},
+        // Two blank lines end it.
+        {".Section A\n\n!code:\n\n  one\n\n\n  two\n", "fragile_outer_environment_body", {"one"}},
+        // At the end of input the body runs to the end.
+        {".Section A\n\n!code:\n\n  one\n  two\n", "fragile_outer_environment_body", {"one\n  two\n"}},
+    };
+    for (const auto& testCase : cases) {
+        EXPECT_EQ(textsOf(testCase.document, testCase.type), testCase.texts)
+            << testCase.document << " / " << testCase.type;
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -403,232 +478,230 @@ TEST(GrammarExtents, BlocksMetaBlocksAndFragileBodies) {
 // A lexer over a byte string (ASCII inputs) that records where the scanner
 // marked the token's end.
 struct FakeLexer {
-  TSLexer lexer;
-  std::string input;
-  size_t position = 0;
-  size_t markedEnd = std::string::npos;
+    TSLexer lexer;
+    std::string input;
+    size_t position = 0;
+    size_t markedEnd = std::string::npos;
 
-  explicit FakeLexer(std::string text, size_t start = 0) : input(std::move(text)), position(start) {
-    lexer.advance = [](TSLexer* self, bool) {
-      FakeLexer* fake = from(self);
-      if (fake->position < fake->input.size()) fake->position++;
-      fake->refresh();
-    };
-    lexer.mark_end = [](TSLexer* self) { from(self)->markedEnd = from(self)->position; };
-    lexer.get_column = [](TSLexer* self) {
-      FakeLexer* fake = from(self);
-      size_t lineStart = fake->input.rfind('\n', fake->position == 0 ? 0 : fake->position - 1);
-      if (fake->position == 0 || lineStart == std::string::npos) return static_cast<uint32_t>(fake->position);
-      return static_cast<uint32_t>(fake->position - lineStart - 1);
-    };
-    lexer.is_at_included_range_start = [](const TSLexer*) { return false; };
-    lexer.eof = [](const TSLexer* self) { return from(self)->position >= from(self)->input.size(); };
-    lexer.result_symbol = 0;
-    refresh();
-  }
+    explicit FakeLexer(std::string text, size_t start = 0) : input(std::move(text)), position(start) {
+        lexer.advance = [](TSLexer* self, bool) {
+            FakeLexer* fake = from(self);
+            if (fake->position < fake->input.size())
+                fake->position++;
+            fake->refresh();
+        };
+        lexer.mark_end = [](TSLexer* self) { from(self)->markedEnd = from(self)->position; };
+        lexer.get_column = [](TSLexer* self) {
+            FakeLexer* fake = from(self);
+            size_t lineStart = fake->input.rfind('\n', fake->position == 0 ? 0 : fake->position - 1);
+            if (fake->position == 0 || lineStart == std::string::npos)
+                return static_cast<uint32_t>(fake->position);
+            return static_cast<uint32_t>(fake->position - lineStart - 1);
+        };
+        lexer.is_at_included_range_start = [](const TSLexer*) { return false; };
+        lexer.eof = [](const TSLexer* self) { return from(self)->position >= from(self)->input.size(); };
+        lexer.result_symbol = 0;
+        refresh();
+    }
 
-  static FakeLexer* from(const TSLexer* self) {
-    return reinterpret_cast<FakeLexer*>(const_cast<TSLexer*>(self));
-  }
-  void refresh() {
-    lexer.lookahead = position < input.size() ? static_cast<unsigned char>(input[position]) : 0;
-  }
-  std::string token(size_t start) const {
-    size_t end = markedEnd == std::string::npos ? position : markedEnd;
-    return input.substr(start, end - start);
-  }
+    static FakeLexer* from(const TSLexer* self) { return reinterpret_cast<FakeLexer*>(const_cast<TSLexer*>(self)); }
+    void refresh() { lexer.lookahead = position < input.size() ? static_cast<unsigned char>(input[position]) : 0; }
+    std::string token(size_t start) const {
+        size_t end = markedEnd == std::string::npos ? position : markedEnd;
+        return input.substr(start, end - start);
+    }
 };
 
 class ScannerFixture : public ::testing::Test {
- protected:
-  void SetUp() override { scanner = tree_sitter_zanther_external_scanner_create(); }
-  void TearDown() override { tree_sitter_zanther_external_scanner_destroy(scanner); }
+protected:
+    void SetUp() override { scanner = tree_sitter_zanther_external_scanner_create(); }
+    void TearDown() override { tree_sitter_zanther_external_scanner_destroy(scanner); }
 
-  std::vector<unsigned char> state() {
-    char buffer[TREE_SITTER_SERIALIZATION_BUFFER_SIZE];
-    unsigned length = tree_sitter_zanther_external_scanner_serialize(scanner, buffer);
-    return std::vector<unsigned char>(buffer, buffer + length);
-  }
-  void setState(int8_t indentation, int8_t unprocessed) {
-    const char buffer[2] = {static_cast<char>(indentation), static_cast<char>(unprocessed)};
-    tree_sitter_zanther_external_scanner_deserialize(scanner, buffer, 2);
-  }
-  // Scans once with the given tokens valid, as tree-sitter does: the state
-  // is restored from the last serialization before every scan.
-  bool scan(FakeLexer& fake, std::initializer_list<External> validTokens) {
-    bool valid[EXTERNAL_COUNT] = {};
-    for (External token : validTokens) valid[token] = true;
-    std::vector<unsigned char> saved = state();
-    tree_sitter_zanther_external_scanner_deserialize(scanner, reinterpret_cast<const char*>(saved.data()),
-                                                     static_cast<unsigned>(saved.size()));
-    fake.markedEnd = std::string::npos;
-    return tree_sitter_zanther_external_scanner_scan(scanner, &fake.lexer, valid);
-  }
+    std::vector<unsigned char> state() {
+        char buffer[TREE_SITTER_SERIALIZATION_BUFFER_SIZE];
+        unsigned length = tree_sitter_zanther_external_scanner_serialize(scanner, buffer);
+        return std::vector<unsigned char>(buffer, buffer + length);
+    }
+    void setState(int8_t indentation, int8_t unprocessed) {
+        const char buffer[2] = {static_cast<char>(indentation), static_cast<char>(unprocessed)};
+        tree_sitter_zanther_external_scanner_deserialize(scanner, buffer, 2);
+    }
+    // Scans once with the given tokens valid, as tree-sitter does: the state
+    // is restored from the last serialization before every scan.
+    bool scan(FakeLexer& fake, std::initializer_list<External> validTokens) {
+        bool valid[EXTERNAL_COUNT] = {};
+        for (External token : validTokens) valid[token] = true;
+        std::vector<unsigned char> saved = state();
+        tree_sitter_zanther_external_scanner_deserialize(scanner, reinterpret_cast<const char*>(saved.data()),
+                                                         static_cast<unsigned>(saved.size()));
+        fake.markedEnd = std::string::npos;
+        return tree_sitter_zanther_external_scanner_scan(scanner, &fake.lexer, valid);
+    }
 
-  void* scanner = nullptr;
+    void* scanner = nullptr;
 };
 
 using Bytes = std::vector<unsigned char>;
 
 TEST_F(ScannerFixture, SerializedStateIsTwoBytes) {
-  EXPECT_EQ(state(), (Bytes{0x00, 0xFF}));
+    EXPECT_EQ(state(), (Bytes{0x00, 0xFF}));
 
-  setState(3, 5);
-  EXPECT_EQ(state(), (Bytes{0x03, 0x05}));
-  setState(127, -1);
-  EXPECT_EQ(state(), (Bytes{0x7F, 0xFF}));
+    setState(3, 5);
+    EXPECT_EQ(state(), (Bytes{0x03, 0x05}));
+    setState(127, -1);
+    EXPECT_EQ(state(), (Bytes{0x7F, 0xFF}));
 
-  tree_sitter_zanther_external_scanner_deserialize(scanner, nullptr, 0);
-  EXPECT_EQ(state(), (Bytes{0x00, 0xFF}));
+    tree_sitter_zanther_external_scanner_deserialize(scanner, nullptr, 0);
+    EXPECT_EQ(state(), (Bytes{0x00, 0xFF}));
 
-  tree_sitter_zanther_external_scanner_destroy(nullptr);
+    tree_sitter_zanther_external_scanner_destroy(nullptr);
 }
 
 TEST_F(ScannerFixture, OddIndentationIsRefusedOutsideErrorRecovery) {
-  FakeLexer refused("Text.\n   Odd.", 5);
-  EXPECT_FALSE(scan(refused, {EX_INDENT, EX_NEWLINE, EX_EMPTY_LINE, EX_MULTI_EMPTY_LINE, COMMENT}));
-  EXPECT_EQ(state(), (Bytes{0x00, 0xFF}));
+    FakeLexer refused("Text.\n   Odd.", 5);
+    EXPECT_FALSE(scan(refused, {EX_INDENT, EX_NEWLINE, EX_EMPTY_LINE, EX_MULTI_EMPTY_LINE, COMMENT}));
+    EXPECT_EQ(state(), (Bytes{0x00, 0xFF}));
 
-  FakeLexer recovering("Text.\n   Odd.", 5);
-  bool all[EXTERNAL_COUNT];
-  std::fill(std::begin(all), std::end(all), true);
-  EXPECT_TRUE(tree_sitter_zanther_external_scanner_scan(scanner, &recovering.lexer, all));
-  EXPECT_EQ(recovering.lexer.result_symbol, EX_INDENT);
-  EXPECT_EQ(state(), (Bytes{0x01, 0xFF}));
+    FakeLexer recovering("Text.\n   Odd.", 5);
+    bool all[EXTERNAL_COUNT];
+    std::fill(std::begin(all), std::end(all), true);
+    EXPECT_TRUE(tree_sitter_zanther_external_scanner_scan(scanner, &recovering.lexer, all));
+    EXPECT_EQ(recovering.lexer.result_symbol, EX_INDENT);
+    EXPECT_EQ(state(), (Bytes{0x01, 0xFF}));
 }
 
 TEST_F(ScannerFixture, OwedIndentsTakeTwoSpacesEach) {
-  FakeLexer fake("P\n      x", 1);
-  ASSERT_TRUE(scan(fake, {EX_INDENT, EX_NEWLINE}));
-  EXPECT_EQ(fake.lexer.result_symbol, EX_INDENT);
-  EXPECT_EQ(fake.token(1), "\n");
-  EXPECT_EQ(state(), (Bytes{0x01, 0x03}));
+    FakeLexer fake("P\n      x", 1);
+    ASSERT_TRUE(scan(fake, {EX_INDENT, EX_NEWLINE}));
+    EXPECT_EQ(fake.lexer.result_symbol, EX_INDENT);
+    EXPECT_EQ(fake.token(1), "\n");
+    EXPECT_EQ(state(), (Bytes{0x01, 0x03}));
 
-  size_t start = fake.position = 2;
-  fake.refresh();
-  ASSERT_TRUE(scan(fake, {EX_INDENT}));
-  EXPECT_EQ(fake.token(start), "  ");
-  EXPECT_EQ(state(), (Bytes{0x02, 0x03}));
+    size_t start = fake.position = 2;
+    fake.refresh();
+    ASSERT_TRUE(scan(fake, {EX_INDENT}));
+    EXPECT_EQ(fake.token(start), "  ");
+    EXPECT_EQ(state(), (Bytes{0x02, 0x03}));
 
-  start = fake.position;
-  ASSERT_TRUE(scan(fake, {EX_INDENT}));
-  EXPECT_EQ(fake.token(start), "  ");
-  EXPECT_EQ(state(), (Bytes{0x03, 0xFF}));
+    start = fake.position;
+    ASSERT_TRUE(scan(fake, {EX_INDENT}));
+    EXPECT_EQ(fake.token(start), "  ");
+    EXPECT_EQ(state(), (Bytes{0x03, 0xFF}));
 }
 
 TEST_F(ScannerFixture, LevelsBeyondTheStateAreRefused) {
-  // One level deeper than the two-byte state can hold.
-  setState(127, -1);
-  FakeLexer deeper("P\n" + std::string(256, ' ') + "x", 1);
-  EXPECT_FALSE(scan(deeper, {EX_INDENT, EX_NEWLINE, EX_EMPTY_LINE, EX_MULTI_EMPTY_LINE}));
-  EXPECT_EQ(state(), (Bytes{0x7F, 0xFF}));
+    // One level deeper than the two-byte state can hold.
+    setState(127, -1);
+    FakeLexer deeper("P\n" + std::string(256, ' ') + "x", 1);
+    EXPECT_FALSE(scan(deeper, {EX_INDENT, EX_NEWLINE, EX_EMPTY_LINE, EX_MULTI_EMPTY_LINE}));
+    EXPECT_EQ(state(), (Bytes{0x7F, 0xFF}));
 
-  // The deepest level that fits still opens.
-  setState(126, -1);
-  FakeLexer deepest("P\n" + std::string(254, ' ') + "x", 1);
-  ASSERT_TRUE(scan(deepest, {EX_INDENT, EX_NEWLINE}));
-  EXPECT_EQ(deepest.lexer.result_symbol, EX_INDENT);
-  EXPECT_EQ(state(), (Bytes{0x7F, 0xFF}));
+    // The deepest level that fits still opens.
+    setState(126, -1);
+    FakeLexer deepest("P\n" + std::string(254, ' ') + "x", 1);
+    ASSERT_TRUE(scan(deepest, {EX_INDENT, EX_NEWLINE}));
+    EXPECT_EQ(deepest.lexer.result_symbol, EX_INDENT);
+    EXPECT_EQ(state(), (Bytes{0x7F, 0xFF}));
 
-  // A single line far too deep is refused at once, leaving no owed levels.
-  setState(0, -1);
-  FakeLexer jump("P\n" + std::string(400, ' ') + "x", 1);
-  EXPECT_FALSE(scan(jump, {EX_INDENT, EX_NEWLINE}));
-  EXPECT_EQ(state(), (Bytes{0x00, 0xFF}));
+    // A single line far too deep is refused at once, leaving no owed levels.
+    setState(0, -1);
+    FakeLexer jump("P\n" + std::string(400, ' ') + "x", 1);
+    EXPECT_FALSE(scan(jump, {EX_INDENT, EX_NEWLINE}));
+    EXPECT_EQ(state(), (Bytes{0x00, 0xFF}));
 }
 
 TEST_F(ScannerFixture, DedentsAtEndOfInput) {
-  setState(2, -1);
-  FakeLexer fake("x\n", 1);
-  ASSERT_TRUE(scan(fake, {EX_DEDENT, EX_NEWLINE, EX_EMPTY_LINE, EX_MULTI_EMPTY_LINE}));
-  EXPECT_EQ(fake.lexer.result_symbol, EX_DEDENT);
-  EXPECT_EQ(fake.token(1), "\n");
+    setState(2, -1);
+    FakeLexer fake("x\n", 1);
+    ASSERT_TRUE(scan(fake, {EX_DEDENT, EX_NEWLINE, EX_EMPTY_LINE, EX_MULTI_EMPTY_LINE}));
+    EXPECT_EQ(fake.lexer.result_symbol, EX_DEDENT);
+    EXPECT_EQ(fake.token(1), "\n");
 
-  size_t start = fake.markedEnd;
-  fake.position = start;
-  fake.refresh();
-  ASSERT_TRUE(scan(fake, {EX_DEDENT, EX_NEWLINE, EX_EMPTY_LINE, EX_MULTI_EMPTY_LINE}));
-  EXPECT_EQ(fake.lexer.result_symbol, EX_DEDENT);
-  EXPECT_EQ(fake.token(start), "");
-  EXPECT_EQ(state(), (Bytes{0x00, 0xFF}));
+    size_t start = fake.markedEnd;
+    fake.position = start;
+    fake.refresh();
+    ASSERT_TRUE(scan(fake, {EX_DEDENT, EX_NEWLINE, EX_EMPTY_LINE, EX_MULTI_EMPTY_LINE}));
+    EXPECT_EQ(fake.lexer.result_symbol, EX_DEDENT);
+    EXPECT_EQ(fake.token(start), "");
+    EXPECT_EQ(state(), (Bytes{0x00, 0xFF}));
 }
 
 // ---------------------------------------------------------------------------
 // Hostile input: parsing always ends, and every node lies inside the input.
 
 void expectNodesInside(TSNode node, uint32_t size, uint32_t parentStart, uint32_t parentEnd) {
-  uint32_t start = ts_node_start_byte(node);
-  uint32_t end = ts_node_end_byte(node);
-  ASSERT_LE(start, end);
-  ASSERT_LE(end, size);
-  ASSERT_GE(start, parentStart);
-  ASSERT_LE(end, parentEnd);
-  for (uint32_t i = 0; i < ts_node_child_count(node); i++) {
-    expectNodesInside(ts_node_child(node, i), size, start, end);
-  }
+    uint32_t start = ts_node_start_byte(node);
+    uint32_t end = ts_node_end_byte(node);
+    ASSERT_LE(start, end);
+    ASSERT_LE(end, size);
+    ASSERT_GE(start, parentStart);
+    ASSERT_LE(end, parentEnd);
+    for (uint32_t i = 0; i < ts_node_child_count(node); i++) {
+        expectNodesInside(ts_node_child(node, i), size, start, end);
+    }
 }
 
 void expectParsesInside(TSParser* parser, const std::string& document) {
-  TreePtr tree = parse(parser, document);
-  ASSERT_NE(tree, nullptr);
-  TSNode root = ts_tree_root_node(tree.get());
-  uint32_t size = static_cast<uint32_t>(document.size());
-  expectNodesInside(root, size, 0, size);
+    TreePtr tree = parse(parser, document);
+    ASSERT_NE(tree, nullptr);
+    TSNode root = ts_tree_root_node(tree.get());
+    uint32_t size = static_cast<uint32_t>(document.size());
+    expectNodesInside(root, size, 0, size);
 }
 
 std::string nestedIndentation(int levels) {
-  std::string document = ".Section A\n\nTop.\n";
-  for (int level = 1; level <= levels; level++) {
-    document += "\n" + std::string(2 * level, ' ') + "Level " + std::to_string(level) + ".\n";
-  }
-  return document;
+    std::string document = ".Section A\n\nTop.\n";
+    for (int level = 1; level <= levels; level++) {
+        document += "\n" + std::string(2 * level, ' ') + "Level " + std::to_string(level) + ".\n";
+    }
+    return document;
 }
 
 TEST(GrammarRobustness, DeepIndentationBeyondTheStateIsASyntaxError) {
-  ParserPtr parser = makeParser();
-  // 120 levels fit in the scanner's state.
-  TreePtr fits = parse(parser.get(), nestedIndentation(120));
-  EXPECT_FALSE(ts_node_has_error(ts_tree_root_node(fits.get())));
+    ParserPtr parser = makeParser();
+    // 120 levels fit in the scanner's state.
+    TreePtr fits = parse(parser.get(), nestedIndentation(120));
+    EXPECT_FALSE(ts_node_has_error(ts_tree_root_node(fits.get())));
 
-  for (const std::string& document :
-       {nestedIndentation(200), ".Section A\n\nTop.\n\n" + std::string(400, ' ') + "Deep.\n"}) {
-    TreePtr tree = parse(parser.get(), document);
-    ASSERT_NE(tree, nullptr);
-    EXPECT_TRUE(ts_node_has_error(ts_tree_root_node(tree.get())));
-    expectParsesInside(parser.get(), document);
-  }
+    for (const std::string& document :
+         {nestedIndentation(200), ".Section A\n\nTop.\n\n" + std::string(400, ' ') + "Deep.\n"}) {
+        TreePtr tree = parse(parser.get(), document);
+        ASSERT_NE(tree, nullptr);
+        EXPECT_TRUE(ts_node_has_error(ts_tree_root_node(tree.get())));
+        expectParsesInside(parser.get(), document);
+    }
 }
 
 TEST(GrammarRobustness, HostileInputParsesWithinBounds) {
-  ParserPtr parser = makeParser();
-  std::mt19937 random(20240607);
-  std::uniform_int_distribution<int> byte(0, 255);
-  const std::string alphabet = " \n\r\t.!:$\"@#%-_/aZé09";
-  std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
+    ParserPtr parser = makeParser();
+    std::mt19937 random(20240607);
+    std::uniform_int_distribution<int> byte(0, 255);
+    const std::string alphabet = " \n\r\t.!:$\"@#%-_/aZé09";
+    std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
 
-  std::vector<std::string> documents;
-  for (int round = 0; round < 20; round++) {
-    std::string bytes;
-    std::string symbols;
-    for (int i = 0; i < 2000; i++) {
-      bytes += static_cast<char>(byte(random));
-      symbols += alphabet[pick(random)];
+    std::vector<std::string> documents;
+    for (int round = 0; round < 20; round++) {
+        std::string bytes;
+        std::string symbols;
+        for (int i = 0; i < 2000; i++) {
+            bytes += static_cast<char>(byte(random));
+            symbols += alphabet[pick(random)];
+        }
+        documents.push_back(bytes);
+        documents.push_back(symbols);
     }
-    documents.push_back(bytes);
-    documents.push_back(symbols);
-  }
-  documents.push_back(std::string(".Section A\n\nNUL \0 in \0 text\n  \0\n", 33));
-  documents.push_back(std::string(".Section A\n  label: a\0b\n  x: \r y\n\nText.\n", 40));
-  documents.push_back(".Section \xff\xfe\n\nBad \xc3( UTF-8 \xe2\x82 here \xf0\x9f\x98\n\n  \x80\x80.\n");
-  documents.push_back(".Section A\n\n" + std::string(1 << 20, 'w') + "\n");
-  std::string longLine = ".Section A\n\n";
-  while (longLine.size() < (1 << 13)) longLine += "word .ref:x \"v\".emph.m $y$ ";
-  documents.push_back(longLine + "\n");
-  documents.push_back(".Section A\n\n!code:\n\n" + std::string(1 << 16, '\n') + "  x\n");
+    documents.push_back(std::string(".Section A\n\nNUL \0 in \0 text\n  \0\n", 33));
+    documents.push_back(std::string(".Section A\n  label: a\0b\n  x: \r y\n\nText.\n", 40));
+    documents.push_back(".Section \xff\xfe\n\nBad \xc3( UTF-8 \xe2\x82 here \xf0\x9f\x98\n\n  \x80\x80.\n");
+    documents.push_back(".Section A\n\n" + std::string(1 << 20, 'w') + "\n");
+    std::string longLine = ".Section A\n\n";
+    while (longLine.size() < (1 << 13)) longLine += "word .ref:x \"v\".emph.m $y$ ";
+    documents.push_back(longLine + "\n");
+    documents.push_back(".Section A\n\n!code:\n\n" + std::string(1 << 16, '\n') + "  x\n");
 
-  for (const std::string& document : documents) {
-    expectParsesInside(parser.get(), document);
-  }
+    for (const std::string& document : documents) {
+        expectParsesInside(parser.get(), document);
+    }
 }
 
 }  // namespace

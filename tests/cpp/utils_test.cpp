@@ -1,12 +1,13 @@
 // The shared helpers: percent-decoding, URI and path conversion, child lookup,
 // the suffix test and the query-compilation error.
-#include <stdexcept>
-#include <string>
+#include "document/utils.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "document/TreeSitter.h"
-#include "document/utils.h"
 
 namespace {
 
