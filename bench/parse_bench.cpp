@@ -5,8 +5,6 @@
 // Both wall-clock and process CPU time are shown (best of several runs); on a
 // shared machine the CPU time is the steadier of the two.
 
-#include <tree_sitter/api.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -15,16 +13,9 @@
 #include <string>
 #include <vector>
 
-extern "C" const TSLanguage* tree_sitter_zanther();
+#include "document/TreeSitter.h"
 
 namespace {
-
-struct ParserDeleter {
-    void operator()(TSParser* parser) const { ts_parser_delete(parser); }
-};
-struct TreeDeleter {
-    void operator()(TSTree* tree) const { ts_tree_delete(tree); }
-};
 
 // One document part using every construct; `n` varies names and labels.
 std::string documentPart(int n) {
@@ -92,8 +83,7 @@ Measurement measure(TSParser* parser, const std::string& document, int runs) {
     for (int run = 0; run < runs; run++) {
         std::clock_t cpuStart = std::clock();
         auto start = std::chrono::steady_clock::now();
-        std::unique_ptr<TSTree, TreeDeleter> tree(
-            ts_parser_parse_string(parser, nullptr, document.data(), static_cast<uint32_t>(document.size())));
+        TreePtr tree(ts_parser_parse_string(parser, nullptr, document.data(), static_cast<uint32_t>(document.size())));
         double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         result.wallSeconds = std::min(result.wallSeconds, wall);
@@ -106,7 +96,7 @@ Measurement measure(TSParser* parser, const std::string& document, int runs) {
 }  // namespace
 
 int main() {
-    std::unique_ptr<TSParser, ParserDeleter> parser(ts_parser_new());
+    ParserPtr parser(ts_parser_new());
     ts_parser_set_language(parser.get(), tree_sitter_zanther());
 
     const size_t megabyte = 1 << 20;

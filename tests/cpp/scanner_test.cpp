@@ -16,10 +16,10 @@
 #include <utility>
 #include <vector>
 
+#include "document/TreeSitter.h"
 #include "grammar/src/tree_sitter/parser.h"
 
 extern "C" {
-const TSLanguage* tree_sitter_zanther();
 void* tree_sitter_zanther_external_scanner_create();
 void tree_sitter_zanther_external_scanner_destroy(void* payload);
 bool tree_sitter_zanther_external_scanner_scan(void* payload, TSLexer* lexer, const bool* valid);
@@ -44,15 +44,6 @@ enum External {
     ERROR_SENTINEL,
     EXTERNAL_COUNT,
 };
-
-struct ParserDeleter {
-    void operator()(TSParser* parser) const { ts_parser_delete(parser); }
-};
-struct TreeDeleter {
-    void operator()(TSTree* tree) const { ts_tree_delete(tree); }
-};
-using ParserPtr = std::unique_ptr<TSParser, ParserDeleter>;
-using TreePtr = std::unique_ptr<TSTree, TreeDeleter>;
 
 ParserPtr makeParser() {
     ParserPtr parser(ts_parser_new());
