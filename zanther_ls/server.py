@@ -58,6 +58,8 @@ class ZantherLanguageServer(LanguageServer):
         self.dialect = default_dialect()
         self.renamed_before_move: set[tuple[str, str]] = set()
         self.with_diagnostics: set[str] = set()
+        self.watching = False
+        self.watched_dialect: str | None = None
 
     # Messages to the user
 
@@ -185,7 +187,6 @@ class ZantherLanguageServer(LanguageServer):
             bar.end()
         for message in messages:
             self.show_error(message)
-        await self.watch_files()
 
     async def reload_dialect(self) -> None:
         """Loads every document again with the dialect the settings name now:
@@ -220,22 +221,26 @@ class ZantherLanguageServer(LanguageServer):
         for uri, found in diagnostics.items():
             if uri in self.documents:
                 self.publish(uri, found, self.documents[uri].version)
-        await self.watch_files()
 
     async def watch_files(self) -> None:
-        """Asks the client to report changes of .zan files and of the dialect."""
-        if not self.client_supports("workspace", "did_change_watched_files", "dynamic_registration"):
+        """Asks the client to report changes of .zan files and of the dialect
+        file the settings name (a broken one too: mending it reloads it)."""
+        dialect = self.dialect_setting()
+        if dialect == self.watched_dialect or not self.client_supports(
+            "workspace", "did_change_watched_files", "dynamic_registration"
+        ):
             return
+        self.watched_dialect = dialect
         watchers = [types.FileSystemWatcher(glob_pattern="**/*.zan")]
-        if self.dialect != default_dialect():
-            watchers.append(types.FileSystemWatcher(glob_pattern=self.dialect))
+        if dialect != default_dialect():
+            watchers.append(types.FileSystemWatcher(glob_pattern=dialect))
         registration = types.Registration(
             id=WATCH_REGISTRATION,
             method=types.WORKSPACE_DID_CHANGE_WATCHED_FILES,
             register_options=types.DidChangeWatchedFilesRegistrationOptions(watchers=watchers),
         )
         try:
-            if getattr(self, "_watching", False):
+            if self.watching:
                 await asyncio.wait_for(
                     self.client_unregister_capability_async(
                         types.UnregistrationParams(
@@ -250,7 +255,7 @@ class ZantherLanguageServer(LanguageServer):
                 self.client_register_capability_async(types.RegistrationParams(registrations=[registration])),
                 CLIENT_TIMEOUT,
             )
-            self._watching = True
+            self.watching = True
         except Exception as error:
             self.log(f"Could not watch files: {error!r}", types.MessageType.Warning)
 
@@ -383,6 +388,7 @@ def register_lifecycle(server: ZantherLanguageServer) -> None:
     @server.feature(types.INITIALIZED)
     async def initialized(ls: ZantherLanguageServer, params: types.InitializedParams) -> None:
         await ls.read_client_settings()
+        await ls.watch_files()
         await ls.load_workspace()
 
     @server.feature(types.SHUTDOWN)
@@ -396,6 +402,7 @@ def register_lifecycle(server: ZantherLanguageServer) -> None:
             ls.take_client_settings(settings[SECTION])
         else:
             await ls.read_client_settings()
+        await ls.watch_files()
         if ls.dialect_setting() != ls.dialect:
             await ls.reload_dialect()
 
@@ -611,7 +618,7 @@ def register_files(server: ZantherLanguageServer) -> None:
             path = convert.to_path(change.uri)
             if path is None:
                 continue
-            if os.path.normpath(path) == ls.dialect and ls.dialect != default_dialect():
+            if os.path.normpath(path) == ls.dialect_setting() != default_dialect():
                 dialect_changed = True
             elif path.endswith(".zan") and change.uri not in ls.documents:
                 ls.spelling.remember(change.uri)

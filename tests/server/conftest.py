@@ -147,3 +147,16 @@ def span(range_: types.Range) -> tuple[tuple[int, int], tuple[int, int]]:
 
 def at(document_uri: str, position: types.Position) -> dict:
     return {"text_document": types.TextDocumentIdentifier(uri=document_uri), "position": position}
+
+
+async def labels_offered(client: LanguageClient, path: Path) -> set[str]:
+    """The labels "#" completion offers right after the first '"#' of the file."""
+    found = await client.text_document_completion_async(
+        types.CompletionParams(
+            **at(uri(path), position_of(path, '"#', 2)),
+            context=types.CompletionContext(
+                trigger_kind=types.CompletionTriggerKind.TriggerCharacter, trigger_character="#"
+            ),
+        )
+    )
+    return {item.label for item in found}

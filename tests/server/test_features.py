@@ -2,12 +2,12 @@
 
 from __future__ import annotations
 
+import asyncio
+
 import pytest
 from conftest import TIMEOUT, at, capabilities, open_document, position_of, span, start_examples, uri
 from lsprotocol import types
 from pygls.exceptions import JsonRpcException
-
-import asyncio
 
 
 @pytest.fixture
