@@ -65,9 +65,12 @@ test: grammar-check ctest asan-test pytest server-test asan-pytest fuzz-smoke
 
 demo: install
 	$(PYTHON) examples/demo.py examples/workspace examples/dialect.yaml
+	@printf '\n== An editing session through zanther-ls over stdio\n'
+	$(PYTHON) examples/server_demo.py examples/workspace examples/dialect.yaml
 
-bench: build
+bench: build install
 	@for b in $(BUILD)/*_bench; do echo "== $$b"; $$b; done
+	@echo "== bench/server_bench.py"; $(PYTHON) bench/server_bench.py
 
 clean:
 	rm -rf build
