@@ -155,17 +155,13 @@ class ZantherLanguageServer(LanguageServer):
         except SettingsError as error:
             self.show_error(str(error))
 
-    async def start_progress(self, title: str) -> LoadProgressBar:
-        bar = LoadProgressBar(self, asyncio.get_running_loop())
-        if self.client_supports("window", "work_done_progress"):
-            await bar.begin(title)
-        return bar
-
     async def load_workspace(self) -> None:
         """Builds the engines and loads every workspace folder, with a progress
         bar; requests that arrive meanwhile wait for it."""
         dialect = self.dialect_setting()
-        bar = await self.start_progress("Loading Zanther documents")
+        bar = LoadProgressBar(self, "Loading Zanther documents")
+        if bar.begun is not None:  # every engine call waits for this load anyway
+            await bar.begun
         folders = list(self.folders)
 
         def load() -> list[str]:
@@ -184,7 +180,7 @@ class ZantherLanguageServer(LanguageServer):
         try:
             messages = await loading
         finally:
-            bar.end()
+            await bar.end()
         for message in messages:
             self.show_error(message)
 
@@ -196,7 +192,7 @@ class ZantherLanguageServer(LanguageServer):
         dialect = self.dialect_setting()
         texts = {uri: document.text for uri, document in self.documents.items() if convert.is_file_uri(uri)}
         folders = list(self.folders)
-        bar = await self.start_progress("Reloading the Zanther dialect")
+        bar = LoadProgressBar(self, "Reloading the Zanther dialect")
 
         def reload() -> tuple[str | None, dict[str, list[types.Diagnostic]]]:
             try:
@@ -213,7 +209,7 @@ class ZantherLanguageServer(LanguageServer):
         try:
             error, diagnostics = await self.engine_thread.run(reload)
         finally:
-            bar.end()
+            await bar.end()
         if error is not None:
             self.show_error(error + "; keeping the dialect loaded before")
             return
@@ -261,14 +257,18 @@ class ZantherLanguageServer(LanguageServer):
 
 
 class LoadProgressBar:
-    """The editor's progress bar for a workspace load, fed from the engine
-    thread; reports go out when the percentage changes."""
+    """The editor's progress bar for a workspace load. It is asked for while
+    the load is already queued; reports come from the engine thread and go
+    out when the percentage changes."""
 
-    def __init__(self, server: ZantherLanguageServer, loop: asyncio.AbstractEventLoop) -> None:
+    def __init__(self, server: ZantherLanguageServer, title: str) -> None:
         self.server = server
-        self.loop = loop
+        self.loop = asyncio.get_running_loop()
         self.token: str | None = None
         self.last: tuple[str, int] | None = None
+        self.begun: asyncio.Future[None] | None = None
+        if server.client_supports("window", "work_done_progress"):
+            self.begun = asyncio.ensure_future(self.begin(title))
 
     async def begin(self, title: str) -> None:
         token = str(uuid.uuid4())
@@ -277,24 +277,27 @@ class LoadProgressBar:
         except Exception as error:
             self.server.log(f"No progress bar: {error!r}", types.MessageType.Warning)
             return
-        self.token = token
         self.server.work_done_progress.begin(
             token, types.WorkDoneProgressBegin(title=title, percentage=0, cancellable=False)
         )
+        self.token = token
 
     def report(self, folder: str, loaded: int, total: int) -> None:
         """Called on the engine thread after each document."""
-        if self.token is None:
-            return
         percentage = loaded * 100 // total if total else 100
-        if self.last == (folder, percentage) and loaded != total:
+        if self.last == (folder, percentage):
             return
         self.last = (folder, percentage)
         message = f"{os.path.basename(folder) or folder}: {loaded}/{total} documents"
-        value = types.WorkDoneProgressReport(message=message, percentage=percentage)
-        self.loop.call_soon_threadsafe(self.server.work_done_progress.report, self.token, value)
+        self.loop.call_soon_threadsafe(self.send, types.WorkDoneProgressReport(message=message, percentage=percentage))
 
-    def end(self) -> None:
+    def send(self, value: types.WorkDoneProgressReport) -> None:
+        if self.token is not None:
+            self.server.work_done_progress.report(self.token, value)
+
+    async def end(self) -> None:
+        if self.begun is not None:
+            await self.begun
         if self.token is not None:
             self.server.work_done_progress.end(self.token, types.WorkDoneProgressEnd(message="Done"))
             self.token = None
@@ -402,9 +405,9 @@ def register_lifecycle(server: ZantherLanguageServer) -> None:
             ls.take_client_settings(settings[SECTION])
         else:
             await ls.read_client_settings()
-        await ls.watch_files()
         if ls.dialect_setting() != ls.dialect:
             await ls.reload_dialect()
+        await ls.watch_files()
 
     @server.feature(types.WORKSPACE_DID_CHANGE_WORKSPACE_FOLDERS)
     async def did_change_folders(ls: ZantherLanguageServer, params: types.DidChangeWorkspaceFoldersParams) -> None:
@@ -412,7 +415,7 @@ def register_lifecycle(server: ZantherLanguageServer) -> None:
         added = [path for path in map(convert.to_path, (f.uri for f in params.event.added)) if path]
         ls.folders = [folder for folder in ls.folders if folder not in removed] + added
         texts = {uri: document.text for uri, document in ls.documents.items() if convert.is_file_uri(uri)}
-        bar = await ls.start_progress("Loading Zanther documents")
+        bar = LoadProgressBar(ls, "Loading Zanther documents")
 
         def change() -> None:
             assert ls.engines is not None
@@ -426,7 +429,7 @@ def register_lifecycle(server: ZantherLanguageServer) -> None:
         try:
             await ls.engine_thread.run(change)
         finally:
-            bar.end()
+            await bar.end()
 
 
 def register_documents(server: ZantherLanguageServer) -> None:
