@@ -62,18 +62,20 @@ def register(server: ZantherLanguageServer) -> None:
         for _, new in pairs:
             ls.spelling.remember(new)
 
-        def rename() -> types.WorkspaceEdit:
+        def rename() -> tuple[types.WorkspaceEdit, list[tuple[str, str]]]:
             assert ls.engines is not None
             edit, handled = ls.engines.rename(pairs, moved=False)
-            ls.renamed_before_move.update(handled)
-            return convert.workspace_edit(edit, ls.spelling)
+            return convert.workspace_edit(edit, ls.spelling), handled
 
-        return await ls.checked(rename)
+        edit, handled = await ls.checked(rename)
+        ls.renamed_before_move.update(handled)
+        return edit
 
     @server.feature(types.WORKSPACE_DID_RENAME_FILES, ZAN_FILES_AND_FOLDERS)
     async def did_rename(ls: ZantherLanguageServer, params: types.RenameFilesParams) -> None:
-        pairs = [pair for pair in expand_renames(params.files) if pair not in ls.renamed_before_move]
-        ls.renamed_before_move.difference_update(expand_renames(params.files))
+        renamed = expand_renames(params.files)
+        pairs = [pair for pair in renamed if pair not in ls.renamed_before_move]
+        ls.renamed_before_move.difference_update(renamed)
         for old, new in pairs:
             ls.spelling.remember(new)
 
