@@ -1,0 +1,22 @@
+// Diagnostics about the dialect: type names it does not declare, required
+// meta fields that are missing and fields a structure does not know.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "bindings/protocol.h"
+#include "components/Component.h"
+
+class DialectedZantherDocument;
+
+class DialectChecker : public Component {
+public:
+    explicit DialectChecker(ZantherAnalyzer* analyzer);
+
+    std::vector<Diagnostic> check(const DialectedZantherDocument& document);
+
+    const QueryTable& getQueryStringByName() const override { return queryStringsByName; }
+
+    static const QueryTable queryStringsByName;
+};
