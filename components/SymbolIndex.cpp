@@ -263,7 +263,8 @@ ProjectIndex& SymbolIndex::syncProject(const std::string& projectKey) {
             if (!indexed) {
                 indexed = std::make_unique<IndexedDocument>();
             }
-            if (indexed->document != document || indexed->generation != document->generation) {
+            if (indexed->document != document || indexed->generation != document->generation ||
+                indexed->path != document->documentPath.native()) {
                 reindex(project, *indexed, document);
             }
             indexed->round = round;
@@ -289,6 +290,7 @@ void SymbolIndex::reindex(ProjectIndex& project, IndexedDocument& indexed, const
     indexed = IndexedDocument();
     indexed.document = document;
     indexed.generation = document->generation;
+    indexed.path = document->documentPath.native();
     DocumentIndexer(*document, indexed).run();
     addLabels(project, indexed);
 

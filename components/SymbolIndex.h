@@ -69,6 +69,7 @@ struct IndexedDocument {
     const DialectedZantherDocument* document = nullptr;
     uint64_t generation = 0;
     uint64_t round = 0;
+    std::string path;  // a rename moves a document without changing its text
     std::string uri;
     std::vector<Structure> structures;  // document order, parents first
     std::vector<IndexedField> fields;   // meta-block order, then match order

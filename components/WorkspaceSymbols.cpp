@@ -32,15 +32,15 @@ std::optional<int> scoreFrom(std::string_view name, std::string_view query, size
         }
         int points = 1;
         if (i == 0) {
-            points += 8;
-        } else if (isSeparator(name[i - 1])) {
             points += 6;
+        } else if (isSeparator(name[i - 1])) {
+            points += 4;
         } else if (std::isupper(static_cast<unsigned char>(name[i])) &&
                    std::islower(static_cast<unsigned char>(name[i - 1]))) {
             points += 4;
         }
         if (previous != std::string_view::npos && previous + 1 == i) {
-            points += 5;
+            points += 8;  // a run of the query outweighs scattered word starts
         }
         score += points;
         previous = i;
