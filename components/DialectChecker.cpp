@@ -115,11 +115,10 @@ DialectChecker::DialectChecker(ZantherAnalyzer* analyzer) : Component(analyzer) 
     prepareQueries();
 }
 
-std::vector<Diagnostic> DialectChecker::check(const DialectedZantherDocument& document) {
-    const IndexedDocument* indexed = analyzer->symbolIndex->document(&document);
-    const DialectManager* dialectManager = document.dialectManager;
-    if (indexed == nullptr || dialectManager == nullptr || !dialectManager->dialect) {
+std::vector<Diagnostic> DialectChecker::check(const IndexedDocument& indexed) {
+    const DialectManager* dialectManager = indexed.document->dialectManager;
+    if (dialectManager == nullptr || !dialectManager->dialect) {
         return {};
     }
-    return DocumentCheck(*dialectManager->dialect, *indexed).run();
+    return DocumentCheck(*dialectManager->dialect, indexed).run();
 }

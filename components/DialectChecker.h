@@ -8,13 +8,14 @@
 #include "bindings/protocol.h"
 #include "components/Component.h"
 
-class DialectedZantherDocument;
+struct IndexedDocument;
 
 class DialectChecker : public Component {
 public:
     explicit DialectChecker(ZantherAnalyzer* analyzer);
 
-    std::vector<Diagnostic> check(const DialectedZantherDocument& document);
+    // `indexed` must be current.
+    std::vector<Diagnostic> check(const IndexedDocument& indexed);
 
     const QueryTable& getQueryStringByName() const override { return queryStringsByName; }
 

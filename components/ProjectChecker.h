@@ -11,6 +11,8 @@
 #include "components/Component.h"
 
 class DialectedZantherDocument;
+struct IndexedDocument;
+struct ProjectIndex;
 
 class ProjectChecker : public Component {
 public:
@@ -33,6 +35,8 @@ public:
     static const QueryTable queryStringsByName;
 
 private:
-    std::vector<Diagnostic> checks(const DialectedZantherDocument& document);
-    DocumentDiagnostics allDiagnostics(DialectedZantherDocument& document);
+    std::vector<Diagnostic> checks(const IndexedDocument& indexed, const ProjectIndex& project,
+                                   const std::string& projectKey);
+    DocumentDiagnostics allDiagnostics(DialectedZantherDocument& document, const ProjectIndex& project,
+                                       const std::string& projectKey);
 };

@@ -55,43 +55,39 @@ ReferenceChecker::ReferenceChecker(ZantherAnalyzer* analyzer) : Component(analyz
     prepareQueries();
 }
 
-std::vector<Diagnostic> ReferenceChecker::check(const DialectedZantherDocument& document) {
+std::vector<Diagnostic> ReferenceChecker::check(const IndexedDocument& indexed, const ProjectIndex& project,
+                                                const fs::path& projectFolder) {
     std::vector<Diagnostic> diagnostics;
-    const IndexedDocument* indexed = analyzer->symbolIndex->document(&document);
-    const ProjectIndex* project = analyzer->symbolIndex->projectOf(&document);
-    if (indexed == nullptr || project == nullptr) {
-        return diagnostics;
-    }
+    const DialectedZantherDocument& document = *indexed.document;
     const auto& targetsByName = document.dialectManager->referencesByTypeName;
-    for (const ReferenceSite& site : indexed->references) {
+    for (const ReferenceSite& site : indexed.references) {
         const auto targets = targetsByName.find(site.typeName);
         if (targets == targetsByName.end() || targets->second.empty()) {
             continue;  // ".emph:word" names no label
         }
-        if (!resolves(*project, targets->second, site.text)) {
+        if (!resolves(project, targets->second, site.text)) {
             diagnostics.push_back(
                 diagnosticAt(site.range, "Undefined label '" + site.text + "'", DiagnosticSeverity::Warning));
         }
     }
 
-    const std::string projectKey = analyzer->symbolIndex->projectKeyOf(&document);
-    const fs::path folder = projectKey.empty() ? analyzer->workspaceRoot : fs::path(projectKey);
-    for (const size_t index : indexed->labels) {
-        const IndexedField& field = indexed->fields[index];
-        const std::vector<LabelEntry>& declarations = *project->labelsOf(field.key, field.value);
+    for (const size_t index : indexed.labels) {
+        const IndexedField& field = indexed.fields[index];
+        const std::vector<LabelEntry>& declarations = *project.labelsOf(field.key, field.value);
         for (const LabelEntry& other : declarations) {
-            if (other.document == indexed && other.field == index) {
+            if (other.document == &indexed && other.field == index) {
                 continue;
             }
-            diagnostics.push_back(diagnosticAt(
-                field.valueRange, "Duplicate label '" + field.value + "': also declared at " + placeOf(other, folder),
-                DiagnosticSeverity::Warning));
+            diagnostics.push_back(
+                diagnosticAt(field.valueRange,
+                             "Duplicate label '" + field.value + "': also declared at " + placeOf(other, projectFolder),
+                             DiagnosticSeverity::Warning));
             break;
         }
     }
 
     const fs::path documentFolder = document.documentPath.parent_path();
-    for (const Include& include : indexed->includes) {
+    for (const Include& include : indexed.includes) {
         std::error_code error;
         if (!fs::exists(documentFolder / include.fileName, error)) {
             diagnostics.push_back(diagnosticAt(include.range, "Included file '" + include.fileName + "' does not exist",

@@ -3,19 +3,24 @@
 // exist. Reads the symbol index: one hash lookup per reference.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "bindings/protocol.h"
 #include "components/Component.h"
 
-class DialectedZantherDocument;
+struct IndexedDocument;
+struct ProjectIndex;
 
 class ReferenceChecker : public Component {
 public:
     explicit ReferenceChecker(ZantherAnalyzer* analyzer);
 
-    std::vector<Diagnostic> check(const DialectedZantherDocument& document);
+    // `indexed` is a document of `project`, both current; a duplicate label
+    // is named by its path below `projectFolder`.
+    std::vector<Diagnostic> check(const IndexedDocument& indexed, const ProjectIndex& project,
+                                  const std::filesystem::path& projectFolder);
 
     const QueryTable& getQueryStringByName() const override { return queryStringsByName; }
 

@@ -225,13 +225,14 @@ std::string SymbolIndex::projectKeyOf(const DialectedZantherDocument* document) 
     return found == analyzer->docToProject.end() ? std::string() : found->second;
 }
 
+const IndexedDocument* ProjectIndex::find(const DialectedZantherDocument* document) const {
+    const auto found = documents.find(document);
+    return found == documents.end() ? nullptr : found->second.get();
+}
+
 const IndexedDocument* SymbolIndex::document(const DialectedZantherDocument* document) {
-    if (document == nullptr) {
-        return nullptr;
-    }
-    const ProjectIndex& project = syncProject(projectKeyOf(document));
-    const auto found = project.documents.find(document);
-    return found == project.documents.end() ? nullptr : found->second.get();
+    const ProjectIndex* project = projectOf(document);
+    return project == nullptr ? nullptr : project->find(document);
 }
 
 const ProjectIndex* SymbolIndex::projectOf(const DialectedZantherDocument* document) {

@@ -95,6 +95,8 @@ struct ProjectIndex {
     uint64_t labelsVersion = 0;
 
     const std::vector<LabelEntry>* labelsOf(const std::string& key, const std::string& text) const;
+    // The index of a document of this project, as it stands (no syncing).
+    const IndexedDocument* find(const DialectedZantherDocument* document) const;
 };
 
 class SymbolIndex {
@@ -102,7 +104,9 @@ public:
     explicit SymbolIndex(ZantherAnalyzer* analyzer) : analyzer(analyzer) {}
 
     // The current index of a registered document and of its project; null
-    // for a document the registry does not hold.
+    // for a document the registry does not hold. Each call brings the
+    // project up to date: a request that reads several documents calls
+    // `projectOf` once and then `ProjectIndex::find`.
     const IndexedDocument* document(const DialectedZantherDocument* document);
     const ProjectIndex* projectOf(const DialectedZantherDocument* document);
     // Every project, each brought up to date.

@@ -67,6 +67,10 @@ WorkspaceSymbols::WorkspaceSymbols(ZantherAnalyzer* analyzer) : Component(analyz
 std::optional<int> WorkspaceSymbols::matchScore(std::string_view name, std::string_view query) {
     std::string folded(query);
     std::transform(folded.begin(), folded.end(), folded.begin(), lower);
+    return matchFolded(name, folded);
+}
+
+std::optional<int> WorkspaceSymbols::matchFolded(std::string_view name, std::string_view folded) {
     if (folded.empty()) {
         return 0;
     }
@@ -93,11 +97,13 @@ std::optional<int> WorkspaceSymbols::matchScore(std::string_view name, std::stri
 }
 
 std::vector<WorkspaceSymbol> WorkspaceSymbols::workspaceSymbols(const std::string& query, size_t limit) {
+    std::string folded(query);
+    std::transform(folded.begin(), folded.end(), folded.begin(), lower);
     std::vector<Candidate> candidates;
     for (const auto& [key, project] : analyzer->symbolIndex->allProjects()) {
         for (const auto& [document, indexed] : project.documents) {
             for (const size_t field : indexed->labels) {
-                if (const std::optional<int> score = matchScore(indexed->fields[field].value, query)) {
+                if (const std::optional<int> score = matchFolded(indexed->fields[field].value, folded)) {
                     candidates.push_back({*score, indexed.get(), field});
                 }
             }

@@ -22,6 +22,8 @@ public:
     // characters, ignoring ASCII case, must appear in `name` in order.
     // Higher is better; nothing when they do not appear.
     static std::optional<int> matchScore(std::string_view name, std::string_view query);
+    // The same with a query already lower-cased (ASCII).
+    static std::optional<int> matchFolded(std::string_view name, std::string_view folded);
 
     const QueryTable& getQueryStringByName() const override { return queryStringsByName; }
 
