@@ -182,4 +182,10 @@ class EngineSet:
         return edit, handled
 
     def diagnose(self, uri: str) -> list[quarn.Diagnostic]:
-        return self.engine_for(uri).diagnose(convert.document(uri))
+        """The syntax errors, then the reference and dialect diagnostics."""
+        engine = self.engine_for(uri)
+        return engine.diagnose(convert.document(uri)) + engine.check_document(convert.document(uri))
+
+    def all(self) -> list[quarn.ZantherAnalyzer]:
+        """Every engine: the workspace folders' in order, then the one for the rest."""
+        return list(self.folders.values()) + ([self.loose] if self.loose is not None else [])

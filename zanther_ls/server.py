@@ -21,10 +21,11 @@ from lsprotocol import types
 from pygls.exceptions import FeatureRequestError, JsonRpcException
 from pygls.lsp.server import LanguageServer
 
-from zanther_ls import __version__, convert
+from zanther_ls import __version__, checks, convert, label_sites
 from zanther_ls.engines import EngineSet, EngineThread, new_engine, zan_files_below
 from zanther_ls.protocol import ZantherProtocol
 from zanther_ls.settings import SECTION, Settings, SettingsError, default_dialect
+from zanther_ls.symbols import register_symbols
 from zanther_ls.text import TextDocument
 
 logger = logging.getLogger(__name__)
@@ -35,7 +36,7 @@ WATCH_REGISTRATION = "zanther-watched-files"
 CLIENT_TIMEOUT = 10.0  # seconds to wait for the client's answer to our requests
 RENAME_HELP = (
     "Rename works on a label: put the cursor on the value of a label field in a meta block "
-    "(for example on intro in 'label: intro')."
+    "(for example on intro in 'label: intro') or on a place that refers to one (.ref:intro, #intro, @intro)."
 )
 FORBIDDEN_IN_LABELS = set(" \t\r\n\"':#@")
 
@@ -58,6 +59,7 @@ class ZantherLanguageServer(LanguageServer):
         self.dialect = default_dialect()
         self.renamed_before_move: set[tuple[str, str]] = set()
         self.with_diagnostics: set[str] = set()
+        self.project_publisher = checks.ProjectPublisher()
 
     # Messages to the user
 
@@ -107,17 +109,25 @@ class ZantherLanguageServer(LanguageServer):
         )
 
     async def analyse(self, uri: str, update: Callable[[EngineSet], None]) -> None:
-        """Runs `update` on the engines, then publishes the document's diagnostics."""
+        """Runs `update` on the engines, then publishes the document's
+        diagnostics, and those of the other documents of its project when the
+        update changed labels they depend on."""
 
-        def call() -> list[types.Diagnostic]:
+        def call() -> tuple[list[types.Diagnostic], checks.ProjectDiagnostics]:
             assert self.engines is not None
+            before = checks.labels_version(self.engines, uri)
             update(self.engines)
-            return convert.diagnostics(self.engines.diagnose(uri))
+            diagnostics = convert.diagnostics(self.engines.diagnose(uri))
+            if checks.labels_version(self.engines, uri) == before:
+                return diagnostics, {}
+            return diagnostics, checks.other_documents(self.engines, uri)
 
         document = self.documents.get(uri)
-        diagnostics = await self.engine_thread.run(call)
+        diagnostics, others = await self.engine_thread.run(call)
         if uri in self.documents:
             self.publish(uri, diagnostics, document.version if document else None)
+            self.project_publisher.published(uri, diagnostics)
+        self.project_publisher.publish_changed(self, others)
 
     # Workspace loading and the dialect
 
@@ -366,6 +376,7 @@ def create_server() -> ZantherLanguageServer:
     register_documents(server)
     register_features(server)
     register_files(server)
+    register_symbols(server)
     return server
 
 
@@ -480,21 +491,26 @@ def register_features(server: ZantherLanguageServer) -> None:
 
     @server.feature(types.TEXT_DOCUMENT_REFERENCES)
     async def references(ls: ZantherLanguageServer, params: types.ReferenceParams) -> list[types.Location]:
-        question = quarn.ReferenceParams(
-            convert.document(params.text_document.uri),
-            convert.position(params.position),
-            params.context.include_declaration,
-        )
-        return await ls.ask(
-            params.text_document.uri, [], lambda engine: convert.locations(engine.references(question), ls.spelling)
-        )
+        def answer(engine: quarn.ZantherAnalyzer) -> list[types.Location]:
+            label_uri, label_position = label_sites.on_label(engine, params.text_document.uri, params.position)
+            question = quarn.ReferenceParams(
+                convert.document(label_uri), label_position, params.context.include_declaration
+            )
+            return convert.locations(engine.references(question), ls.spelling)
+
+        return await ls.ask(params.text_document.uri, [], answer)
 
     @server.feature(types.TEXT_DOCUMENT_PREPARE_RENAME)
     async def prepare_rename(ls: ZantherLanguageServer, params: types.PrepareRenameParams) -> types.Range | None:
         uri = params.text_document.uri
         if not convert.is_file_uri(uri):
             raise RequestFailed(RENAME_HELP)
-        return await ls.ask(uri, None, lambda engine: label_place(engine, uri, params.position))
+
+        def place(engine: quarn.ZantherAnalyzer) -> types.Range:
+            named = label_sites.name_range(engine, uri, params.position)
+            return named if named is not None else label_place(engine, uri, params.position)
+
+        return await ls.ask(uri, None, place)
 
     @server.feature(types.TEXT_DOCUMENT_RENAME, types.RenameOptions(prepare_provider=True))
     async def rename(ls: ZantherLanguageServer, params: types.RenameParams) -> types.WorkspaceEdit | None:
@@ -504,8 +520,9 @@ def register_features(server: ZantherLanguageServer) -> None:
             raise RequestFailed(RENAME_HELP)
 
         def rename_label(engine: quarn.ZantherAnalyzer) -> types.WorkspaceEdit:
-            label_place(engine, uri, params.position)
-            question = quarn.RenameParams(convert.document(uri), convert.position(params.position), params.new_name)
+            label_uri, label_position = label_sites.on_label(engine, uri, params.position)
+            label_place(engine, label_uri, types.Position(line=label_position.line, character=label_position.character))
+            question = quarn.RenameParams(convert.document(label_uri), label_position, params.new_name)
             return convert.workspace_edit(engine.rename(question), ls.spelling)
 
         return await ls.ask(uri, None, rename_label)
