@@ -193,11 +193,19 @@ def run_check(argv: list[str]) -> int:
         return 2
     documents, found = findings(engine)
     counts = summary(documents, found)
-    if arguments.format == "json":
+    try:
+        write(arguments.format, found, counts)
+    except BrokenPipeError:  # the reader stopped early (| head): not our failure
+        os.dup2(os.open(os.devnull, os.O_WRONLY), sys.stdout.fileno())
+    return 1 if counts["errors"] else 0
+
+
+def write(output_format: str, found: list[Finding], counts: dict[str, int]) -> None:
+    if output_format == "json":
         json.dump({"diagnostics": [asdict(finding) for finding in found], "summary": counts}, sys.stdout, indent=2)
         sys.stdout.write("\n")
-    else:
-        for finding in found:
-            print(finding.text())
-        print(summary_line(counts))
-    return 1 if counts["errors"] else 0
+        return
+    for finding in found:
+        print(finding.text())
+    print(summary_line(counts))
+    sys.stdout.flush()
