@@ -214,4 +214,27 @@ inline Latency measure(const std::string& name, int calls, const std::function<s
     return Latency{name, times[times.size() / 2], times.back(), results};
 }
 
+// Like `measure` for several requests at once, called in turn within each
+// round, so that a noisy machine slows each of them alike.
+inline std::vector<Latency> measureInTurn(const std::vector<std::string>& names, int calls,
+                                          const std::vector<std::function<size_t()>>& requests) {
+    std::vector<std::vector<double>> times(requests.size());
+    std::vector<Latency> rows(requests.size());
+    for (int i = 0; i < calls; ++i) {
+        for (size_t r = 0; r < requests.size(); ++r) {
+            const Clock::time_point start = Clock::now();
+            const size_t count = requests[r]();
+            times[r].push_back(millisecondsSince(start));
+            rows[r].results = i == 0 ? count : rows[r].results;
+        }
+    }
+    for (size_t r = 0; r < requests.size(); ++r) {
+        std::sort(times[r].begin(), times[r].end());
+        rows[r].name = names[r];
+        rows[r].median = times[r][times[r].size() / 2];
+        rows[r].max = times[r].back();
+    }
+    return rows;
+}
+
 }  // namespace bench

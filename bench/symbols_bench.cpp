@@ -5,6 +5,7 @@
 //
 // Usage: symbols_bench [documents] [sections per document] [calls per request]
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,27 +98,34 @@ int main(int argc, char** argv) {
         printRow(row, diagnose.median);
     }
 
+    // The three keystroke variants take turns, so that the noise of a shared
+    // machine falls on each of them alike.
     std::printf("\nAfter a keystroke in the largest document (the change itself included)\n");
-    const Latency syntaxOnly = measure("change + diagnose", calls, [&] {
-        keystroke();
-        return analyzer.diagnose(id).size();
-    });
-    const Latency withChecks = measure("change + diagnose + check_document", calls, [&] {
-        keystroke();
-        return analyzer.diagnose(id).size() + analyzer.checkDocument(id).size();
-    });
-    const Latency labelsVersion = measure("change + labels_version", calls, [&] {
-        keystroke();
-        return static_cast<size_t>(analyzer.labelsVersion(id) != 0);
-    });
-    printRow(syntaxOnly, syntaxOnly.median);
-    printRow(withChecks, syntaxOnly.median);
-    printRow(labelsVersion, syntaxOnly.median);
+    const std::vector<std::function<size_t()>> variants = {
+        [&] {
+            keystroke();
+            return analyzer.diagnose(id).size();
+        },
+        [&] {
+            keystroke();
+            return analyzer.diagnose(id).size() + analyzer.checkDocument(id).size();
+        },
+        [&] {
+            keystroke();
+            return static_cast<size_t>(analyzer.labelsVersion(id) != 0);
+        },
+    };
+    const std::vector<Latency> keystrokes = measureInTurn(
+        {"change + diagnose", "change + diagnose + check_document", "change + labels_version (index only)"}, calls,
+        variants);
+    for (const Latency& row : keystrokes) {
+        printRow(row, keystrokes[0].median);
+    }
 
     std::printf("\nWhole project\n");
     const Latency project =
         measure("check_project (every document)", 3, [&] { return totalDiagnostics(analyzer.checkProject(id)); });
-    printRow(project, syntaxOnly.median);
+    printRow(project, keystrokes[0].median);
     fs::remove_all(generated.root);
     return 0;
 }
