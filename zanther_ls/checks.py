@@ -35,6 +35,17 @@ def other_documents(engines: EngineSet, uri: str) -> ProjectDiagnostics:
     return found
 
 
+def every_document(engines: EngineSet, uris: list[str]) -> ProjectDiagnostics:
+    """The diagnostics of every document of the engines that hold `uris`
+    (after a deletion, when no document of the project is at hand)."""
+    found: ProjectDiagnostics = {}
+    engines_of = {id(engine): engine for engine in (engines.engine_for(uri) for uri in uris)}
+    for engine in engines_of.values():
+        for entry in engine.check_workspace():
+            found[entry.uri] = convert.diagnostics(entry.diagnostics)
+    return found
+
+
 class ProjectPublisher:
     """Remembers what was published for documents refreshed as part of their
     project, so that a refresh sends only what changed."""

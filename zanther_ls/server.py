@@ -464,12 +464,18 @@ def register_documents(server: ZantherLanguageServer) -> None:
         if ls.documents.pop(uri, None) is None or not convert.is_file_uri(uri):
             return
 
-        def close() -> None:
+        def close() -> checks.ProjectDiagnostics:
             assert ls.engines is not None
+            before = checks.labels_version(ls.engines, uri)
             ls.engines.reload_from_disk(uri)
+            if checks.labels_version(ls.engines, uri) == before:
+                return {}
+            return checks.other_documents(ls.engines, uri)
 
-        await ls.engine_thread.run(close)
+        others = await ls.engine_thread.run(close)
         ls.publish(uri, [])
+        ls.project_publisher.published(uri, [])
+        ls.project_publisher.publish_changed(ls, others)
 
 
 def register_features(server: ZantherLanguageServer) -> None:
@@ -602,7 +608,7 @@ def register_files(server: ZantherLanguageServer) -> None:
 
     @server.feature(types.WORKSPACE_DID_DELETE_FILES, ZAN_FILES_AND_FOLDERS)
     async def did_delete(ls: ZantherLanguageServer, params: types.DeleteFilesParams) -> None:
-        def delete() -> list[str]:
+        def delete() -> tuple[list[str], checks.ProjectDiagnostics]:
             assert ls.engines is not None
             uris = []
             for deleted in params.files:
@@ -611,11 +617,15 @@ def register_files(server: ZantherLanguageServer) -> None:
                     continue
                 uris += [deleted.uri] if path.endswith(".zan") else ls.engines.documents_below(path)
             ls.engines.delete(uris)
-            return uris
+            # The labels they declared are gone from their projects.
+            return uris, checks.every_document(ls.engines, uris) if uris else {}
 
-        for uri in await ls.engine_thread.run(delete):
+        deleted, others = await ls.engine_thread.run(delete)
+        for uri in deleted:
+            ls.project_publisher.published(uri, [])
             if uri in ls.with_diagnostics:
                 ls.publish(uri, [])
+        ls.project_publisher.publish_changed(ls, others)
 
     @server.feature(types.WORKSPACE_DID_CHANGE_WATCHED_FILES)
     async def did_change_watched_files(

@@ -177,3 +177,16 @@ async def test_prepare_rename_refuses_a_reference_to_nothing(client, examples, b
     where = at(uri(path), position_of(path, ".ref:nowhere", 6, text))
     with pytest.raises(Exception):
         await asyncio.wait_for(client.text_document_prepare_rename_async(types.PrepareRenameParams(**where)), TIMEOUT)
+
+
+async def test_deleting_a_document_refreshes_the_documents_that_needed_it(client, examples, book):
+    await start_examples(client, examples)
+    main = await open_document(client, book / "main.zan")
+    intro = book / "chapters" / "intro.zan"
+    intro.unlink()
+    client.workspace_did_delete_files(types.DeleteFilesParams(files=[types.FileDelete(uri=uri(intro))]))
+    found = await published(client, main, lambda diagnostics: len(diagnostics) > 0)
+    assert sorted(d.message for d in found) == [
+        "Included file 'chapters/intro.zan' does not exist",
+        "Undefined label 'intro'",
+    ]
