@@ -126,6 +126,6 @@ private:
     uint64_t round_ = 0;
 };
 
-// Whether a meta block of a structure of `structureType` and `structureName`
-// satisfies the restrictions of a reference target.
+// Whether `metaBlock` belongs to a structure that a reference target
+// restricted to `wantedType` and `wantedName` may name (empty: any).
 bool structureMatches(const std::string& wantedType, const std::string& wantedName, const MetaContext& metaBlock);

@@ -1,7 +1,6 @@
 #include "components/WorkspaceSymbols.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "analyzer/ZantherAnalyzer.h"
 #include "components/SymbolIndex.h"
@@ -12,8 +11,17 @@ const QueryTable WorkspaceSymbols::queryStringsByName = {};
 
 namespace {
 
+// ASCII only, and without the locale: this runs for every byte of every label.
+bool isUpper(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+
+bool isLower(char c) {
+    return c >= 'a' && c <= 'z';
+}
+
 char lower(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return isUpper(c) ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 bool isSeparator(char c) {
@@ -35,8 +43,7 @@ std::optional<int> scoreFrom(std::string_view name, std::string_view query, size
             points += 6;
         } else if (isSeparator(name[i - 1])) {
             points += 4;
-        } else if (std::isupper(static_cast<unsigned char>(name[i])) &&
-                   std::islower(static_cast<unsigned char>(name[i - 1]))) {
+        } else if (isUpper(name[i]) && isLower(name[i - 1])) {
             points += 4;
         }
         if (previous != std::string_view::npos && previous + 1 == i) {
