@@ -185,6 +185,7 @@ class ZantherLanguageServer(LanguageServer):
                 messages.append(dialect_error(dialect, error) + "; using the default dialect instead")
                 self.dialect = default_dialect()
             self.engines = EngineSet.build(self.dialect, folders, bar.report)
+            self.engines.index_symbols()
             return messages + self.engines.load_errors
 
         loading = self.engine_thread.submit_now(load)
