@@ -6,7 +6,7 @@ from __future__ import annotations
 import asyncio
 
 import pytest
-from conftest import TIMEOUT, at, diagnostics_of, open_document, position_of, span, start_examples, uri
+from conftest import TIMEOUT, at, open_document, position_of, span, start_examples, uri
 from lsprotocol import types
 
 
@@ -26,6 +26,15 @@ async def published(client, document_uri, wanted):
         return client.diagnostics[document_uri]
 
     return await asyncio.wait_for(poll(), TIMEOUT)
+
+
+def replace_text(client, document_uri, version, text):
+    client.text_document_did_change(
+        types.DidChangeTextDocumentParams(
+            text_document=types.VersionedTextDocumentIdentifier(uri=document_uri, version=version),
+            content_changes=[types.TextDocumentContentChangeWholeDocument(text=text)],
+        )
+    )
 
 
 def outline_rows(symbols, depth=0):
@@ -83,25 +92,14 @@ async def test_diagnostics_follow_a_label_changed_in_another_document(client, ex
     intro_path = book / "chapters" / "intro.zan"
     intro = await open_document(client, intro_path)
     text = intro_path.read_text(encoding="utf-8")
-    renamed = text.replace("label: intro", "label: opening")
-    client.text_document_did_change(
-        types.DidChangeTextDocumentParams(
-            text_document=types.VersionedTextDocumentIdentifier(uri=intro, version=2),
-            content_changes=[types.TextDocumentContentChangeWholeDocument(text=renamed)],
-        )
-    )
+    replace_text(client, intro, 2, text.replace("label: intro", "label: opening"))
     found = await published(client, main, lambda diagnostics: len(diagnostics) > 0)
     hash_intro = position_of(book / "main.zan", "#intro", 1)
     assert [(d.message, d.severity, d.range.start) for d in found] == [
         ("Undefined label 'intro'", types.DiagnosticSeverity.Warning, hash_intro)
     ]
 
-    client.text_document_did_change(
-        types.DidChangeTextDocumentParams(
-            text_document=types.VersionedTextDocumentIdentifier(uri=intro, version=3),
-            content_changes=[types.TextDocumentContentChangeWholeDocument(text=text)],
-        )
-    )
+    replace_text(client, intro, 3, text)
     await published(client, main, lambda diagnostics: len(diagnostics) == 0)
 
 
@@ -109,13 +107,8 @@ async def test_own_diagnostics_hold_syntax_and_reference_problems(client, exampl
     await start_examples(client, examples)
     path = book / "main.zan"
     text = path.read_text(encoding="utf-8") + "\nSee .ref:nowhere.\n\n\n.Theorem\n"
-    client.text_document_did_open(
-        types.DidOpenTextDocumentParams(
-            text_document=types.TextDocumentItem(uri=uri(path), language_id="zanther", version=1, text=text)
-        )
-    )
-    found = await diagnostics_of(client, uri(path))
-    messages = [d.message for d in found]
+    document = await open_document(client, path, text)
+    messages = [d.message for d in client.diagnostics[document]]
     assert "Undefined label 'nowhere'" in messages
     assert any(message.startswith("Syntax error") for message in messages)
 
@@ -168,13 +161,8 @@ async def test_prepare_rename_refuses_a_reference_to_nothing(client, examples, b
     await start_examples(client, examples)
     path = book / "main.zan"
     text = path.read_text(encoding="utf-8") + "\nSee .ref:nowhere.\n"
-    client.text_document_did_open(
-        types.DidOpenTextDocumentParams(
-            text_document=types.TextDocumentItem(uri=uri(path), language_id="zanther", version=1, text=text)
-        )
-    )
-    await diagnostics_of(client, uri(path))
-    where = at(uri(path), position_of(path, ".ref:nowhere", 6, text))
+    document = await open_document(client, path, text)
+    where = at(document, position_of(path, ".ref:nowhere", 6, text))
     with pytest.raises(Exception):
         await asyncio.wait_for(client.text_document_prepare_rename_async(types.PrepareRenameParams(**where)), TIMEOUT)
 
