@@ -20,7 +20,7 @@ from pygls import uris
 from pytest_lsp import ClientServerConfig, LanguageClient, client_capabilities, make_test_lsp_client
 
 EXAMPLES = Path(__file__).resolve().parents[2] / "examples"
-TIMEOUT = 20.0
+TIMEOUT = 60.0  # seconds; a bound for a busy machine, not a measurement
 
 
 def make_client() -> LanguageClient:
@@ -59,12 +59,25 @@ def root():
     shutil.rmtree(folder, ignore_errors=True)
 
 
-@pytest.fixture
-def examples(root):
+def copy_examples(root: Path) -> Path:
     """A copy of examples/: the workspace in root/workspace, the dialect in root/dialect.yaml."""
     shutil.copytree(EXAMPLES / "workspace", root / "workspace")
     shutil.copy(EXAMPLES / "dialect.yaml", root / "dialect.yaml")
     return root
+
+
+@pytest.fixture
+def examples(root):
+    return copy_examples(root)
+
+
+@pytest.fixture(scope="module")
+def shared_examples():
+    """A copy of examples/ for the tests of one module that only read it."""
+    folder = Path(tempfile.mkdtemp(prefix="zanther-ls-"))
+    assert str(folder) == str(folder).lower()
+    yield copy_examples(folder)
+    shutil.rmtree(folder, ignore_errors=True)
 
 
 def uri(path) -> str:
@@ -147,3 +160,16 @@ def span(range_: types.Range) -> tuple[tuple[int, int], tuple[int, int]]:
 
 def at(document_uri: str, position: types.Position) -> dict:
     return {"text_document": types.TextDocumentIdentifier(uri=document_uri), "position": position}
+
+
+async def labels_offered(client: LanguageClient, path: Path) -> set[str]:
+    """The labels "#" completion offers right after the first '"#' of the file."""
+    found = await client.text_document_completion_async(
+        types.CompletionParams(
+            **at(uri(path), position_of(path, '"#', 2)),
+            context=types.CompletionContext(
+                trigger_kind=types.CompletionTriggerKind.TriggerCharacter, trigger_character="#"
+            ),
+        )
+    )
+    return {item.label for item in found}

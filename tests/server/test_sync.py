@@ -10,6 +10,7 @@ from conftest import (
     TIMEOUT,
     at,
     diagnostics_of,
+    labels_offered,
     open_document,
     position_of,
     span,
@@ -134,20 +135,6 @@ def labelled(label: str, other: str) -> str:
     return LABELLED.format(label=label, other=other)
 
 
-async def hash_completion(client, path) -> set[str]:
-    document = uri(path)
-    where = position_of(path, '"#', 2)
-    found = await client.text_document_completion_async(
-        types.CompletionParams(
-            **at(document, where),
-            context=types.CompletionContext(
-                trigger_kind=types.CompletionTriggerKind.TriggerCharacter, trigger_character="#"
-            ),
-        )
-    )
-    return {item.label for item in found}
-
-
 async def test_each_workspace_folder_is_its_own_workspace(client, root):
     for folder, labels in [("one", ["a", "b"]), ("two", ["c"])]:
         (root / folder).mkdir()
@@ -158,12 +145,12 @@ async def test_each_workspace_folder_is_its_own_workspace(client, root):
     outside.write_text(labelled("loose", "loose") + "\n\nBroken\n  indent\n", encoding="utf-8")
     await start(client, [root / "one", root / "two"])
 
-    assert await hash_completion(client, root / "one" / "a.zan") == {"a", "b"}
-    assert await hash_completion(client, root / "two" / "c.zan") == {"c"}
+    assert await labels_offered(client, root / "one" / "a.zan") == {"a", "b"}
+    assert await labels_offered(client, root / "two" / "c.zan") == {"c"}
 
     # A document outside every folder gets the features on its own.
     document = await open_document(client, outside, outside.read_text(encoding="utf-8"))
-    assert await hash_completion(client, outside) == {"loose"}
+    assert await labels_offered(client, outside) == {"loose"}
     found = await client.text_document_definition_async(
         types.DefinitionParams(**at(document, position_of(outside, '"#loose', 3)))
     )
@@ -194,3 +181,37 @@ async def test_no_progress_bar_for_a_client_without_one(client, examples):
     )
     assert "chapter" in found.contents.value
     assert client.progress_reports == {}
+
+
+async def test_answers_spell_uris_as_the_client_does(client, root):
+    """Paths with spaces and non-ASCII letters come back percent-encoded, as
+    clients send them, though the engine names files by their raw paths."""
+    folder = root / "my notes"
+    folder.mkdir()
+    target, source = folder / "über ideas.zan", folder / "see.zan"
+    target.write_text(labelled("target", "target"), encoding="utf-8")
+    source.write_text(labelled("source", "target"), encoding="utf-8")
+    await start(client, [folder])
+    assert "%20" in uri(target) and "%C3%BC" in uri(target)
+    document = await open_document(client, source)
+    found = await client.text_document_definition_async(
+        types.DefinitionParams(**at(document, position_of(source, '"#target', 3)))
+    )
+    assert found.uri == uri(target)
+
+
+async def test_added_workspace_folder_is_loaded(client, root):
+    for name in ["one", "two"]:
+        (root / name).mkdir()
+        (root / name / f"{name}.zan").write_text(labelled(name, name), encoding="utf-8")
+    await start(client, [root / "one"])
+    assert await labels_offered(client, root / "one" / "one.zan") == {"one"}
+    client.workspace_did_change_workspace_folders(
+        types.DidChangeWorkspaceFoldersParams(
+            event=types.WorkspaceFoldersChangeEvent(
+                added=[types.WorkspaceFolder(uri=uri(root / "two"), name="two")],
+                removed=[types.WorkspaceFolder(uri=uri(root / "one"), name="one")],
+            )
+        )
+    )
+    assert await labels_offered(client, root / "two" / "two.zan") == {"two"}

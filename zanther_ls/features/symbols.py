@@ -16,7 +16,7 @@ if TYPE_CHECKING:
 WORKSPACE_SYMBOL_LIMIT = 500
 
 
-def register_symbols(server: ZantherLanguageServer) -> None:
+def register(server: ZantherLanguageServer) -> None:
     @server.feature(types.TEXT_DOCUMENT_DOCUMENT_SYMBOL)
     async def document_symbol(
         ls: ZantherLanguageServer, params: types.DocumentSymbolParams

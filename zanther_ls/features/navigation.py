@@ -1,0 +1,44 @@
+"""Hover, go to definition and references."""
+
+from __future__ import annotations
+
+from typing import TYPE_CHECKING
+
+import quarn
+from lsprotocol import types
+
+from zanther_ls import convert, label_sites
+
+if TYPE_CHECKING:
+    from zanther_ls.server import ZantherLanguageServer
+
+
+def register(server: ZantherLanguageServer) -> None:
+    @server.feature(types.TEXT_DOCUMENT_HOVER)
+    async def hover(ls: ZantherLanguageServer, params: types.HoverParams) -> types.Hover | None:
+        question = quarn.TextDocumentPositionParams(
+            convert.document(params.text_document.uri), convert.position(params.position)
+        )
+        return await ls.ask(params.text_document.uri, None, lambda engine: convert.hover(engine.hover(question)))
+
+    @server.feature(types.TEXT_DOCUMENT_DEFINITION)
+    async def definition(ls: ZantherLanguageServer, params: types.DefinitionParams) -> types.Location | None:
+        question = quarn.DefinitionParams(convert.document(params.text_document.uri), convert.position(params.position))
+        return await ls.ask(
+            params.text_document.uri,
+            None,
+            lambda engine: convert.location(engine.go_to_definition(question), ls.spelling),
+        )
+
+    @server.feature(types.TEXT_DOCUMENT_REFERENCES)
+    async def references(ls: ZantherLanguageServer, params: types.ReferenceParams) -> list[types.Location]:
+        """From a label or from any place that names one (see `label_sites`)."""
+
+        def answer(engine: quarn.ZantherAnalyzer) -> list[types.Location]:
+            label_uri, label_position = label_sites.on_label(engine, params.text_document.uri, params.position)
+            question = quarn.ReferenceParams(
+                convert.document(label_uri), label_position, params.context.include_declaration
+            )
+            return convert.locations(engine.references(question), ls.spelling)
+
+        return await ls.ask(params.text_document.uri, [], answer)
