@@ -5,6 +5,7 @@ from __future__ import annotations
 
 import json
 import os
+import pty
 import shutil
 import subprocess
 import sys
@@ -27,7 +28,7 @@ BROKEN = [
 ]
 
 
-def check(cwd, *arguments):
+def check(cwd, *arguments, stderr=subprocess.PIPE):
     """Runs the command in `cwd`, with this checkout's zanther_ls."""
     source = str(EXAMPLES.parent)
     environment = dict(os.environ, PYTHONPATH=os.pathsep.join(filter(None, [source, os.environ.get("PYTHONPATH")])))
@@ -35,7 +36,8 @@ def check(cwd, *arguments):
         [sys.executable, "-m", "zanther_ls", "check", *arguments],
         cwd=cwd,
         env=environment,
-        capture_output=True,
+        stdout=subprocess.PIPE,
+        stderr=stderr,
         text=True,
         timeout=60,
     )
@@ -127,3 +129,27 @@ def test_without_a_dialect_file_the_shipped_dialect_is_used(root):
     (root / "w" / "a.zan").write_text(".Chapter A\n  label: a\n\nSee .ref:a.\n", encoding="utf-8")
     done = check(root, "w")
     assert (done.returncode, done.stdout.splitlines()[-1]) == (0, "1 document checked: 0 errors, 0 warnings, 0 infos, 0 hints")
+
+
+def test_progress_bar_only_on_a_terminal(root):
+    (root / "many").mkdir()
+    for number in range(120):
+        (root / "many" / f"d{number}.zan").write_text(f".Section S\n  label: l{number}\n", encoding="utf-8")
+    assert "Loading" not in check(root, "many").stderr  # a pipe: no bar
+
+    leader, follower = pty.openpty()
+    done = check(root, "many", stderr=follower)
+    os.close(follower)
+    shown = b""
+    while True:
+        try:
+            chunk = os.read(leader, 4096)
+        except OSError:
+            break
+        if not chunk:
+            break
+        shown += chunk
+    os.close(leader)
+    assert done.returncode == 0
+    assert b"Loading 120/120 documents [" in shown
+    assert done.stdout.splitlines() == ["120 documents checked: 0 errors, 0 warnings, 0 infos, 0 hints"]
