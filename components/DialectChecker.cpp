@@ -51,10 +51,8 @@ bool declares(const std::vector<Field>& fields, const std::string& name) {
 class DocumentCheck {
 public:
     DocumentCheck(const Dialect& dialect, const IndexedDocument& indexed) : dialect(dialect), indexed(indexed) {
-        for (const IndexedField& field : indexed.fields) {
-            if (field.topLevel) {
-                fieldsByBlock[field.metaBlock].push_back(&field);
-            }
+        for (const MetaKey& key : indexed.metaKeys) {
+            keysByBlock[key.metaBlock].push_back(&key);
         }
     }
 
@@ -81,19 +79,19 @@ private:
             add(structure.typeRange, "Unknown " + what + " '" + structure.typeName + "'", DiagnosticSeverity::Warning);
             return;
         }
-        static const std::vector<const IndexedField*> none;
-        const auto found = fieldsByBlock.find(structure.metaBlock);
-        const auto& fields = structure.metaBlock == nullptr || found == fieldsByBlock.end() ? none : found->second;
+        static const std::vector<const MetaKey*> none;
+        const auto found = keysByBlock.find(structure.metaBlock);
+        const auto& keys = structure.metaBlock == nullptr || found == keysByBlock.end() ? none : found->second;
         for (const Field& required : schema->requiredFields) {
-            const bool present = std::any_of(fields.begin(), fields.end(),
-                                             [&](const IndexedField* field) { return field->key == required.name; });
+            const bool present =
+                std::any_of(keys.begin(), keys.end(), [&](const MetaKey* key) { return key->key == required.name; });
             if (!present) {
                 add(structure.typeRange, "Missing required field '" + required.name + "'", DiagnosticSeverity::Warning);
             }
         }
-        for (const IndexedField* field : fields) {
-            if (!declares(schema->requiredFields, field->key) && !declares(schema->optionalFields, field->key)) {
-                add(field->keyRange, "Unknown field '" + field->key + "' for " + structure.typeName,
+        for (const MetaKey* key : keys) {
+            if (!declares(schema->requiredFields, key->key) && !declares(schema->optionalFields, key->key)) {
+                add(key->range, "Unknown field '" + key->key + "' for " + structure.typeName,
                     DiagnosticSeverity::Information);
             }
         }
@@ -105,7 +103,7 @@ private:
 
     const Dialect& dialect;
     const IndexedDocument& indexed;
-    std::unordered_map<const MetaContext*, std::vector<const IndexedField*>> fieldsByBlock;
+    std::unordered_map<const MetaContext*, std::vector<const MetaKey*>> keysByBlock;
     std::vector<Diagnostic> diagnostics;
 };
 

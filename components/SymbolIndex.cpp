@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
@@ -44,18 +45,17 @@ const char* typeNameChildOf(std::string_view nodeType, const char** kind) {
     return nullptr;
 }
 
-// Whether the pair that `key` belongs to is one of the block's own, not of
-// a mapping nested in a value: stream > document > block_node >
-// block_mapping > block_mapping_pair > flow_node > key scalar.
-bool isTopLevelKey(TSNode key) {
-    TSNode node = key;
-    for (int step = 0; step < 5; ++step) {
-        node = ts_node_parent(node);
-        if (ts_node_is_null(node)) {
-            return false;
+// The mapping a meta block's YAML tree holds at its top: stream > document >
+// block_node > block_mapping; nothing when the block is not a mapping.
+std::optional<TSNode> ownMapping(const MetaContext& metaBlock) {
+    std::optional<TSNode> node = ts_tree_root_node(metaBlock.tree.get());
+    for (const char* type : {"document", "block_node", "block_mapping"}) {
+        node = utils::getChild(*node, type);
+        if (!node) {
+            return std::nullopt;
         }
     }
-    return hasType(node, "document");
+    return node;
 }
 
 // The meta-key restrictions of every target the dialect names, by meta key.
@@ -103,9 +103,26 @@ private:
                 const uint32_t row = metaBlock->lineOffset;
                 indexed.fields.push_back({metaBlock.get(), document.getMetaNodeText(metaBlock.get(), field->key),
                                           document.getMetaNodeText(metaBlock.get(), field->value),
-                                          rangeOf(document, field->key, row), rangeOf(document, field->value, row),
-                                          isTopLevelKey(field->key)});
+                                          rangeOf(document, field->key, row), rangeOf(document, field->value, row)});
             }
+            indexOwnKeys(*metaBlock);
+        }
+    }
+
+    void indexOwnKeys(const MetaContext& metaBlock) {
+        const std::optional<TSNode> mapping = ownMapping(metaBlock);
+        if (!mapping) {
+            return;
+        }
+        const uint32_t count = ts_node_named_child_count(*mapping);
+        for (uint32_t i = 0; i < count; ++i) {
+            const TSNode pair = ts_node_named_child(*mapping, i);
+            const TSNode key = ts_node_child_by_field_name(pair, "key", 3);
+            if (!hasType(pair, "block_mapping_pair") || ts_node_is_null(key)) {
+                continue;
+            }
+            indexed.metaKeys.push_back(
+                {&metaBlock, document.getMetaNodeText(&metaBlock, key), rangeOf(document, key, metaBlock.lineOffset)});
         }
     }
 

@@ -35,14 +35,22 @@ struct Structure {
     const MetaContext* metaBlock = nullptr;
 };
 
-// A `key: value` pair of a meta block, texts as written (quotes kept).
+// A `key: value` pair of a meta block whose value is a scalar or a flow
+// collection (at any depth), texts as written (quotes kept).
 struct IndexedField {
     const MetaContext* metaBlock;
     std::string key;
     std::string value;
     Range keyRange;
     Range valueRange;
-    bool topLevel;  // a pair of the block's own mapping, not of a nested one
+};
+
+// A key of a meta block's own mapping (not of a mapping nested in a value),
+// whatever its value, as written.
+struct MetaKey {
+    const MetaContext* metaBlock;
+    std::string key;
+    Range range;
 };
 
 // A place that may refer to a label: a short inner environment's body (under
@@ -74,6 +82,7 @@ struct IndexedDocument {
     std::vector<Structure> structures;  // document order, parents first
     std::vector<IndexedField> fields;   // meta-block order, then match order
     std::vector<size_t> labels;         // indices into `fields` of the labels
+    std::vector<MetaKey> metaKeys;      // meta-block order, then key order
     std::vector<ReferenceSite> references;
     std::vector<InlineType> inlineTypes;
     std::vector<Include> includes;

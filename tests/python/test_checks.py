@@ -116,7 +116,7 @@ CASES = {
         [("Missing required field 'label'", W), ("Missing required field 'label'", W)],
     ),
     "unknown-field": (
-        '.Chapter A\n  label: a\n  [[colour]]: blue\n  [["author"]]: me\n  [[nested]]: {deep: 1}\n',
+        '.Chapter A\n  label: a\n  [[colour]]: blue\n  [["author"]]: me\n  [[nested]]:\n    deep: 1\n\n\n.Chapter B\n  label:\n    deep: b\n',
         [("Unknown field 'colour' for Chapter", I), ("Unknown field '\"author\"' for Chapter", I),
          ("Unknown field 'nested' for Chapter", I)],
     ),
