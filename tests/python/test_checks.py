@@ -169,6 +169,14 @@ def test_duplicate_in_another_document_names_its_place(workspace, checker):
     assert messages == ["Duplicate label 'same': also declared at sub/b.zan:3"]
 
 
+def test_the_same_label_in_two_projects_is_no_duplicate(workspace, checker):
+    workspace.write("one/Zanfile", "")
+    workspace.write("two/Zanfile", "")
+    load(workspace, checker, {"one/a.zan": ".Chapter A\n  label: same\n", "two/b.zan": ".Chapter B\n  label: same\n"})
+    assert checker.check_document(doc(workspace.uri("one/a.zan"))) == []
+    assert checker.check_document(doc(workspace.uri("two/b.zan"))) == []
+
+
 def test_label_removed_in_another_document(workspace, checker):
     load(workspace, checker, {"a.zan": ".Chapter A\n  label: a\n\nSee .ref:b.\n", "b.zan": ".Section B\n  label: b\n"})
     a, b = doc(workspace.uri("a.zan")), doc(workspace.uri("b.zan"))
