@@ -4,11 +4,18 @@
 #include <unordered_set>
 
 #include "components/Completer.h"
+#include "components/DialectChecker.h"
 #include "components/Folder.h"
 #include "components/Highlighter.h"
 #include "components/Hoverer.h"
+#include "components/LabelLocator.h"
 #include "components/Linter.h"
 #include "components/Navigator.h"
+#include "components/Outliner.h"
+#include "components/ProjectChecker.h"
+#include "components/ReferenceChecker.h"
+#include "components/SymbolIndex.h"
+#include "components/WorkspaceSymbols.h"
 #include "dialect/DialectManager.h"
 #include "document/DialectedZantherDocument.h"
 #include "document/Parser.h"
@@ -20,6 +27,14 @@ ZantherAnalyzer::ZantherAnalyzer() : parser(std::make_unique<Parser>()) {
     completer = std::make_unique<Completer>(this);
     linter = std::make_unique<Linter>(this);
     folder = std::make_unique<Folder>(this);
+
+    symbolIndex = std::make_unique<SymbolIndex>(this);
+    outliner = std::make_unique<Outliner>(this);
+    workspaceSymbolFinder = std::make_unique<WorkspaceSymbols>(this);
+    referenceChecker = std::make_unique<ReferenceChecker>(this);
+    dialectChecker = std::make_unique<DialectChecker>(this);
+    projectChecker = std::make_unique<ProjectChecker>(this);
+    labelLocator = std::make_unique<LabelLocator>(this);
 }
 
 ZantherAnalyzer::~ZantherAnalyzer() {
@@ -30,6 +45,8 @@ ZantherAnalyzer::~ZantherAnalyzer() {
     completer.reset();
     linter.reset();
     folder.reset();
+    // The index points into the documents: it goes before them.
+    symbolIndex.reset();
     projects.clear();
     dialectManager = nullptr;
     dialectManagers_.clear();
@@ -96,4 +113,35 @@ void ZantherAnalyzer::setTokenTypes(std::vector<std::string> tokenTypes) {
 
 void ZantherAnalyzer::setTokenModifiers(std::vector<std::string> tokenModifiers) {
     highlighter->setTokenModifiers(std::move(tokenModifiers));
+}
+
+// ---------------------------------------------------------------------------
+// Outline, workspace symbols, checks and label lookup
+
+std::vector<DocumentSymbol> ZantherAnalyzer::outline(const TextDocumentIdentifier& textDocument) {
+    return outliner->outline(textDocument);
+}
+
+std::vector<WorkspaceSymbol> ZantherAnalyzer::workspaceSymbols(const std::string& query, size_t limit) {
+    return workspaceSymbolFinder->workspaceSymbols(query, limit);
+}
+
+std::vector<Diagnostic> ZantherAnalyzer::checkDocument(const TextDocumentIdentifier& textDocument) {
+    return projectChecker->checkDocument(textDocument);
+}
+
+std::vector<DocumentDiagnostics> ZantherAnalyzer::checkProject(const TextDocumentIdentifier& textDocument) {
+    return projectChecker->checkProject(textDocument);
+}
+
+std::vector<DocumentDiagnostics> ZantherAnalyzer::checkWorkspace() {
+    return projectChecker->checkWorkspace();
+}
+
+uint64_t ZantherAnalyzer::labelsVersion(const TextDocumentIdentifier& textDocument) {
+    return projectChecker->labelsVersion(textDocument);
+}
+
+LabelReference ZantherAnalyzer::labelAt(const TextDocumentPositionParams& params) {
+    return labelLocator->labelAt(params);
 }

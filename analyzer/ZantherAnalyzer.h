@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -24,6 +25,13 @@ class Navigator;
 class Completer;
 class Linter;
 class Folder;
+class SymbolIndex;
+class Outliner;
+class WorkspaceSymbols;
+class ReferenceChecker;
+class DialectChecker;
+class ProjectChecker;
+class LabelLocator;
 
 class ZantherAnalyzer {
 public:
@@ -53,6 +61,15 @@ public:
     void didDeleteFiles(const std::vector<std::string>& uris);
     void setTokenTypes(std::vector<std::string> tokenTypes);
     void setTokenModifiers(std::vector<std::string> tokenModifiers);
+
+    // Outline, workspace symbols, checks and label lookup.
+    std::vector<DocumentSymbol> outline(const TextDocumentIdentifier& textDocument);
+    std::vector<WorkspaceSymbol> workspaceSymbols(const std::string& query, size_t limit);
+    std::vector<Diagnostic> checkDocument(const TextDocumentIdentifier& textDocument);
+    std::vector<DocumentDiagnostics> checkProject(const TextDocumentIdentifier& textDocument);
+    std::vector<DocumentDiagnostics> checkWorkspace();
+    uint64_t labelsVersion(const TextDocumentIdentifier& textDocument);
+    LabelReference labelAt(const TextDocumentPositionParams& params);
 
     // Registry lookups for the components; null when not registered.
     DialectedZantherDocument* getDocumentByUri(const std::string& uri) const;
@@ -84,6 +101,15 @@ public:
     std::unique_ptr<Folder> folder;
     DialectManager* dialectManager = nullptr;
     std::filesystem::path workspaceRoot;
+
+    // Outline, workspace symbols, checks and label lookup, over one index.
+    std::unique_ptr<SymbolIndex> symbolIndex;
+    std::unique_ptr<Outliner> outliner;
+    std::unique_ptr<WorkspaceSymbols> workspaceSymbolFinder;
+    std::unique_ptr<ReferenceChecker> referenceChecker;
+    std::unique_ptr<DialectChecker> dialectChecker;
+    std::unique_ptr<ProjectChecker> projectChecker;
+    std::unique_ptr<LabelLocator> labelLocator;
 
 private:
     // Frees the managers that neither the registry's documents nor the

@@ -46,7 +46,15 @@ void bindAnalyzer(py::module_& m) {
         .def("did_delete_files", &ZantherAnalyzer::didDeleteFiles)
         .def("diagnose", &ZantherAnalyzer::diagnose)
         .def("set_token_types", &ZantherAnalyzer::setTokenTypes)
-        .def("set_token_modifiers", &ZantherAnalyzer::setTokenModifiers);
+        .def("set_token_modifiers", &ZantherAnalyzer::setTokenModifiers)
+        // Outline, workspace symbols, checks and label lookup.
+        .def("outline", &ZantherAnalyzer::outline)
+        .def("workspace_symbols", &ZantherAnalyzer::workspaceSymbols)
+        .def("check_document", &ZantherAnalyzer::checkDocument)
+        .def("check_project", &ZantherAnalyzer::checkProject)
+        .def("check_workspace", &ZantherAnalyzer::checkWorkspace)
+        .def("labels_version", &ZantherAnalyzer::labelsVersion)
+        .def("label_at", &ZantherAnalyzer::labelAt);
 }
 
 void bindPositions(py::module_& m) {
@@ -150,6 +158,29 @@ void bindResults(py::module_& m) {
         .def_readwrite("kind", &FoldingRange::kind);
 }
 
+// The records of the outline, workspace symbols, checks and label lookup;
+// the host reads them and never builds them.
+void bindSymbols(py::module_& m) {
+    py::class_<DocumentSymbol>(m, "DocumentSymbol")
+        .def_readonly("name", &DocumentSymbol::name)
+        .def_readonly("detail", &DocumentSymbol::detail)
+        .def_readonly("kind", &DocumentSymbol::kind)
+        .def_readonly("range", &DocumentSymbol::range)
+        .def_readonly("selection_range", &DocumentSymbol::selection_range)
+        .def_readonly("children", &DocumentSymbol::children);
+    py::class_<WorkspaceSymbol>(m, "WorkspaceSymbol")
+        .def_readonly("name", &WorkspaceSymbol::name)
+        .def_readonly("structure", &WorkspaceSymbol::structure)
+        .def_readonly("kind", &WorkspaceSymbol::kind)
+        .def_readonly("location", &WorkspaceSymbol::location);
+    py::class_<DocumentDiagnostics>(m, "DocumentDiagnostics")
+        .def_readonly("uri", &DocumentDiagnostics::uri)
+        .def_readonly("diagnostics", &DocumentDiagnostics::diagnostics);
+    py::class_<LabelReference>(m, "LabelReference")
+        .def_readonly("range", &LabelReference::range)
+        .def_readonly("label", &LabelReference::label);
+}
+
 }  // namespace
 
 PYBIND11_MODULE(quarn, m) {
@@ -183,4 +214,5 @@ PYBIND11_MODULE(quarn, m) {
         .value("Hint", DiagnosticSeverity::Hint)
         .export_values();
     bindResults(m);
+    bindSymbols(m);
 }

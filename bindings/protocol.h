@@ -158,3 +158,42 @@ struct FoldingRange {
     uint32_t end_character = 0;
     std::string kind;
 };
+
+// ---------------------------------------------------------------------------
+// Outline, workspace symbols, checks and label lookup.
+
+// One structure of a document's outline: a document part, an object or an
+// explicit outer environment, with the structures nested inside it. `kind`
+// is the structure's node type ("document_part", "zobject",
+// "outer_environment"); `selection_range` covers its name.
+struct DocumentSymbol {
+    std::string name;
+    std::string detail;
+    std::string kind;
+    Range range;
+    Range selection_range;
+    std::vector<DocumentSymbol> children;
+};
+
+// A label that something may refer to: its text as written, the type name
+// of the structure that declares it ("Theorem", "Chapter") and that
+// structure's node type, and the place of the value.
+struct WorkspaceSymbol {
+    std::string name;
+    std::string structure;
+    std::string kind;
+    Location location;
+};
+
+struct DocumentDiagnostics {
+    std::string uri;
+    std::vector<Diagnostic> diagnostics;
+};
+
+// A name under the cursor that stands for a label (a reference to it or the
+// label itself): the name's range in the requesting document and the
+// label's location. `label.uri` is empty when the cursor names no label.
+struct LabelReference {
+    Range range;
+    Location label;
+};

@@ -43,7 +43,17 @@ void ZantherDocument::updateSource() {
     updateSource(text);
 }
 
+namespace {
+
+uint64_t nextGeneration() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
+}  // namespace
+
 void ZantherDocument::updateSource(std::string& text) {
+    generation = nextGeneration();
     source = std::move(text);
     text.clear();
     deleteCommentsAndMetas();

@@ -42,6 +42,9 @@ public:
     std::unique_ptr<UTF8toUTF16Mapping> utf8ToUtf16Mapping;
     std::filesystem::path documentPath;
     std::string source;
+    // Unique across all documents, renewed by every updateSource: an index
+    // built from this document is current while the generation is the same.
+    uint64_t generation = 0;
 
 protected:
     void deleteCommentsAndMetas();

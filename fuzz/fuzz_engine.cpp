@@ -132,6 +132,7 @@ void requestAt(ZantherAnalyzer& analyzer, const TextDocumentIdentifier& document
         analyzer.complete(
             CompletionParams(document, position, CompletionContext(CompletionTriggerKind::TriggerCharacter, trigger)));
     }
+    analyzer.labelAt(TextDocumentPositionParams(document, position));
 }
 
 }  // namespace
@@ -152,6 +153,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     analyzer.diagnose(engine.document);
     analyzer.foldingRanges(engine.document);
     analyzer.semanticTokens(engine.document);
+    analyzer.outline(engine.document);
+    analyzer.checkDocument(engine.document);
+    analyzer.labelsVersion(engine.document);
+    analyzer.workspaceSymbols(text.substr(0, 8), 20);
     const std::vector<uint32_t> lengths = lineLengths(text);
     for (const auto& [lineChoice, columnChoice] : choices) {
         requestAt(analyzer, engine.document, choosePosition(lineChoice, columnChoice, lengths));

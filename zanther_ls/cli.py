@@ -12,7 +12,8 @@ from zanther_ls import __version__
 def parse_arguments(argv: list[str] | None = None) -> argparse.Namespace:
     parser = argparse.ArgumentParser(
         prog="zanther-ls",
-        description="The Zanther language server. It speaks the Language Server Protocol over stdio by default.",
+        description="The Zanther language server. It speaks the Language Server Protocol over stdio by default. "
+        "'zanther-ls check [--dialect PATH] [--format text|json] [FOLDER]' checks a workspace from the command line.",
     )
     parser.add_argument("--version", action="version", version=f"zanther-ls {__version__}")
     parser.add_argument("--stdio", action="store_true", help="use stdin and stdout (the default)")
@@ -29,6 +30,11 @@ def parse_arguments(argv: list[str] | None = None) -> argparse.Namespace:
 
 
 def main(argv: list[str] | None = None) -> None:
+    argv = sys.argv[1:] if argv is None else argv
+    if argv[:1] == ["check"]:
+        from zanther_ls.check_command import run_check
+
+        sys.exit(run_check(argv[1:]))
     arguments = parse_arguments(argv)
     logging.basicConfig(level=arguments.log_level.upper(), stream=sys.stderr, format="zanther-ls %(levelname)s %(message)s")
     from zanther_ls.server import create_server

@@ -210,3 +210,44 @@ def semantic_tokens(data: list[int]) -> types.SemanticTokens:
         ]
         kept_line, kept_character = line, character
     return types.SemanticTokens(data=kept)
+
+
+# Outline, workspace symbols and project diagnostics.
+
+_SYMBOL_KINDS = {
+    "document_part": types.SymbolKind.Module,
+    "zobject": types.SymbolKind.Class,
+    "outer_environment": types.SymbolKind.Struct,
+}
+
+
+def symbol_kind(kind: str) -> types.SymbolKind:
+    return _SYMBOL_KINDS.get(kind, types.SymbolKind.Key)
+
+
+def document_symbols(values: Iterable[quarn.DocumentSymbol]) -> list[types.DocumentSymbol]:
+    return [
+        types.DocumentSymbol(
+            name=value.name,
+            detail=value.detail or None,
+            kind=symbol_kind(value.kind),
+            range=range_(value.range),
+            selection_range=range_(value.selection_range),
+            children=document_symbols(value.children),
+        )
+        for value in values
+    ]
+
+
+def workspace_symbols(values: Iterable[quarn.WorkspaceSymbol], spelling: UriSpelling) -> list[types.WorkspaceSymbol]:
+    """A label is listed under its text, with its structure ("Theorem") as the
+    container the editor shows beside it."""
+    return [
+        types.WorkspaceSymbol(
+            name=value.name,
+            kind=symbol_kind(value.kind),
+            location=types.Location(uri=spelling.client_uri(value.location.uri), range=range_(value.location.range)),
+            container_name=value.structure,
+        )
+        for value in values
+    ]

@@ -209,4 +209,16 @@ class EngineSet:
         return edit, handled
 
     def diagnose(self, uri: str) -> list[quarn.Diagnostic]:
-        return self.engine_for(uri).diagnose(convert.document(uri))
+        """The syntax errors, then the reference and dialect diagnostics."""
+        engine = self.engine_for(uri)
+        return engine.diagnose(convert.document(uri)) + engine.check_document(convert.document(uri))
+
+    def index_symbols(self) -> None:
+        """Indexes every loaded document for symbols and checks now, while the
+        editor shows the load, rather than on the first request after it."""
+        for engine in self.all():
+            engine.workspace_symbols("", 1)
+
+    def all(self) -> list[quarn.ZantherAnalyzer]:
+        """Every engine: the workspace folders' in order, then the one for the rest."""
+        return list(self.folders.values()) + ([self.loose] if self.loose is not None else [])

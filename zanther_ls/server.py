@@ -20,7 +20,7 @@ from lsprotocol import types
 from pygls.exceptions import FeatureRequestError, JsonRpcException
 from pygls.lsp.server import LanguageServer
 
-from zanther_ls import __version__, convert
+from zanther_ls import __version__, checks, convert
 from zanther_ls.engines import EngineSet, EngineThread, new_engine
 from zanther_ls.progress import CLIENT_TIMEOUT, LoadProgressBar
 from zanther_ls.protocol import ZantherProtocol
@@ -53,6 +53,7 @@ class ZantherLanguageServer(LanguageServer):
         self.with_diagnostics: set[str] = set()
         self.watching = False
         self.watched_dialect: str | None = None
+        self.project_publisher = checks.ProjectPublisher()
 
     # Messages to the user
 
@@ -102,18 +103,26 @@ class ZantherLanguageServer(LanguageServer):
         )
 
     async def analyse(self, uri: str, update: Callable[[EngineSet], None]) -> None:
-        """Runs `update` on the engines, then publishes the document's diagnostics."""
+        """Runs `update` on the engines, then publishes the document's
+        diagnostics, and those of the other documents of its project when the
+        update changed labels they depend on."""
 
-        def call() -> list[types.Diagnostic]:
+        def call() -> tuple[list[types.Diagnostic], checks.ProjectDiagnostics]:
             assert self.engines is not None
+            before = checks.labels_version(self.engines, uri)
             update(self.engines)
-            return convert.diagnostics(self.engines.diagnose(uri))
+            diagnostics = convert.diagnostics(self.engines.diagnose(uri))
+            if checks.labels_version(self.engines, uri) == before:
+                return diagnostics, {}
+            return diagnostics, checks.other_documents(self.engines, uri)
 
         document = self.documents.get(uri)
         version = document.version if document else None
-        diagnostics = await self.engine_thread.run(call)
+        diagnostics, others = await self.engine_thread.run(call)
         if uri in self.documents:
             self.publish(uri, diagnostics, version)
+            self.project_publisher.published(uri, diagnostics)
+        self.project_publisher.publish_changed(self, others)
 
     # Workspace loading and the dialect
 
@@ -167,6 +176,7 @@ class ZantherLanguageServer(LanguageServer):
                 messages.append(dialect_error(dialect, error) + "; using the default dialect instead")
                 self.dialect = default_dialect()
             self.engines = EngineSet.build(self.dialect, folders, bar.report)
+            self.engines.index_symbols()
             return messages + self.engines.load_errors
 
         loading = self.engine_thread.submit_now(load)
@@ -255,10 +265,10 @@ def dialect_error(path: str, error: Exception) -> str:
 
 
 def create_server() -> ZantherLanguageServer:
-    from zanther_ls.features import completion, display, documents, files, lifecycle, navigation, rename
+    from zanther_ls.features import completion, display, documents, files, lifecycle, navigation, rename, symbols
 
     server = ZantherLanguageServer()
-    for feature in [lifecycle, documents, navigation, rename, completion, display, files]:
+    for feature in [lifecycle, documents, navigation, rename, completion, display, files, symbols]:
         feature.register(server)
     return server
 

@@ -8,7 +8,7 @@ from typing import TYPE_CHECKING
 
 from lsprotocol import types
 
-from zanther_ls import convert
+from zanther_ls import checks, convert
 from zanther_ls.text import TextDocument
 
 if TYPE_CHECKING:
@@ -46,9 +46,15 @@ def register(server: ZantherLanguageServer) -> None:
         if ls.documents.pop(uri, None) is None or not convert.is_file_uri(uri):
             return
 
-        def close() -> None:
+        def close() -> checks.ProjectDiagnostics:
             assert ls.engines is not None
+            before = checks.labels_version(ls.engines, uri)
             ls.engines.reload_from_disk(uri)
+            if checks.labels_version(ls.engines, uri) == before:
+                return {}
+            return checks.other_documents(ls.engines, uri)
 
-        await ls.engine_thread.run(close)
+        others = await ls.engine_thread.run(close)
         ls.publish(uri, [])
+        ls.project_publisher.published(uri, [])
+        ls.project_publisher.publish_changed(ls, others)

@@ -7,7 +7,7 @@ from typing import TYPE_CHECKING
 
 from lsprotocol import types
 
-from zanther_ls import convert
+from zanther_ls import checks, convert
 from zanther_ls.engines import zan_files_below
 from zanther_ls.settings import default_dialect
 
@@ -87,7 +87,7 @@ def register(server: ZantherLanguageServer) -> None:
 
     @server.feature(types.WORKSPACE_DID_DELETE_FILES, ZAN_FILES_AND_FOLDERS)
     async def did_delete(ls: ZantherLanguageServer, params: types.DeleteFilesParams) -> None:
-        def delete() -> list[str]:
+        def delete() -> tuple[list[str], checks.ProjectDiagnostics]:
             assert ls.engines is not None
             uris = []
             for deleted in params.files:
@@ -96,11 +96,15 @@ def register(server: ZantherLanguageServer) -> None:
                     continue
                 uris += [deleted.uri] if path.endswith(".zan") else ls.engines.documents_below(path)
             ls.engines.delete(uris)
-            return uris
+            # The labels they declared are gone from their projects.
+            return uris, checks.every_document(ls.engines, uris) if uris else {}
 
-        for uri in await ls.engine_thread.run(delete):
+        deleted, others = await ls.engine_thread.run(delete)
+        for uri in deleted:
+            ls.project_publisher.published(uri, [])
             if uri in ls.with_diagnostics:
                 ls.publish(uri, [])
+        ls.project_publisher.publish_changed(ls, others)
 
     @server.feature(types.WORKSPACE_DID_CHANGE_WATCHED_FILES)
     async def did_change_watched_files(

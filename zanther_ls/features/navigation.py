@@ -7,7 +7,7 @@ from typing import TYPE_CHECKING
 import quarn
 from lsprotocol import types
 
-from zanther_ls import convert
+from zanther_ls import convert, label_sites
 
 if TYPE_CHECKING:
     from zanther_ls.server import ZantherLanguageServer
@@ -32,11 +32,13 @@ def register(server: ZantherLanguageServer) -> None:
 
     @server.feature(types.TEXT_DOCUMENT_REFERENCES)
     async def references(ls: ZantherLanguageServer, params: types.ReferenceParams) -> list[types.Location]:
-        question = quarn.ReferenceParams(
-            convert.document(params.text_document.uri),
-            convert.position(params.position),
-            params.context.include_declaration,
-        )
-        return await ls.ask(
-            params.text_document.uri, [], lambda engine: convert.locations(engine.references(question), ls.spelling)
-        )
+        """From a label or from any place that names one (see `label_sites`)."""
+
+        def answer(engine: quarn.ZantherAnalyzer) -> list[types.Location]:
+            label_uri, label_position = label_sites.on_label(engine, params.text_document.uri, params.position)
+            question = quarn.ReferenceParams(
+                convert.document(label_uri), label_position, params.context.include_declaration
+            )
+            return convert.locations(engine.references(question), ls.spelling)
+
+        return await ls.ask(params.text_document.uri, [], answer)

@@ -1,4 +1,5 @@
-"""Rename of labels, with prepareRename refusing every other place."""
+"""Rename of labels, from the label or from any place that names it, with
+prepareRename refusing every other place."""
 
 from __future__ import annotations
 
@@ -7,7 +8,7 @@ from typing import TYPE_CHECKING
 import quarn
 from lsprotocol import types
 
-from zanther_ls import convert
+from zanther_ls import convert, label_sites
 from zanther_ls.server import RequestFailed
 
 if TYPE_CHECKING:
@@ -15,7 +16,7 @@ if TYPE_CHECKING:
 
 RENAME_HELP = (
     "Rename works on a label: put the cursor on the value of a label field in a meta block "
-    "(for example on intro in 'label: intro')."
+    "(for example on intro in 'label: intro') or on a place that refers to one (.ref:intro, #intro, @intro)."
 )
 FORBIDDEN_IN_LABELS = set(" \t\r\n\"':#@")
 
@@ -50,7 +51,12 @@ def register(server: ZantherLanguageServer) -> None:
         uri = params.text_document.uri
         if not convert.is_file_uri(uri):
             raise RequestFailed(RENAME_HELP)
-        return await ls.ask(uri, None, lambda engine: label_place(engine, uri, params.position))
+
+        def place(engine: quarn.ZantherAnalyzer) -> types.Range:
+            named = label_sites.name_range(engine, uri, params.position)
+            return named if named is not None else label_place(engine, uri, params.position)
+
+        return await ls.ask(uri, None, place)
 
     @server.feature(types.TEXT_DOCUMENT_RENAME, types.RenameOptions(prepare_provider=True))
     async def rename(ls: ZantherLanguageServer, params: types.RenameParams) -> types.WorkspaceEdit | None:
@@ -60,8 +66,9 @@ def register(server: ZantherLanguageServer) -> None:
             raise RequestFailed(RENAME_HELP)
 
         def rename_label(engine: quarn.ZantherAnalyzer) -> types.WorkspaceEdit:
-            label_place(engine, uri, params.position)
-            question = quarn.RenameParams(convert.document(uri), convert.position(params.position), params.new_name)
+            label_uri, label_position = label_sites.on_label(engine, uri, params.position)
+            label_place(engine, label_uri, types.Position(line=label_position.line, character=label_position.character))
+            question = quarn.RenameParams(convert.document(label_uri), label_position, params.new_name)
             return convert.workspace_edit(engine.rename(question), ls.spelling)
 
         return await ls.ask(uri, None, rename_label)
