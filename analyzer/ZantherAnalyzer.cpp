@@ -9,6 +9,7 @@
 #include "components/Hoverer.h"
 #include "components/Linter.h"
 #include "components/Navigator.h"
+#include "components/StructureHighlighter.h"
 #include "dialect/DialectManager.h"
 #include "document/DialectedZantherDocument.h"
 #include "document/Parser.h"
@@ -20,6 +21,7 @@ ZantherAnalyzer::ZantherAnalyzer() : parser(std::make_unique<Parser>()) {
     completer = std::make_unique<Completer>(this);
     linter = std::make_unique<Linter>(this);
     folder = std::make_unique<Folder>(this);
+    structureHighlighter = std::make_unique<StructureHighlighter>(this);
 }
 
 ZantherAnalyzer::~ZantherAnalyzer() {
@@ -30,6 +32,7 @@ ZantherAnalyzer::~ZantherAnalyzer() {
     completer.reset();
     linter.reset();
     folder.reset();
+    structureHighlighter.reset();
     projects.clear();
     dialectManager = nullptr;
     dialectManagers_.clear();
@@ -96,4 +99,25 @@ void ZantherAnalyzer::setTokenTypes(std::vector<std::string> tokenTypes) {
 
 void ZantherAnalyzer::setTokenModifiers(std::vector<std::string> tokenModifiers) {
     highlighter->setTokenModifiers(std::move(tokenModifiers));
+}
+
+// ---------------------------------------------------------------------------
+// Editing operations
+
+std::pair<std::vector<std::string>, std::vector<std::string>> ZantherAnalyzer::tokenLegend() {
+    return {StructureHighlighter::legendTokenTypes, StructureHighlighter::legendTokenModifiers};
+}
+
+std::vector<int> ZantherAnalyzer::structureTokens(const TextDocumentIdentifier& textDocument) {
+    return structureHighlighter->semanticTokens(textDocument);
+}
+
+std::vector<int> ZantherAnalyzer::structureTokensInRange(const TextDocumentIdentifier& textDocument,
+                                                         const Range& range) {
+    return structureHighlighter->semanticTokensInRange(textDocument, range);
+}
+
+std::vector<SemanticTokensEdit> ZantherAnalyzer::tokenEdits(const std::vector<int>& previous,
+                                                            const std::vector<int>& current) {
+    return StructureHighlighter::tokenEdits(previous, current);
 }

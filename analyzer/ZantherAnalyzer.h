@@ -22,6 +22,7 @@ class Navigator;
 class Completer;
 class Linter;
 class Folder;
+class StructureHighlighter;
 
 class ZantherAnalyzer {
 public:
@@ -47,6 +48,15 @@ public:
     void didDeleteFiles(const std::vector<std::string>& uris);
     void setTokenTypes(std::vector<std::string> tokenTypes);
     void setTokenModifiers(std::vector<std::string> tokenModifiers);
+
+    // Editing operations beyond the specified ones: structure tokens (whole,
+    // by rows, as an edit), completion with edit ranges, hover on references
+    // and includes, document links, and checks of a dialect file.
+    static std::pair<std::vector<std::string>, std::vector<std::string>> tokenLegend();
+    std::vector<int> structureTokens(const TextDocumentIdentifier& textDocument);
+    std::vector<int> structureTokensInRange(const TextDocumentIdentifier& textDocument, const Range& range);
+    static std::vector<SemanticTokensEdit> tokenEdits(const std::vector<int>& previous,
+                                                      const std::vector<int>& current);
 
     // Registry lookups for the components; null when not registered.
     DialectedZantherDocument* getDocumentByUri(const std::string& uri) const;
@@ -76,6 +86,7 @@ public:
     std::unique_ptr<Completer> completer;
     std::unique_ptr<Linter> linter;
     std::unique_ptr<Folder> folder;
+    std::unique_ptr<StructureHighlighter> structureHighlighter;
     DialectManager* dialectManager = nullptr;
     std::filesystem::path workspaceRoot;
 

@@ -135,6 +135,19 @@ void bindResults(py::module_& m) {
         .def_readwrite("kind", &FoldingRange::kind);
 }
 
+// The editing operations and their records.
+void bindEditing(py::module_& m, py::class_<ZantherAnalyzer>& analyzer) {
+    analyzer.def_static("token_legend", &ZantherAnalyzer::tokenLegend)
+        .def("structure_tokens", &ZantherAnalyzer::structureTokens)
+        .def("structure_tokens_in_range", &ZantherAnalyzer::structureTokensInRange)
+        .def_static("token_edits", &ZantherAnalyzer::tokenEdits);
+    py::class_<SemanticTokensEdit>(m, "SemanticTokensEdit")
+        .def(py::init<uint32_t, uint32_t, std::vector<int>>())
+        .def_readwrite("start", &SemanticTokensEdit::start)
+        .def_readwrite("delete_count", &SemanticTokensEdit::delete_count)
+        .def_readwrite("data", &SemanticTokensEdit::data);
+}
+
 }  // namespace
 
 PYBIND11_MODULE(quarn, m) {
@@ -168,4 +181,6 @@ PYBIND11_MODULE(quarn, m) {
         .value("Hint", DiagnosticSeverity::Hint)
         .export_values();
     bindResults(m);
+    py::class_<ZantherAnalyzer> analyzer = m.attr("ZantherAnalyzer");
+    bindEditing(m, analyzer);
 }
