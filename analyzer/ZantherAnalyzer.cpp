@@ -7,8 +7,10 @@
 #include "components/Folder.h"
 #include "components/Highlighter.h"
 #include "components/Hoverer.h"
+#include "components/Linker.h"
 #include "components/Linter.h"
 #include "components/Navigator.h"
+#include "components/ReferenceHoverer.h"
 #include "components/StructureHighlighter.h"
 #include "dialect/DialectManager.h"
 #include "document/DialectedZantherDocument.h"
@@ -22,6 +24,8 @@ ZantherAnalyzer::ZantherAnalyzer() : parser(std::make_unique<Parser>()) {
     linter = std::make_unique<Linter>(this);
     folder = std::make_unique<Folder>(this);
     structureHighlighter = std::make_unique<StructureHighlighter>(this);
+    referenceHoverer = std::make_unique<ReferenceHoverer>(this);
+    linker = std::make_unique<Linker>(this);
 }
 
 ZantherAnalyzer::~ZantherAnalyzer() {
@@ -33,6 +37,8 @@ ZantherAnalyzer::~ZantherAnalyzer() {
     linter.reset();
     folder.reset();
     structureHighlighter.reset();
+    referenceHoverer.reset();
+    linker.reset();
     projects.clear();
     dialectManager = nullptr;
     dialectManagers_.clear();
@@ -120,4 +126,12 @@ std::vector<int> ZantherAnalyzer::structureTokensInRange(const TextDocumentIdent
 std::vector<SemanticTokensEdit> ZantherAnalyzer::tokenEdits(const std::vector<int>& previous,
                                                             const std::vector<int>& current) {
     return StructureHighlighter::tokenEdits(previous, current);
+}
+
+std::string ZantherAnalyzer::hoverMarkdown(const TextDocumentPositionParams& params) {
+    return referenceHoverer->hover(params);
+}
+
+std::vector<DocumentLink> ZantherAnalyzer::documentLinks(const TextDocumentIdentifier& textDocument) {
+    return linker->documentLinks(textDocument);
 }

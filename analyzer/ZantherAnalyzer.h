@@ -23,6 +23,8 @@ class Completer;
 class Linter;
 class Folder;
 class StructureHighlighter;
+class ReferenceHoverer;
+class Linker;
 
 class ZantherAnalyzer {
 public:
@@ -57,6 +59,8 @@ public:
     std::vector<int> structureTokensInRange(const TextDocumentIdentifier& textDocument, const Range& range);
     static std::vector<SemanticTokensEdit> tokenEdits(const std::vector<int>& previous,
                                                       const std::vector<int>& current);
+    std::string hoverMarkdown(const TextDocumentPositionParams& params);
+    std::vector<DocumentLink> documentLinks(const TextDocumentIdentifier& textDocument);
 
     // Registry lookups for the components; null when not registered.
     DialectedZantherDocument* getDocumentByUri(const std::string& uri) const;
@@ -87,6 +91,8 @@ public:
     std::unique_ptr<Linter> linter;
     std::unique_ptr<Folder> folder;
     std::unique_ptr<StructureHighlighter> structureHighlighter;
+    std::unique_ptr<ReferenceHoverer> referenceHoverer;
+    std::unique_ptr<Linker> linker;
     DialectManager* dialectManager = nullptr;
     std::filesystem::path workspaceRoot;
 

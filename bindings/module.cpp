@@ -140,12 +140,18 @@ void bindEditing(py::module_& m, py::class_<ZantherAnalyzer>& analyzer) {
     analyzer.def_static("token_legend", &ZantherAnalyzer::tokenLegend)
         .def("structure_tokens", &ZantherAnalyzer::structureTokens)
         .def("structure_tokens_in_range", &ZantherAnalyzer::structureTokensInRange)
-        .def_static("token_edits", &ZantherAnalyzer::tokenEdits);
+        .def_static("token_edits", &ZantherAnalyzer::tokenEdits)
+        .def("hover_markdown", &ZantherAnalyzer::hoverMarkdown)
+        .def("document_links", &ZantherAnalyzer::documentLinks);
     py::class_<SemanticTokensEdit>(m, "SemanticTokensEdit")
         .def(py::init<uint32_t, uint32_t, std::vector<int>>())
         .def_readwrite("start", &SemanticTokensEdit::start)
         .def_readwrite("delete_count", &SemanticTokensEdit::delete_count)
         .def_readwrite("data", &SemanticTokensEdit::data);
+    py::class_<DocumentLink>(m, "DocumentLink")
+        .def(py::init<const Range&, std::string>())
+        .def_readwrite("range", &DocumentLink::range)
+        .def_readwrite("target", &DocumentLink::target);
 }
 
 }  // namespace
