@@ -11,6 +11,7 @@
 #include "components/Linter.h"
 #include "components/Navigator.h"
 #include "components/ReferenceHoverer.h"
+#include "components/StructureCompleter.h"
 #include "components/StructureHighlighter.h"
 #include "dialect/DialectManager.h"
 #include "document/DialectedZantherDocument.h"
@@ -26,6 +27,7 @@ ZantherAnalyzer::ZantherAnalyzer() : parser(std::make_unique<Parser>()) {
     structureHighlighter = std::make_unique<StructureHighlighter>(this);
     referenceHoverer = std::make_unique<ReferenceHoverer>(this);
     linker = std::make_unique<Linker>(this);
+    structureCompleter = std::make_unique<StructureCompleter>(this);
 }
 
 ZantherAnalyzer::~ZantherAnalyzer() {
@@ -39,6 +41,7 @@ ZantherAnalyzer::~ZantherAnalyzer() {
     structureHighlighter.reset();
     referenceHoverer.reset();
     linker.reset();
+    structureCompleter.reset();
     projects.clear();
     dialectManager = nullptr;
     dialectManagers_.clear();
@@ -126,6 +129,10 @@ std::vector<int> ZantherAnalyzer::structureTokensInRange(const TextDocumentIdent
 std::vector<SemanticTokensEdit> ZantherAnalyzer::tokenEdits(const std::vector<int>& previous,
                                                             const std::vector<int>& current) {
     return StructureHighlighter::tokenEdits(previous, current);
+}
+
+std::vector<RichCompletionItem> ZantherAnalyzer::completeStructure(const CompletionParams& params) {
+    return structureCompleter->complete(params);
 }
 
 std::string ZantherAnalyzer::hoverMarkdown(const TextDocumentPositionParams& params) {

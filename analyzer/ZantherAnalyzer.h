@@ -25,6 +25,7 @@ class Folder;
 class StructureHighlighter;
 class ReferenceHoverer;
 class Linker;
+class StructureCompleter;
 
 class ZantherAnalyzer {
 public:
@@ -59,6 +60,7 @@ public:
     std::vector<int> structureTokensInRange(const TextDocumentIdentifier& textDocument, const Range& range);
     static std::vector<SemanticTokensEdit> tokenEdits(const std::vector<int>& previous,
                                                       const std::vector<int>& current);
+    std::vector<RichCompletionItem> completeStructure(const CompletionParams& params);
     std::string hoverMarkdown(const TextDocumentPositionParams& params);
     std::vector<DocumentLink> documentLinks(const TextDocumentIdentifier& textDocument);
 
@@ -93,6 +95,7 @@ public:
     std::unique_ptr<StructureHighlighter> structureHighlighter;
     std::unique_ptr<ReferenceHoverer> referenceHoverer;
     std::unique_ptr<Linker> linker;
+    std::unique_ptr<StructureCompleter> structureCompleter;
     DialectManager* dialectManager = nullptr;
     std::filesystem::path workspaceRoot;
 

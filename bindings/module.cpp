@@ -141,6 +141,7 @@ void bindEditing(py::module_& m, py::class_<ZantherAnalyzer>& analyzer) {
         .def("structure_tokens", &ZantherAnalyzer::structureTokens)
         .def("structure_tokens_in_range", &ZantherAnalyzer::structureTokensInRange)
         .def_static("token_edits", &ZantherAnalyzer::tokenEdits)
+        .def("complete_structure", &ZantherAnalyzer::completeStructure)
         .def("hover_markdown", &ZantherAnalyzer::hoverMarkdown)
         .def("document_links", &ZantherAnalyzer::documentLinks);
     py::class_<SemanticTokensEdit>(m, "SemanticTokensEdit")
@@ -148,6 +149,15 @@ void bindEditing(py::module_& m, py::class_<ZantherAnalyzer>& analyzer) {
         .def_readwrite("start", &SemanticTokensEdit::start)
         .def_readwrite("delete_count", &SemanticTokensEdit::delete_count)
         .def_readwrite("data", &SemanticTokensEdit::data);
+    py::class_<RichCompletionItem>(m, "RichCompletionItem")
+        .def_readwrite("label", &RichCompletionItem::label)
+        .def_readwrite("kind", &RichCompletionItem::kind)
+        .def_readwrite("detail", &RichCompletionItem::detail)
+        .def_readwrite("documentation", &RichCompletionItem::documentation)
+        .def_readwrite("filter_text", &RichCompletionItem::filter_text)
+        .def_readwrite("sort_text", &RichCompletionItem::sort_text)
+        .def_readwrite("text_edit", &RichCompletionItem::text_edit)
+        .def_readwrite("insert_text_format", &RichCompletionItem::insert_text_format);
     py::class_<DocumentLink>(m, "DocumentLink")
         .def(py::init<const Range&, std::string>())
         .def_readwrite("range", &DocumentLink::range)

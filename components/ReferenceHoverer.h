@@ -24,12 +24,11 @@ public:
     // The file an include written as `fileName` in `document` names.
     std::string describeInclude(const DialectedZantherDocument& document, const std::string& fileName) const;
 
+    // `path` relative to the workspace folder when it lies below it.
+    std::string shownPath(const std::string& path) const;
+
     const QueryTable& getQueryStringByName() const override { return queryStringsByName; }
 
     static const std::string includeFileNameQuery;
     static const QueryTable queryStringsByName;
-
-private:
-    // `path` relative to the workspace folder when it lies below it.
-    std::string shownPath(const std::string& path) const;
 };
