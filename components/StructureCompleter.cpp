@@ -166,7 +166,7 @@ std::vector<RichCompletionItem> StructureCompleter::complete(const CompletionPar
             if (beforeName == '.') {
                 completeLineStart(items, typed, indentation);
             } else {
-                completeFragileEnvironments(items, typed, indentation);
+                completeOuterEnvironments(items, typed, indentation, true);
             }
         } else if (beforeName == '.') {
             completeInlineEnvironments(items, typed, nameStart >= 2 && before[nameStart - 2] == '"');
@@ -237,26 +237,15 @@ void StructureCompleter::completeLineStart(std::vector<RichCompletionItem>& item
         }
         addInclude(items, typed);
     }
-    for (const auto& environment : dialect.environments) {
-        if (environment->fragile) {
-            continue;
-        }
-        RichCompletionItem item =
-            itemFor(typed, environment->name, FunctionItem,
-                    snippetEscaped(environment->name) + ":\n" + requiredFieldLines(environment->metaBlock, indent, 1) +
-                        "\n" + indent + "  $0",
-                    true);
-        item.detail = "outer environment";
-        item.documentation = environment->description;
-        items.push_back(std::move(item));
-    }
+    completeOuterEnvironments(items, typed, indentation, false);
 }
 
-void StructureCompleter::completeFragileEnvironments(std::vector<RichCompletionItem>& items, const Typed& typed,
-                                                     size_t indentation) {
+// ".proof:" or "!code:", a header line of blocks or of a verbatim body.
+void StructureCompleter::completeOuterEnvironments(std::vector<RichCompletionItem>& items, const Typed& typed,
+                                                   size_t indentation, bool fragile) {
     const std::string indent(indentation, ' ');
     for (const auto& environment : analyzer->dialectManager->dialect->environments) {
-        if (!environment->fragile) {
+        if (environment->fragile != fragile) {
             continue;
         }
         RichCompletionItem item =
@@ -264,7 +253,7 @@ void StructureCompleter::completeFragileEnvironments(std::vector<RichCompletionI
                     snippetEscaped(environment->name) + ":\n" + requiredFieldLines(environment->metaBlock, indent, 1) +
                         "\n" + indent + "  $0",
                     true);
-        item.detail = "fragile environment";
+        item.detail = fragile ? "fragile environment" : "outer environment";
         item.documentation = environment->description;
         items.push_back(std::move(item));
     }

@@ -49,7 +49,8 @@ public:
 
 private:
     void completeLineStart(std::vector<RichCompletionItem>& items, Typed typed, size_t indentation);
-    void completeFragileEnvironments(std::vector<RichCompletionItem>& items, const Typed& typed, size_t indentation);
+    void completeOuterEnvironments(std::vector<RichCompletionItem>& items, const Typed& typed, size_t indentation,
+                                   bool fragile);
     void completeInlineEnvironments(std::vector<RichCompletionItem>& items, const Typed& typed, bool verbose);
     void completeMetaFields(std::vector<RichCompletionItem>& items, const Typed& typed, size_t indentation);
     void completeLabels(std::vector<RichCompletionItem>& items, const Typed& typed, const std::string& typeName);
