@@ -30,7 +30,10 @@ std::vector<DocumentLink> Linker::documentLinks(const TextDocumentIdentifier& te
             return;
         }
         const TSPoint start = ts_node_start_point(capture.node);
-        const TSPoint end = ts_node_end_point(capture.node);
+        TSPoint end = ts_node_end_point(capture.node);
+        if (document->source[ts_node_end_byte(capture.node) - 1] == '\r') {
+            --end.column;
+        }
         const UTF8toUTF16Mapping& mapping = *document->utf8ToUtf16Mapping;
         links.emplace_back(
             Range(mapping.utf8ToUtf16(start.row, start.column), mapping.utf8ToUtf16(end.row, end.column)),
