@@ -12,17 +12,9 @@
 #include "components/ReferenceHoverer.h"
 #include "components/StructureCompleter.h"
 #include "components/StructureHighlighter.h"
+#include "query_names.h"
 
 namespace {
-
-std::set<std::string> compiledNames(const Component& component) {
-    std::set<std::string> names;
-    for (const auto& [name, compiled] : component.queries) {
-        EXPECT_NE(compiled, nullptr) << name;
-        names.insert(name);
-    }
-    return names;
-}
 
 // Every capture name of every query of `component`.
 std::set<std::string> captureNames(const Component& component) {

@@ -6,7 +6,7 @@ import pytest
 
 import quarn
 from conftest import doc, pos
-from markup import parse
+from marked_workspace import load, span
 
 TYPES, MODIFIERS = quarn.ZantherAnalyzer.token_legend()
 
@@ -16,15 +16,6 @@ def editor(analyzer):
     analyzer.set_token_types(TYPES)
     analyzer.set_token_modifiers(MODIFIERS)
     return analyzer
-
-
-def load(workspace, analyzer, files):
-    """Writes the marked-up files, loads the workspace, returns them parsed."""
-    marked = {name: parse(text) for name, text in files.items()}
-    for name, document in marked.items():
-        workspace.write(name, document.text)
-    analyzer.load_workspace(workspace.uri())
-    return marked
 
 
 def decode(encoded):
@@ -170,10 +161,6 @@ def complete(editor, workspace, files, name="main.zan"):
     marked = load(workspace, editor, files)
     params = quarn.CompletionParams(doc(workspace.uri(name)), pos(*marked[name].cursor), None)
     return marked[name], editor.complete_structure(params)
-
-
-def span(range_):
-    return (range_.start.line, range_.start.character), (range_.end.line, range_.end.character)
 
 
 @pytest.mark.parametrize(
