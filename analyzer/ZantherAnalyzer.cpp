@@ -131,7 +131,7 @@ std::vector<SemanticTokensEdit> ZantherAnalyzer::tokenEdits(const std::vector<in
     return StructureHighlighter::tokenEdits(previous, current);
 }
 
-std::vector<RichCompletionItem> ZantherAnalyzer::completeStructure(const CompletionParams& params) {
+RichCompletionList ZantherAnalyzer::completeStructure(const CompletionParams& params) {
     return structureCompleter->complete(params);
 }
 

@@ -60,7 +60,7 @@ public:
     std::vector<int> structureTokensInRange(const TextDocumentIdentifier& textDocument, const Range& range);
     static std::vector<SemanticTokensEdit> tokenEdits(const std::vector<int>& previous,
                                                       const std::vector<int>& current);
-    std::vector<RichCompletionItem> completeStructure(const CompletionParams& params);
+    RichCompletionList completeStructure(const CompletionParams& params);
     std::string hoverMarkdown(const TextDocumentPositionParams& params);
     std::vector<DocumentLink> documentLinks(const TextDocumentIdentifier& textDocument);
 

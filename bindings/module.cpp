@@ -158,6 +158,9 @@ void bindEditing(py::module_& m, py::class_<ZantherAnalyzer>& analyzer) {
         .def_readwrite("sort_text", &RichCompletionItem::sort_text)
         .def_readwrite("text_edit", &RichCompletionItem::text_edit)
         .def_readwrite("insert_text_format", &RichCompletionItem::insert_text_format);
+    py::class_<RichCompletionList>(m, "RichCompletionList")
+        .def_readwrite("is_incomplete", &RichCompletionList::is_incomplete)
+        .def_readwrite("items", &RichCompletionList::items);
     py::class_<DocumentLink>(m, "DocumentLink")
         .def(py::init<const Range&, std::string>())
         .def_readwrite("range", &DocumentLink::range)

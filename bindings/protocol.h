@@ -189,6 +189,13 @@ struct RichCompletionItem {
     InsertTextFormat insert_text_format = InsertTextFormat::PlainText;
 };
 
+// Completion items; `is_incomplete` when more would match than were sent,
+// so that the editor asks again as the user types on.
+struct RichCompletionList {
+    bool is_incomplete = false;
+    std::vector<RichCompletionItem> items;
+};
+
 // An include statement's file name and the file it opens.
 struct DocumentLink {
     Range range;

@@ -133,7 +133,7 @@ StructureCompleter::StructureCompleter(ZantherAnalyzer* analyzer) : Component(an
     prepareQueries();
 }
 
-std::vector<RichCompletionItem> StructureCompleter::complete(const CompletionParams& params) {
+RichCompletionList StructureCompleter::complete(const CompletionParams& params) {
     const DialectedZantherDocument* document = analyzer->getDocumentByUri(params.text_document.uri);
     if (document == nullptr || analyzer->dialectManager == nullptr || !analyzer->dialectManager->dialect) {
         return {};
@@ -146,7 +146,8 @@ std::vector<RichCompletionItem> StructureCompleter::complete(const CompletionPar
     }
     const std::string_view before = line.substr(0, point.column);
     Typed typed{document, params, point.row, lineStart, before, 0};
-    std::vector<RichCompletionItem> items;
+    RichCompletionList list;
+    std::vector<RichCompletionItem>& items = list.items;
 
     const size_t indentation = indentationOf(before);
     const size_t labelStart = wordStartIn(before, isLabelCharacter);
@@ -157,8 +158,8 @@ std::vector<RichCompletionItem> StructureCompleter::complete(const CompletionPar
     // "text"#lab, "text"@lab
     if ((beforeLabel == '#' || beforeLabel == '@') && labelStart >= 2 && before[labelStart - 2] == '"') {
         typed.wordStart = static_cast<uint32_t>(labelStart);
-        completeLabels(items, typed, std::string(1, beforeLabel));
-        return items;
+        completeLabels(list, typed, std::string(1, beforeLabel));
+        return list;
     }
     if (beforeName == '.' || beforeName == '!') {
         typed.wordStart = static_cast<uint32_t>(nameStart);
@@ -171,7 +172,7 @@ std::vector<RichCompletionItem> StructureCompleter::complete(const CompletionPar
         } else if (beforeName == '.') {
             completeInlineEnvironments(items, typed, nameStart >= 2 && before[nameStart - 2] == '"');
         }
-        return items;
+        return list;
     }
     // .ref:lab (a short inner environment's body) or "key: lab" in a meta block
     const size_t valueStart = wordStartIn(before, [](char c) { return c != ' ' && c != ':'; });
@@ -181,17 +182,17 @@ std::vector<RichCompletionItem> StructureCompleter::complete(const CompletionPar
         const std::string_view head = before.substr(0, colon);
         const size_t typeStart = wordStartIn(head, isNameCharacter);
         if (colon == valueStart - 1 && typeStart > 0 && head[typeStart - 1] == '.') {
-            completeLabels(items, typed, std::string(head.substr(typeStart)));
+            completeLabels(list, typed, std::string(head.substr(typeStart)));
         } else if (indentation > 0 && typeStart == indentation && ownerSchema(typed, indentation) != nullptr) {
-            completeLabels(items, typed, std::string(head.substr(typeStart)));
+            completeLabels(list, typed, std::string(head.substr(typeStart)));
         }
-        return items;
+        return list;
     }
     if (indentation > 0 && nameStart == indentation) {
         typed.wordStart = static_cast<uint32_t>(nameStart);
         completeMetaFields(items, typed, indentation);
     }
-    return items;
+    return list;
 }
 
 namespace {
@@ -316,26 +317,57 @@ void StructureCompleter::completeMetaFields(std::vector<RichCompletionItem>& ite
     addFields(schema->optionalFields, "optional field", "1");
 }
 
-// Each label once, from every document of the project, with the structure
-// and the file that hold it.
-void StructureCompleter::completeLabels(std::vector<RichCompletionItem>& items, const Typed& typed,
-                                        const std::string& typeName) {
-    std::unordered_set<std::string> seen;
+namespace {
+
+// Does `label` hold the characters of `typed` in order, ignoring ASCII case?
+bool matchesTyped(std::string_view label, std::string_view typed) {
+    size_t next = 0;
+    for (const char c : label) {
+        if (next < typed.size() &&
+            std::tolower(static_cast<unsigned char>(c)) == std::tolower(static_cast<unsigned char>(typed[next]))) {
+            ++next;
+        }
+    }
+    return next == typed.size();
+}
+
+}  // namespace
+
+// Each label that matches the typed word once, from the current document
+// first and then from the others of its project, with the structure and the
+// place that hold it; at most `maxLabelItems` of them.
+void StructureCompleter::completeLabels(RichCompletionList& list, const Typed& typed, const std::string& typeName) {
+    const std::string_view typedWord = typed.before.substr(typed.wordStart);
+    const RichCompletionItem model = itemFor(typed, "", ReferenceItem, "", false);
+    std::vector<const DialectedZantherDocument*> documents{typed.document};
     for (const DialectedZantherDocument* candidate : analyzer->getDocumentsFromTheSameProject(typed.document)) {
-        const std::vector<Referencable> referencables = candidate->getReferencablesBy(typeName);
-        if (referencables.empty()) {
+        if (candidate != typed.document) {
+            documents.push_back(candidate);
+        }
+    }
+    std::unordered_set<std::string_view> seen;
+    for (const DialectedZantherDocument* candidate : documents) {
+        const std::vector<std::string>& labels = candidate->getReferencableTextsBy(typeName);
+        if (labels.empty()) {
             continue;
         }
-        const std::string place = analyzer->referenceHoverer->shownPath(candidate->documentPath.string());
-        for (const auto& [metaContext, value] : referencables) {
-            std::string label = candidate->getMetaNodeText(metaContext, value);
-            if (!seen.insert(label).second) {
+        const std::vector<Referencable>& referencables = candidate->referencablesByTypeName.at(typeName);
+        const std::string place = analyzer->referenceHoverer->shownPath(candidate->documentPath.string()) + ":";
+        for (size_t i = 0; i < labels.size(); ++i) {
+            if (!matchesTyped(labels[i], typedWord) || !seen.insert(labels[i]).second) {
                 continue;
             }
-            RichCompletionItem item = itemFor(typed, label, ReferenceItem, label, false);
-            item.detail = metaContext->structureName + " in " + place + ":" +
+            if (list.items.size() == maxLabelItems) {
+                list.is_incomplete = true;
+                return;
+            }
+            const auto& [metaContext, value] = referencables[i];
+            RichCompletionItem& item = list.items.emplace_back(model);
+            item.label = labels[i];
+            item.filter_text = labels[i];
+            item.text_edit.new_text = labels[i];
+            item.detail = metaContext->structureName + " in " + place +
                           std::to_string(metaContext->lineOffset + ts_node_start_point(value).row + 1);
-            items.push_back(std::move(item));
         }
     }
 }

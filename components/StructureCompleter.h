@@ -21,7 +21,10 @@ class StructureCompleter : public Component {
 public:
     explicit StructureCompleter(ZantherAnalyzer* analyzer);
 
-    std::vector<RichCompletionItem> complete(const CompletionParams& params);
+    RichCompletionList complete(const CompletionParams& params);
+
+    // The most labels one answer holds; more make it incomplete.
+    static constexpr size_t maxLabelItems = 1000;
 
     const QueryTable& getQueryStringByName() const override { return queryStringsByName; }
 
@@ -53,7 +56,7 @@ private:
                                    bool fragile);
     void completeInlineEnvironments(std::vector<RichCompletionItem>& items, const Typed& typed, bool verbose);
     void completeMetaFields(std::vector<RichCompletionItem>& items, const Typed& typed, size_t indentation);
-    void completeLabels(std::vector<RichCompletionItem>& items, const Typed& typed, const std::string& typeName);
+    void completeLabels(RichCompletionList& list, const Typed& typed, const std::string& typeName);
     void addInclude(std::vector<RichCompletionItem>& items, const Typed& typed);
 
     // The schema of the structure whose header owns the meta-block line

@@ -160,7 +160,9 @@ LABELS = ".Chapter Café\n  label: café\n\n\n.Section Deux\n  label: sec-2\n\nT
 def complete(editor, workspace, files, name="main.zan"):
     marked = load(workspace, editor, files)
     params = quarn.CompletionParams(doc(workspace.uri(name)), pos(*marked[name].cursor), None)
-    return marked[name], editor.complete_structure(params)
+    answer = editor.complete_structure(params)
+    assert not answer.is_incomplete
+    return marked[name], answer.items
 
 
 @pytest.mark.parametrize(
@@ -171,9 +173,10 @@ def complete(editor, workspace, files, name="main.zan"):
         ("![[^]]", ["code"]),
         (".Chapter A\n\nVoilà 🙂 .[[e^]]", ["ref", "emph", "proof"]),
         ('.Chapter A\n\nVoilà "x".[[^]]', ["ref", "emph", "proof"]),
-        ('.Chapter A\n\nVoilà 🙂 "x"#[[ca^]]', ["café", "sec-2", "thm"]),
+        # Only labels holding the typed letters in order (as editors filter).
+        ('.Chapter A\n\nVoilà 🙂 "x"#[[ca^]]', ["café"]),
         ('.Chapter A\n\nVoilà "x"@[[^]]', ["café", "sec-2", "thm"]),
-        (".Chapter A\n\nVoilà .ref:[[c^]]", ["café", "sec-2", "thm"]),
+        (".Chapter A\n\nVoilà .ref:[[c^]]", ["café", "sec-2"]),
         (".Chapter A\n\nVoilà .emph:[[c^]]", []),
         (".Theorem:\n  see: [[^]]\n", ["café", "sec-2", "thm"]),
         (".Theorem:\n  label: [[^]]\n", []),
@@ -221,6 +224,18 @@ def test_include_item_keeps_the_specified_snippet(workspace, editor):
     _, items = complete(editor, workspace, {"other.zan": ".Chapter O\n", "main.zan": ".inc^"})
     (include,) = [item for item in items if item.label == "include"]
     assert include.text_edit.new_text in ("include ${1|other.zan,main.zan|}", "include ${1|main.zan,other.zan|}")
+
+
+def test_labels_are_filtered_by_the_typed_word_and_capped(workspace, editor):
+    many = "".join(f"\n\n.Section S{n}\n  label: s-{n}" for n in range(1500)).lstrip("\n") + "\n"
+    marked = load(workspace, editor, {"many.zan": many, "main.zan": '"x"#^', "typed.zan": '"x"#s-1499^'})
+    answer = editor.complete_structure(quarn.CompletionParams(doc(workspace.uri("main.zan")),
+                                                              pos(*marked["main.zan"].cursor), None))
+    assert answer.is_incomplete and len(answer.items) == 1000
+    answer = editor.complete_structure(quarn.CompletionParams(doc(workspace.uri("typed.zan")),
+                                                              pos(*marked["typed.zan"].cursor), None))
+    assert not answer.is_incomplete
+    assert [item.label for item in answer.items] == ["s-1499"]
 
 
 def test_labels_are_offered_once_with_their_place(workspace, editor):

@@ -66,7 +66,7 @@ METHODS = {
 
 
 # The editing operations and their records, beyond the specified ones.
-EDITING_NAMES = {"SemanticTokensEdit", "RichCompletionItem", "DocumentLink"}
+EDITING_NAMES = {"SemanticTokensEdit", "RichCompletionItem", "RichCompletionList", "DocumentLink"}
 EDITING_METHODS = {
     "token_legend",
     "structure_tokens",
