@@ -14,6 +14,7 @@
 #include "components/StructureCompleter.h"
 #include "components/StructureHighlighter.h"
 #include "dialect/DialectManager.h"
+#include "dialect/DialectSchema.h"
 #include "document/DialectedZantherDocument.h"
 #include "document/Parser.h"
 
@@ -141,4 +142,16 @@ std::string ZantherAnalyzer::hoverMarkdown(const TextDocumentPositionParams& par
 
 std::vector<DocumentLink> ZantherAnalyzer::documentLinks(const TextDocumentIdentifier& textDocument) {
     return linker->documentLinks(textDocument);
+}
+
+std::string ZantherAnalyzer::dialectHover(const std::string& text, const Position& position) {
+    return DialectSchema::hover(text, position);
+}
+
+std::vector<RichCompletionItem> ZantherAnalyzer::dialectComplete(const std::string& text, const Position& position) {
+    return DialectSchema::complete(text, position);
+}
+
+std::vector<Diagnostic> ZantherAnalyzer::dialectDiagnose(const std::string& path) {
+    return DialectSchema::diagnose(path);
 }

@@ -63,6 +63,9 @@ public:
     RichCompletionList completeStructure(const CompletionParams& params);
     std::string hoverMarkdown(const TextDocumentPositionParams& params);
     std::vector<DocumentLink> documentLinks(const TextDocumentIdentifier& textDocument);
+    static std::string dialectHover(const std::string& text, const Position& position);
+    static std::vector<RichCompletionItem> dialectComplete(const std::string& text, const Position& position);
+    static std::vector<Diagnostic> dialectDiagnose(const std::string& path);
 
     // Registry lookups for the components; null when not registered.
     DialectedZantherDocument* getDocumentByUri(const std::string& uri) const;

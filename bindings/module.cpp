@@ -143,7 +143,10 @@ void bindEditing(py::module_& m, py::class_<ZantherAnalyzer>& analyzer) {
         .def_static("token_edits", &ZantherAnalyzer::tokenEdits)
         .def("complete_structure", &ZantherAnalyzer::completeStructure)
         .def("hover_markdown", &ZantherAnalyzer::hoverMarkdown)
-        .def("document_links", &ZantherAnalyzer::documentLinks);
+        .def("document_links", &ZantherAnalyzer::documentLinks)
+        .def_static("dialect_hover", &ZantherAnalyzer::dialectHover)
+        .def_static("dialect_complete", &ZantherAnalyzer::dialectComplete)
+        .def_static("dialect_diagnose", &ZantherAnalyzer::dialectDiagnose);
     py::class_<SemanticTokensEdit>(m, "SemanticTokensEdit")
         .def(py::init<uint32_t, uint32_t, std::vector<int>>())
         .def_readwrite("start", &SemanticTokensEdit::start)

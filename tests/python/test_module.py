@@ -75,6 +75,9 @@ EDITING_METHODS = {
     "complete_structure",
     "hover_markdown",
     "document_links",
+    "dialect_hover",
+    "dialect_complete",
+    "dialect_diagnose",
 }
 
 
