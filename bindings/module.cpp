@@ -13,11 +13,26 @@ namespace py = pybind11;
 
 namespace {
 
+// With a progress callable the load runs with the interpreter lock released,
+// so other Python threads go on meanwhile; the lock is taken back only to call
+// progress(loaded, total) after each document.
+void loadWorkspaceWithProgress(ZantherAnalyzer& analyzer, const std::string& workspaceUri,
+                               const py::function& progress) {
+    auto report = [&progress](std::size_t loaded, std::size_t total) {
+        py::gil_scoped_acquire acquire;
+        progress(loaded, total);
+    };
+    py::gil_scoped_release release;
+    analyzer.loadWorkspace(workspaceUri, report);
+}
+
 void bindAnalyzer(py::module_& m) {
     py::class_<ZantherAnalyzer>(m, "ZantherAnalyzer")
         .def(py::init<>())
         .def("set_dialect", &ZantherAnalyzer::setDialect)
-        .def("load_workspace", &ZantherAnalyzer::loadWorkspace)
+        .def("load_workspace",
+             [](ZantherAnalyzer& analyzer, const std::string& workspaceUri) { analyzer.loadWorkspace(workspaceUri); })
+        .def("load_workspace", &loadWorkspaceWithProgress)
         .def("hover", &ZantherAnalyzer::hover)
         .def("semantic_tokens", &ZantherAnalyzer::semanticTokens)
         .def("go_to_definition", &ZantherAnalyzer::goToDefinition)
