@@ -21,7 +21,7 @@ from lsprotocol import types
 from pygls.exceptions import FeatureRequestError, JsonRpcException
 from pygls.lsp.server import LanguageServer
 
-from zanther_ls import __version__, convert
+from zanther_ls import __version__, convert, editing
 from zanther_ls.engines import EngineSet, EngineThread, new_engine, zan_files_below
 from zanther_ls.protocol import ZantherProtocol
 from zanther_ls.settings import SECTION, Settings, SettingsError, default_dialect
@@ -30,7 +30,6 @@ from zanther_ls.text import TextDocument
 logger = logging.getLogger(__name__)
 T = TypeVar("T")
 
-TRIGGER_CHARACTERS = ["#", "@", ":", "."]
 WATCH_REGISTRATION = "zanther-watched-files"
 CLIENT_TIMEOUT = 10.0  # seconds to wait for the client's answer to our requests
 RENAME_HELP = (
@@ -331,21 +330,6 @@ def expand_renames(renames: list[types.FileRename]) -> list[tuple[str, str]]:
     return pairs
 
 
-def engine_context(
-    document: TextDocument | None, params: types.CompletionParams
-) -> quarn.CompletionContext | None:
-    """The engine's completion context. A client that sends no context, or an
-    invoked completion, gets the completion of the character before the cursor."""
-    context = params.context
-    if context is None or context.trigger_kind == types.CompletionTriggerKind.Invoked:
-        before = document.character_before(params.position) if document else ""
-        if before in TRIGGER_CHARACTERS:
-            return quarn.CompletionContext(quarn.CompletionTriggerKind.TriggerCharacter, before)
-    if context is None:
-        return None
-    return quarn.CompletionContext(quarn.CompletionTriggerKind(int(context.trigger_kind)), context.trigger_character)
-
-
 def label_place(engine: quarn.ZantherAnalyzer, uri: str, position: types.Position) -> types.Range:
     """The label under the cursor that the engine can rename; refuses any other place."""
     found = engine.references(quarn.ReferenceParams(convert.document(uri), convert.position(position), True))
@@ -374,6 +358,7 @@ def create_server() -> ZantherLanguageServer:
     register_documents(server)
     register_features(server)
     register_files(server)
+    editing.register_editing(server)
     return server
 
 
@@ -439,6 +424,9 @@ def register_documents(server: ZantherLanguageServer) -> None:
         ls.documents[item.uri] = TextDocument(item.uri, item.text, item.version)
         if not convert.is_file_uri(item.uri):
             return
+        if editing.is_dialect_document(item.uri):
+            await editing.dialect_changed(ls, item.uri)
+            return
         ls.spelling.remember(item.uri)
         text = convert.engine_text(item.text)
         await ls.analyse(item.uri, lambda engines: engines.open(item.uri, text))
@@ -453,6 +441,9 @@ def register_documents(server: ZantherLanguageServer) -> None:
         document.apply(params.content_changes, params.text_document.version)
         if not convert.is_file_uri(uri):
             return
+        if editing.is_dialect_document(uri):
+            await editing.dialect_changed(ls, uri)
+            return
         text = convert.engine_text(document.text)
         await ls.analyse(uri, lambda engines: engines.change(uri, text))
 
@@ -460,7 +451,11 @@ def register_documents(server: ZantherLanguageServer) -> None:
     async def did_close(ls: ZantherLanguageServer, params: types.DidCloseTextDocumentParams) -> None:
         """Unsaved edits are abandoned: the engine gets the file's text back."""
         uri = params.text_document.uri
+        ls.token_results.forget(uri)
         if ls.documents.pop(uri, None) is None or not convert.is_file_uri(uri):
+            return
+        if editing.is_dialect_document(uri):
+            ls.publish(uri, [])
             return
 
         def close() -> None:
@@ -472,13 +467,6 @@ def register_documents(server: ZantherLanguageServer) -> None:
 
 
 def register_features(server: ZantherLanguageServer) -> None:
-    @server.feature(types.TEXT_DOCUMENT_HOVER)
-    async def hover(ls: ZantherLanguageServer, params: types.HoverParams) -> types.Hover | None:
-        question = quarn.TextDocumentPositionParams(
-            convert.document(params.text_document.uri), convert.position(params.position)
-        )
-        return await ls.ask(params.text_document.uri, None, lambda engine: convert.hover(engine.hover(question)))
-
     @server.feature(types.TEXT_DOCUMENT_DEFINITION)
     async def definition(ls: ZantherLanguageServer, params: types.DefinitionParams) -> types.Location | None:
         question = quarn.DefinitionParams(convert.document(params.text_document.uri), convert.position(params.position))
@@ -519,27 +507,6 @@ def register_features(server: ZantherLanguageServer) -> None:
             return convert.workspace_edit(engine.rename(question), ls.spelling)
 
         return await ls.ask(uri, None, rename_label)
-
-    @server.feature(types.TEXT_DOCUMENT_COMPLETION, types.CompletionOptions(trigger_characters=TRIGGER_CHARACTERS))
-    async def completion(ls: ZantherLanguageServer, params: types.CompletionParams) -> list[types.CompletionItem]:
-        uri = params.text_document.uri
-        question = quarn.CompletionParams(
-            convert.document(uri), convert.position(params.position), engine_context(ls.documents.get(uri), params)
-        )
-        snippets = ls.client_supports("text_document", "completion", "completion_item", "snippet_support")
-        return await ls.ask(uri, [], lambda engine: convert.completion_items(engine.complete(question), snippets))
-
-    @server.feature(
-        types.TEXT_DOCUMENT_SEMANTIC_TOKENS_FULL,
-        types.SemanticTokensLegend(token_types=convert.SEMANTIC_TOKEN_TYPES, token_modifiers=[]),
-    )
-    async def semantic_tokens(ls: ZantherLanguageServer, params: types.SemanticTokensParams) -> types.SemanticTokens:
-        uri = params.text_document.uri
-        return await ls.ask(
-            uri,
-            types.SemanticTokens(data=[]),
-            lambda engine: convert.semantic_tokens(engine.semantic_tokens(convert.document(uri))),
-        )
 
     @server.feature(types.TEXT_DOCUMENT_FOLDING_RANGE)
     async def folding_range(ls: ZantherLanguageServer, params: types.FoldingRangeParams) -> list[types.FoldingRange]:
