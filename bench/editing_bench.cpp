@@ -49,7 +49,7 @@ void benchTokens(size_t targetBytes, int runs) {
         medianMilliseconds(runs, [&] { specifiedCount = analyzer.semanticTokens(document).size(); });
     const double structure =
         medianMilliseconds(runs, [&] { structureCount = analyzer.structureTokens(document).size(); });
-    const Position middle = positionOf(text, "First paragraph line of part 300,", 0);
+    const Position middle = positionOf(text, "First paragraph line of part 100,", 0);
     const Range range(Position(middle.line, 0), Position(middle.line + 99, 0));
     const double ranged =
         medianMilliseconds(runs, [&] { rangeCount = analyzer.structureTokensInRange(document, range).size(); });
@@ -58,7 +58,7 @@ void benchTokens(size_t targetBytes, int runs) {
     // turn: the host sends the new text, asks for the tokens and sends their
     // edit. (A keystroke in plain text changes no token and sends nothing.)
     std::string typed = text;
-    typed.insert(text.find(".Section Part 300 ") + 11, "x");
+    typed.insert(text.find(".Section Part 100 ") + 11, "x");
     size_t editIntegers = 0;
     bool withKeystroke = true;
     std::vector<int> current;
@@ -109,6 +109,8 @@ void benchCompletion(int documents, int sections, int calls) {
     const std::string uri = "file://" + generated.documents[middle].string();
     const std::string n = std::to_string(middle);
     const Position afterHash = positionOf(text, "\"quoted\"#", 9);
+    const std::string oneLabel = "\"quoted\"#sec-" + n + "-3";
+    const Position typedLabel = positionOf(text, oneLabel, oneLabel.size());
     const Position afterColon = positionOf(text, "Intro paragraph .ref:", 21);
     const Position metaKey = positionOf(text, "  see: sec-", 2);
     const Position metaValue = positionOf(text, "  see: ch-", 7);
@@ -128,6 +130,7 @@ void benchCompletion(int documents, int sections, int calls) {
     rows.push_back(measure("specified: .ref: labels", calls, specifiedAt(afterColon, ":")));
     rows.push_back(measure("specified: . include", calls, specifiedAt(Position(0, 0), ".")));
     rows.push_back(measure("structure: # labels", calls, structureAt(afterHash)));
+    rows.push_back(measure("structure: # with a whole label typed", calls, structureAt(typedLabel)));
     rows.push_back(measure("structure: .ref: labels", calls, structureAt(afterColon)));
     rows.push_back(measure("structure: see: labels", calls, structureAt(metaValue)));
     rows.push_back(measure("structure: meta-field names", calls, structureAt(metaKey)));

@@ -97,7 +97,7 @@ def register_editing(server: ZantherLanguageServer) -> None:
     async def semantic_tokens(ls: ZantherLanguageServer, params: types.SemanticTokensParams) -> types.SemanticTokens:
         """Multi-line tokens come split per line: every client takes those."""
         uri = params.text_document.uri
-        data = await ls.ask(uri, [], lambda engine: list(engine.structure_tokens(convert.document(uri))))
+        data = await ls.ask(uri, [], lambda engine: engine.structure_tokens(convert.document(uri)))
         return types.SemanticTokens(data=data, result_id=results.keep(uri, data))
 
     @server.feature(types.TEXT_DOCUMENT_SEMANTIC_TOKENS_FULL_DELTA)
@@ -106,7 +106,7 @@ def register_editing(server: ZantherLanguageServer) -> None:
     ) -> types.SemanticTokens | types.SemanticTokensDelta:
         uri = params.text_document.uri
         previous = results.previous(uri, params.previous_result_id)
-        data = await ls.ask(uri, [], lambda engine: list(engine.structure_tokens(convert.document(uri))))
+        data = await ls.ask(uri, [], lambda engine: engine.structure_tokens(convert.document(uri)))
         result_id = results.keep(uri, data)
         if previous is None:
             return types.SemanticTokens(data=data, result_id=result_id)
@@ -119,7 +119,7 @@ def register_editing(server: ZantherLanguageServer) -> None:
     ) -> types.SemanticTokens:
         uri = params.text_document.uri
         span = quarn.Range(convert.position(params.range.start), convert.position(params.range.end))
-        data = await ls.ask(uri, [], lambda engine: list(engine.structure_tokens_in_range(convert.document(uri), span)))
+        data = await ls.ask(uri, [], lambda engine: engine.structure_tokens_in_range(convert.document(uri), span))
         return types.SemanticTokens(data=data)
 
     @server.feature(types.TEXT_DOCUMENT_HOVER)
