@@ -296,3 +296,35 @@ def test_no_links_without_includes_or_document(workspace, editor):
     load(workspace, editor, {"main.zan": ".Chapter A\n\nText.\n"})
     assert editor.document_links(doc(workspace.uri("main.zan"))) == []
     assert editor.document_links(doc(workspace.uri("none.zan"))) == []
+
+
+# ---------------------------------------------------------------------------
+# Odd input: every editing operation answers, at any position, on any text.
+
+ODD_TEXTS = [
+    b"",
+    b'.Chapter A\r\n  label: a\r\n\r\nText .ref:a and "x"#a.\r\n',
+    b".Chapter \xff\xfe A\n  label: \x00\n\n.include \x01\n",
+    b'\t.Chapter\n  :\n  : :\n  - -\n.\n!\n"#\n"@\n.ref:\n',
+    b".Chapter A\n" + b"  k: v\n" * 300 + b"\n" + b"$" * 500 + b"\n",
+]
+ODD_POSITIONS = [(0, 0), (0, 1), (1, 2), (3, 5), (2, 10**6), (10**6, 0), (4294967295, 4294967295)]
+
+
+@pytest.mark.parametrize("text", ODD_TEXTS, ids=["empty", "crlf", "bad-bytes", "stray-marks", "long"])
+def test_odd_documents_and_positions_get_answers(workspace, editor, text):
+    workspace.path("odd.zan").write_bytes(text)
+    editor.load_workspace(workspace.uri())
+    uri = doc(workspace.uri("odd.zan"))
+    data = editor.structure_tokens(uri)
+    assert len(data) % 5 == 0
+    assert (quarn.ZantherAnalyzer.token_edits(data, []) == []) == (data == [])
+    for line, character in ODD_POSITIONS:
+        here = pos(line, character)
+        editor.structure_tokens_in_range(uri, quarn.Range(here, pos(line, character)))
+        answer = editor.complete_structure(quarn.CompletionParams(uri, here, None))
+        assert len(answer.items) <= 1000
+        assert isinstance(editor.hover_markdown(quarn.TextDocumentPositionParams(uri, here)), str)
+        assert isinstance(quarn.ZantherAnalyzer.dialect_hover(text, here), str)
+        quarn.ZantherAnalyzer.dialect_complete(text, here)
+    assert all(link.target.startswith("file://") for link in editor.document_links(uri))
