@@ -143,6 +143,14 @@ void StructureHighlighter::addStructureNodes(const DialectedZantherDocument& doc
                 }
             }
             Highlighter::appendPerLine(nodes, document.source, node, 0, 0, tokenType, modifiers);
+            // The carriage return of a CRLF line end stays at the end of a
+            // title's text; the token ends before it.
+            NodeInfo& last = nodes.back();
+            const uint32_t endByte = ts_node_end_byte(node);
+            const bool oneLine = ts_node_start_point(node).row == ts_node_end_point(node).row;
+            if (oneLine && document.source[endByte - 1] == '\r' && last.endPoint.column > last.startPoint.column + 1) {
+                --last.endPoint.column;
+            }
         }
     }
 }

@@ -51,8 +51,12 @@ def structure_tokens(workspace, editor, text):
         # A verbatim body is split at its line ends.
         ("string", ".Chapter A\n\n!code:\n\n  [[é = 1]]\n[[  b = 2]]\n"),
         ("keyword", "[[.include ]]a.zan\n"),
+        # A title's text ends before the carriage return of its line end.
+        ("namespace", ".Chapter [[Intro]]\r\n\r\nText.\r\n"),
+        ("string", ".Chapter A\r\n\r\n!code:\r\n\r\n  [[x = 1]]\r\n[[  y = 2]]\r\n"),
     ],
-    ids=["type", "title", "environment", "label", "formula", "verbatim", "include-keyword"],
+    ids=["type", "title", "environment", "label", "formula", "verbatim", "include-keyword", "crlf-title",
+         "crlf-verbatim"],
 )
 def test_structure_token_kinds(workspace, editor, token_type, text):
     marked, tokens = structure_tokens(workspace, editor, text)
