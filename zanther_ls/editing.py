@@ -80,8 +80,7 @@ class TokenResults:
 
 
 def register_editing(server: ZantherLanguageServer) -> None:
-    results = TokenResults()
-    server.token_results = results
+    results = server.token_results
 
     def question(params: types.TextDocumentPositionParams) -> quarn.TextDocumentPositionParams:
         return quarn.TextDocumentPositionParams(

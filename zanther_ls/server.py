@@ -59,6 +59,7 @@ class ZantherLanguageServer(LanguageServer):
         self.with_diagnostics: set[str] = set()
         self.watching = False
         self.watched_dialect: str | None = None
+        self.token_results = editing.TokenResults()  # the last semantic tokens sent, for deltas
 
     # Messages to the user
 
