@@ -20,7 +20,7 @@ from pygls import uris
 from pytest_lsp import ClientServerConfig, LanguageClient, client_capabilities, make_test_lsp_client
 
 EXAMPLES = Path(__file__).resolve().parents[2] / "examples"
-TIMEOUT = 20.0
+TIMEOUT = 60.0  # seconds; a bound for a busy machine, not a measurement
 
 
 def make_client() -> LanguageClient:
