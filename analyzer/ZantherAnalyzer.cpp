@@ -9,14 +9,19 @@
 #include "components/Highlighter.h"
 #include "components/Hoverer.h"
 #include "components/LabelLocator.h"
+#include "components/Linker.h"
 #include "components/Linter.h"
 #include "components/Navigator.h"
 #include "components/Outliner.h"
 #include "components/ProjectChecker.h"
 #include "components/ReferenceChecker.h"
+#include "components/ReferenceHoverer.h"
+#include "components/StructureCompleter.h"
+#include "components/StructureHighlighter.h"
 #include "components/SymbolIndex.h"
 #include "components/WorkspaceSymbols.h"
 #include "dialect/DialectManager.h"
+#include "dialect/DialectSchema.h"
 #include "document/DialectedZantherDocument.h"
 #include "document/Parser.h"
 
@@ -35,6 +40,10 @@ ZantherAnalyzer::ZantherAnalyzer() : parser(std::make_unique<Parser>()) {
     dialectChecker = std::make_unique<DialectChecker>(this);
     projectChecker = std::make_unique<ProjectChecker>(this);
     labelLocator = std::make_unique<LabelLocator>(this);
+    structureHighlighter = std::make_unique<StructureHighlighter>(this);
+    referenceHoverer = std::make_unique<ReferenceHoverer>(this);
+    linker = std::make_unique<Linker>(this);
+    structureCompleter = std::make_unique<StructureCompleter>(this);
 }
 
 ZantherAnalyzer::~ZantherAnalyzer() {
@@ -47,6 +56,10 @@ ZantherAnalyzer::~ZantherAnalyzer() {
     folder.reset();
     // The index points into the documents: it goes before them.
     symbolIndex.reset();
+    structureHighlighter.reset();
+    referenceHoverer.reset();
+    linker.reset();
+    structureCompleter.reset();
     projects.clear();
     dialectManager = nullptr;
     dialectManagers_.clear();
@@ -144,4 +157,49 @@ uint64_t ZantherAnalyzer::labelsVersion(const TextDocumentIdentifier& textDocume
 
 LabelReference ZantherAnalyzer::labelAt(const TextDocumentPositionParams& params) {
     return labelLocator->labelAt(params);
+}
+
+// ---------------------------------------------------------------------------
+// Editing operations
+
+std::pair<std::vector<std::string>, std::vector<std::string>> ZantherAnalyzer::tokenLegend() {
+    return {StructureHighlighter::legendTokenTypes, StructureHighlighter::legendTokenModifiers};
+}
+
+std::vector<int> ZantherAnalyzer::structureTokens(const TextDocumentIdentifier& textDocument) {
+    return structureHighlighter->semanticTokens(textDocument);
+}
+
+std::vector<int> ZantherAnalyzer::structureTokensInRange(const TextDocumentIdentifier& textDocument,
+                                                         const Range& range) {
+    return structureHighlighter->semanticTokensInRange(textDocument, range);
+}
+
+std::vector<SemanticTokensEdit> ZantherAnalyzer::tokenEdits(const std::vector<int>& previous,
+                                                            const std::vector<int>& current) {
+    return StructureHighlighter::tokenEdits(previous, current);
+}
+
+RichCompletionList ZantherAnalyzer::completeStructure(const CompletionParams& params) {
+    return structureCompleter->complete(params);
+}
+
+std::string ZantherAnalyzer::hoverMarkdown(const TextDocumentPositionParams& params) {
+    return referenceHoverer->hover(params);
+}
+
+std::vector<DocumentLink> ZantherAnalyzer::documentLinks(const TextDocumentIdentifier& textDocument) {
+    return linker->documentLinks(textDocument);
+}
+
+std::string ZantherAnalyzer::dialectHover(const std::string& text, const Position& position) {
+    return DialectSchema::hover(text, position);
+}
+
+std::vector<RichCompletionItem> ZantherAnalyzer::dialectComplete(const std::string& text, const Position& position) {
+    return DialectSchema::complete(text, position);
+}
+
+std::vector<Diagnostic> ZantherAnalyzer::dialectDiagnose(const std::string& path) {
+    return DialectSchema::diagnose(path);
 }

@@ -32,6 +32,10 @@ class ReferenceChecker;
 class DialectChecker;
 class ProjectChecker;
 class LabelLocator;
+class StructureHighlighter;
+class ReferenceHoverer;
+class Linker;
+class StructureCompleter;
 
 class ZantherAnalyzer {
 public:
@@ -70,6 +74,20 @@ public:
     std::vector<DocumentDiagnostics> checkWorkspace();
     uint64_t labelsVersion(const TextDocumentIdentifier& textDocument);
     LabelReference labelAt(const TextDocumentPositionParams& params);
+    // Editing operations beyond the specified ones: structure tokens (whole,
+    // by rows, as an edit), completion with edit ranges, hover on references
+    // and includes, document links, and checks of a dialect file.
+    static std::pair<std::vector<std::string>, std::vector<std::string>> tokenLegend();
+    std::vector<int> structureTokens(const TextDocumentIdentifier& textDocument);
+    std::vector<int> structureTokensInRange(const TextDocumentIdentifier& textDocument, const Range& range);
+    static std::vector<SemanticTokensEdit> tokenEdits(const std::vector<int>& previous,
+                                                      const std::vector<int>& current);
+    RichCompletionList completeStructure(const CompletionParams& params);
+    std::string hoverMarkdown(const TextDocumentPositionParams& params);
+    std::vector<DocumentLink> documentLinks(const TextDocumentIdentifier& textDocument);
+    static std::string dialectHover(const std::string& text, const Position& position);
+    static std::vector<RichCompletionItem> dialectComplete(const std::string& text, const Position& position);
+    static std::vector<Diagnostic> dialectDiagnose(const std::string& path);
 
     // Registry lookups for the components; null when not registered.
     DialectedZantherDocument* getDocumentByUri(const std::string& uri) const;
@@ -99,6 +117,10 @@ public:
     std::unique_ptr<Completer> completer;
     std::unique_ptr<Linter> linter;
     std::unique_ptr<Folder> folder;
+    std::unique_ptr<StructureHighlighter> structureHighlighter;
+    std::unique_ptr<ReferenceHoverer> referenceHoverer;
+    std::unique_ptr<Linker> linker;
+    std::unique_ptr<StructureCompleter> structureCompleter;
     DialectManager* dialectManager = nullptr;
     std::filesystem::path workspaceRoot;
 

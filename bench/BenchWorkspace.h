@@ -17,12 +17,10 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/support.h"
 #include "bindings/protocol.h"
 
 namespace bench {
-
-namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 inline const char* const dialectText = R"(name: bench
 version_code: 1
@@ -146,11 +144,6 @@ inline std::string document(int n, int documents, int sections) {
     return out.str();
 }
 
-inline void writeFile(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 struct Generated {
     fs::path root;
     std::vector<fs::path> documents;
@@ -176,10 +169,6 @@ inline Generated generate(int documents, int sections) {
     return generated;
 }
 
-inline double millisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
 // (line, column) of the byte `offset` characters into the first occurrence of
 // `needle`; the benchmark's needles stand on ASCII lines, where bytes and
 // UTF-16 code units agree.
@@ -192,26 +181,6 @@ inline Position positionOf(const std::string& text, std::string_view needle, siz
     const size_t lineStart = text.rfind('\n', at) + 1;
     const auto line = static_cast<uint32_t>(std::count(text.begin(), text.begin() + at, '\n'));
     return Position(line, static_cast<uint32_t>(at - lineStart + offset));
-}
-
-struct Latency {
-    std::string name;
-    double median = 0;
-    double max = 0;
-    size_t results = 0;
-};
-
-inline Latency measure(const std::string& name, int calls, const std::function<size_t()>& request) {
-    std::vector<double> times;
-    size_t results = 0;
-    for (int i = 0; i < calls; ++i) {
-        const Clock::time_point start = Clock::now();
-        const size_t count = request();
-        times.push_back(millisecondsSince(start));
-        results = i == 0 ? count : results;
-    }
-    std::sort(times.begin(), times.end());
-    return Latency{name, times[times.size() / 2], times.back(), results};
 }
 
 // Like `measure` for several requests at once, called in turn within each

@@ -7,126 +7,32 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "analyzer/ZantherAnalyzer.h"
+#include "bench/support.h"
+#include "bench/tokens_document.h"
 #include "document/Parser.h"
 
-namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-namespace {
-
-const char* const dialectText = R"(name: tokens
-version_code: 1
-version_name: "1"
-description: Semantic tokens benchmark
-implicit_outer_environment: quote
-document_parts:
-  - name: Section
-    description: A section
-zobjects:
-  - name: Theorem
-    description: A theorem
-environments:
-  - name: proof
-    description: A proof
-shorthands: {}
-)";
-
-// A part whose header, object and paragraph each carry a meta block with
-// every kind of YAML scalar, between comment lines.
-std::string part(int n) {
-    std::ostringstream out;
-    out << "\n\n% part " << n << ": comment line before the header\n"
-        << ".Section Part " << n << " — café\n"
-        << "  label: sec-" << n << "\n"
-        << "  \"title\": 'Part " << n << "'\n"
-        << "  draft: false\n"
-        << "  owner: null\n"
-        << "  order: " << n << "\n"
-        << "  weight: 0." << n << "\n"
-        << "  tags: {kind: part, \"level\": 2}\n"
-        << "  # a YAML comment\n"
-        << "  abstract: |\n"
-        << "    A block scalar of two lines,\n"
-        << "    the second one.\n"
-        << "\n"
-        << "First paragraph line of part " << n << ",\n"
-        << "second line with some more words in it.\n"
-        << "  label: par-" << n << "\n"
-        << "  note: \"a paragraph's meta block\"\n"
-        << "% a comment line between blocks\n"
-        << "\n\n"
-        << ".Theorem:\n"
-        << "  label: thm-" << n << "\n"
-        << "  see: sec-" << n << "\n"
-        << "\n"
-        << "  Statement of theorem " << n << ".\n"
-        << "\n\n"
-        << ".proof:\n"
-        << "  label: prf-" << n << "\n"
-        << "\n"
-        << "  Proof text of part " << n << ".\n";
-    return out.str();
-}
-
-std::string generate(size_t targetBytes) {
-    std::string text;
-    for (int n = 0; n < 200; ++n) {
-        text += ".include chapters/chapter-" + std::to_string(n) + ".zan\n";
-    }
-    for (int n = 0; text.size() < targetBytes; ++n) {
-        text += part(n);
-    }
-    return text;
-}
-
-void writeFile(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-// The median of `runs` timings of `work`, in milliseconds.
-double medianMilliseconds(int runs, const std::function<void()>& work) {
-    std::vector<double> times;
-    times.reserve(runs);
-    for (int run = 0; run < runs; ++run) {
-        const auto start = Clock::now();
-        work();
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-}  // namespace
+using namespace bench;
 
 int main(int argc, char** argv) {
     const size_t targetBytes = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 1 << 20;
     const int runs = argc > 2 ? std::atoi(argv[2]) : 7;
 
-    // Registry keys made from URIs are lower case: so must the folder be.
-    const fs::path root = fs::temp_directory_path() / ("quarn-tokens-bench-" + std::to_string(getpid()));
-    fs::remove_all(root);
-    const std::string text = generate(targetBytes);
-    writeFile(root / "dialect.yaml", dialectText);
-    writeFile(root / "big.zan", text);
+    const TokensWorkspace generated("tokens-bench", targetBytes);
+    const std::string& text = generated.text;
+    const TextDocumentIdentifier& document = generated.document;
 
     ZantherAnalyzer analyzer;
-    analyzer.setDialect((root / "dialect.yaml").string());
+    analyzer.setDialect(generated.dialectPath);
     analyzer.setTokenTypes(
         {"keyword", "string", "property", "enum", "number", "comment", "type", "modifier", "operator"});
-    analyzer.loadWorkspace("file://" + root.string());
-    const TextDocumentIdentifier document("file://" + (root / "big.zan").string());
+    analyzer.loadWorkspace(generated.workspaceUri);
 
     size_t metaBlocks = 0;
     const double parse = medianMilliseconds(runs, [&] {
@@ -139,7 +45,6 @@ int main(int argc, char** argv) {
     const double folding = medianMilliseconds(runs, [&] { regions = analyzer.foldingRanges(document).size(); });
     size_t errors = 0;
     const double diagnostics = medianMilliseconds(runs, [&] { errors = analyzer.diagnose(document).size(); });
-    fs::remove_all(root);
 
     std::printf("document: %zu bytes, %zu meta blocks, %zu tokens, %zu folding ranges, %zu diagnostics\n", text.size(),
                 metaBlocks, integers / 5, regions, errors);

@@ -181,6 +181,41 @@ void bindSymbols(py::module_& m) {
         .def_readonly("label", &LabelReference::label);
 }
 
+// The editing operations and their records.
+void bindEditing(py::module_& m, py::class_<ZantherAnalyzer>& analyzer) {
+    analyzer.def_static("token_legend", &ZantherAnalyzer::tokenLegend)
+        .def("structure_tokens", &ZantherAnalyzer::structureTokens)
+        .def("structure_tokens_in_range", &ZantherAnalyzer::structureTokensInRange)
+        .def_static("token_edits", &ZantherAnalyzer::tokenEdits)
+        .def("complete_structure", &ZantherAnalyzer::completeStructure)
+        .def("hover_markdown", &ZantherAnalyzer::hoverMarkdown)
+        .def("document_links", &ZantherAnalyzer::documentLinks)
+        .def_static("dialect_hover", &ZantherAnalyzer::dialectHover)
+        .def_static("dialect_complete", &ZantherAnalyzer::dialectComplete)
+        .def_static("dialect_diagnose", &ZantherAnalyzer::dialectDiagnose);
+    py::class_<SemanticTokensEdit>(m, "SemanticTokensEdit")
+        .def(py::init<uint32_t, uint32_t, std::vector<int>>())
+        .def_readwrite("start", &SemanticTokensEdit::start)
+        .def_readwrite("delete_count", &SemanticTokensEdit::delete_count)
+        .def_readwrite("data", &SemanticTokensEdit::data);
+    py::class_<RichCompletionItem>(m, "RichCompletionItem")
+        .def_readwrite("label", &RichCompletionItem::label)
+        .def_readwrite("kind", &RichCompletionItem::kind)
+        .def_readwrite("detail", &RichCompletionItem::detail)
+        .def_readwrite("documentation", &RichCompletionItem::documentation)
+        .def_readwrite("filter_text", &RichCompletionItem::filter_text)
+        .def_readwrite("sort_text", &RichCompletionItem::sort_text)
+        .def_readwrite("text_edit", &RichCompletionItem::text_edit)
+        .def_readwrite("insert_text_format", &RichCompletionItem::insert_text_format);
+    py::class_<RichCompletionList>(m, "RichCompletionList")
+        .def_readwrite("is_incomplete", &RichCompletionList::is_incomplete)
+        .def_readwrite("items", &RichCompletionList::items);
+    py::class_<DocumentLink>(m, "DocumentLink")
+        .def(py::init<const Range&, std::string>())
+        .def_readwrite("range", &DocumentLink::range)
+        .def_readwrite("target", &DocumentLink::target);
+}
+
 }  // namespace
 
 PYBIND11_MODULE(quarn, m) {
@@ -215,4 +250,6 @@ PYBIND11_MODULE(quarn, m) {
         .export_values();
     bindResults(m);
     bindSymbols(m);
+    py::class_<ZantherAnalyzer> analyzer = m.attr("ZantherAnalyzer");
+    bindEditing(m, analyzer);
 }

@@ -197,3 +197,49 @@ struct LabelReference {
     Range range;
     Location label;
 };
+
+// ---------------------------------------------------------------------------
+// Records of the editing operations: structure tokens, completion with edit
+// ranges and documentation, and document links.
+
+// One edit of an encoded token list: replace `delete_count` integers from
+// `start` by `data`.
+struct SemanticTokensEdit {
+    uint32_t start = 0;
+    uint32_t delete_count = 0;
+    std::vector<int> data;
+
+    SemanticTokensEdit() = default;
+    SemanticTokensEdit(uint32_t start, uint32_t deleteCount, std::vector<int> data)
+        : start(start), delete_count(deleteCount), data(std::move(data)) {}
+};
+
+// A completion item with the protocol's fields for filtering and editing.
+// `kind` holds the protocol's completion item kind number; `documentation`
+// is Markdown; `text_edit` replaces the part of the word already typed.
+struct RichCompletionItem {
+    std::string label;
+    int kind = 1;
+    std::string detail;
+    std::string documentation;
+    std::string filter_text;
+    std::string sort_text;
+    TextEdit text_edit;
+    InsertTextFormat insert_text_format = InsertTextFormat::PlainText;
+};
+
+// Completion items; `is_incomplete` when more would match than were sent,
+// so that the editor asks again as the user types on.
+struct RichCompletionList {
+    bool is_incomplete = false;
+    std::vector<RichCompletionItem> items;
+};
+
+// An include statement's file name and the file it opens.
+struct DocumentLink {
+    Range range;
+    std::string target;
+
+    DocumentLink() = default;
+    DocumentLink(const Range& range, std::string target) : range(range), target(std::move(target)) {}
+};

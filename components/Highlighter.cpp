@@ -137,10 +137,10 @@ Extent extentOf(TSNode node, uint32_t byteOffset, uint32_t lineOffset) {
 // ones whole, the last from column 0 to the node's end; empty pieces are
 // dropped. Line ends (a carriage return before the line feed included) belong
 // to no piece.
-void appendPerLine(std::vector<NodeInfo>& nodes, std::string_view source, const Extent& extent,
-                   std::string_view tokenType) {
+void appendPiecesPerLine(std::vector<NodeInfo>& nodes, std::string_view source, const Extent& extent,
+                         std::string_view tokenType, uint32_t tokenModifiers) {
     if (extent.start.row == extent.end.row) {
-        nodes.push_back(NodeInfo{extent.start, extent.end, std::string(tokenType)});
+        nodes.push_back(NodeInfo{extent.start, extent.end, std::string(tokenType), tokenModifiers});
         return;
     }
     const size_t stop = std::min<size_t>(extent.endByte, source.size());
@@ -155,13 +155,32 @@ void appendPerLine(std::vector<NodeInfo>& nodes, std::string_view source, const 
         }
         if (pieceEnd > pieceStart) {
             const auto endColumn = static_cast<uint32_t>(pieceStartPoint.column + (pieceEnd - pieceStart));
-            nodes.push_back(NodeInfo{pieceStartPoint, TSPoint{pieceStartPoint.row, endColumn}, std::string(tokenType)});
+            nodes.push_back(NodeInfo{pieceStartPoint, TSPoint{pieceStartPoint.row, endColumn}, std::string(tokenType),
+                                     tokenModifiers});
         }
         if (lineFeed >= stop) {
             return;
         }
         pieceStart = lineFeed + 1;
         pieceStartPoint = TSPoint{pieceStartPoint.row + 1, 0};
+    }
+}
+
+// Runs `query` with `cursor` over `root` for the nodes that reach into `rows`
+// (with rows of the tree shifted by `lineOffset`) and calls `visit(capture)`
+// for each capture.
+template <typename Visit>
+void forEachCaptureInRows(TSQueryCursor* cursor, const TSQuery* query, TSNode root, RowSpan rows, uint32_t lineOffset,
+                          Visit&& visit) {
+    const uint32_t first = rows.first > lineOffset ? rows.first - lineOffset : 0;
+    const uint32_t last = rows.last >= lineOffset ? rows.last - lineOffset : 0;
+    ts_query_cursor_set_point_range(cursor, TSPoint{first, 0}, TSPoint{last, UINT32_MAX});
+    ts_query_cursor_exec(cursor, query, root);
+    TSQueryMatch match;
+    while (ts_query_cursor_next_match(cursor, &match)) {
+        for (uint16_t i = 0; i < match.capture_count; ++i) {
+            visit(match.captures[i]);
+        }
     }
 }
 
@@ -219,32 +238,42 @@ std::vector<int> Highlighter::semanticTokens(const TextDocumentIdentifier& textD
     return encode(document, nodes);
 }
 
-void Highlighter::addZantherNodes(ZantherDocument* document, std::vector<NodeInfo>& nodes) {
+void Highlighter::appendPerLine(std::vector<NodeInfo>& nodes, std::string_view source, TSNode node, uint32_t byteOffset,
+                                uint32_t lineOffset, std::string_view tokenType, uint32_t tokenModifiers) {
+    appendPiecesPerLine(nodes, source, extentOf(node, byteOffset, lineOffset), tokenType, tokenModifiers);
+}
+
+void Highlighter::addZantherNodes(ZantherDocument* document, std::vector<NodeInfo>& nodes, RowSpan rows) {
     const TSQuery* zantherQuery = query(zantherHighlightQuery);
-    forEachCapture(zantherQuery, document->rootNode(), [&](const TSQueryCapture& capture) {
-        appendPerLine(nodes, document->source, extentOf(capture.node, 0, 0), captureName(zantherQuery, capture));
+    QueryCursorPtr cursor = newQueryCursor();
+    forEachCaptureInRows(cursor.get(), zantherQuery, document->rootNode(), rows, 0, [&](const TSQueryCapture& capture) {
+        appendPerLine(nodes, document->source, capture.node, 0, 0, captureName(zantherQuery, capture));
     });
 }
 
-void Highlighter::addMetaBlocksNodes(ZantherDocument* document, std::vector<NodeInfo>& nodes) {
+void Highlighter::addMetaBlocksNodes(ZantherDocument* document, std::vector<NodeInfo>& nodes, RowSpan rows) {
     const TSQuery* yamlQuery = query(yamlHighlightQuery);
     QueryCursorPtr cursor = newQueryCursor();
     for (const auto& metaBlock : document->metaBlocks) {
-        ts_query_cursor_exec(cursor.get(), yamlQuery, ts_tree_root_node(metaBlock->tree.get()));
-        TSQueryMatch match;
-        while (ts_query_cursor_next_match(cursor.get(), &match)) {
-            for (uint16_t i = 0; i < match.capture_count; ++i) {
-                const Extent extent = extentOf(match.captures[i].node, metaBlock->byteOffset, metaBlock->lineOffset);
-                appendPerLine(nodes, document->source, extent, captureName(yamlQuery, match.captures[i]));
-            }
+        const TSNode root = ts_tree_root_node(metaBlock->tree.get());
+        const uint32_t lastRow = metaBlock->lineOffset + ts_node_end_point(root).row;
+        if (lastRow < rows.first || metaBlock->lineOffset > rows.last) {
+            continue;
         }
+        forEachCaptureInRows(cursor.get(), yamlQuery, root, rows, metaBlock->lineOffset,
+                             [&](const TSQueryCapture& capture) {
+                                 appendPerLine(nodes, document->source, capture.node, metaBlock->byteOffset,
+                                               metaBlock->lineOffset, captureName(yamlQuery, capture));
+                             });
     }
 }
 
-void Highlighter::addCommentNodes(ZantherDocument* document, std::vector<NodeInfo>& nodes) {
+void Highlighter::addCommentNodes(ZantherDocument* document, std::vector<NodeInfo>& nodes, RowSpan rows) {
     for (const CommentLine& comment : document->commentLines) {
-        nodes.push_back(
-            NodeInfo{TSPoint{comment.lineNumber, 0}, TSPoint{comment.lineNumber, comment.length}, commentTokenType});
+        if (rows.contains(comment.lineNumber)) {
+            nodes.push_back(NodeInfo{TSPoint{comment.lineNumber, 0}, TSPoint{comment.lineNumber, comment.length},
+                                     commentTokenType});
+        }
     }
 }
 
@@ -284,7 +313,7 @@ std::vector<int> Highlighter::encode(const ZantherDocument* document, const std:
             static_cast<int>(start.line == previous.line ? start.character - previous.character : start.character));
         encoded.push_back(static_cast<int>(end.character - start.character));
         encoded.push_back(type == tokenTypeIndices.end() ? 0 : static_cast<int>(type->second));
-        encoded.push_back(0);
+        encoded.push_back(static_cast<int>(node->tokenModifiers));
         previous = start;
     }
     return encoded;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +17,16 @@ struct NodeInfo {
     TSPoint startPoint;
     TSPoint endPoint;
     std::string tokenType;
+    uint32_t tokenModifiers = 0;  // bit i set: modifier i of the legend
+};
+
+// The document rows from `first` to `last` (both included) that a request
+// for a part of a document covers; by default every row.
+struct RowSpan {
+    uint32_t first = 0;
+    uint32_t last = UINT32_MAX;
+
+    bool contains(uint32_t row) const { return first <= row && row <= last; }
 };
 
 class Highlighter : public Component {
@@ -26,12 +37,18 @@ public:
     void setTokenModifiers(std::vector<std::string> tokenModifiers);
     std::vector<int> semanticTokens(const TextDocumentIdentifier& textDocument);
 
-    void addZantherNodes(ZantherDocument* document, std::vector<NodeInfo>& nodes);
-    void addMetaBlocksNodes(ZantherDocument* document, std::vector<NodeInfo>& nodes);
-    void addCommentNodes(ZantherDocument* document, std::vector<NodeInfo>& nodes);
+    // Each collects the candidates of nodes that reach into `rows`.
+    void addZantherNodes(ZantherDocument* document, std::vector<NodeInfo>& nodes, RowSpan rows = {});
+    void addMetaBlocksNodes(ZantherDocument* document, std::vector<NodeInfo>& nodes, RowSpan rows = {});
+    void addCommentNodes(ZantherDocument* document, std::vector<NodeInfo>& nodes, RowSpan rows = {});
     std::vector<int> encode(const ZantherDocument* document, const std::vector<NodeInfo>& nodes) const;
 
     const QueryTable& getQueryStringByName() const override { return queryStringsByName; }
+
+    // Appends the token of `node` (of a tree whose rows and bytes start at
+    // `lineOffset` and `byteOffset` of `source`), one per line it covers.
+    static void appendPerLine(std::vector<NodeInfo>& nodes, std::string_view source, TSNode node, uint32_t byteOffset,
+                              uint32_t lineOffset, std::string_view tokenType, uint32_t tokenModifiers = 0);
 
     std::vector<std::string> tokenTypes;
     std::vector<std::string> tokenModifiers;

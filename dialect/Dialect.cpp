@@ -120,6 +120,9 @@ void DialectReader::read(Field& field, const YAML::Node& node) {
     requireKeys(node, {"name"}, "Field node does not have a 'name' attribute.");
     field.name = readText(node, "name");
     readListIfPresent(node, "references", field.references);
+    if (isPresent(node, "description")) {
+        field.description = readText(node, "description");
+    }
 }
 
 void DialectReader::read(Reference& reference, const YAML::Node& node) {

@@ -50,6 +50,8 @@ public:
 
     std::string name;
     std::vector<Reference> references;
+    // What the field means, shown when completing it; optional in the file.
+    std::string description;
 };
 
 // The schema of the meta block a structure may carry.

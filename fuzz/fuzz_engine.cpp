@@ -79,9 +79,9 @@ struct Engine {
         const std::filesystem::path dialectPath = folder.write("dialect.yaml", dialect);
         const std::filesystem::path documentPath = folder.write("workspace/main.zan", ".Section Title\n");
         analyzer.setDialect(dialectPath.string());
-        analyzer.setTokenTypes(
-            {"keyword", "string", "property", "enum", "number", "comment", "type", "modifier", "operator"});
-        analyzer.setTokenModifiers({});
+        const auto [tokenTypes, tokenModifiers] = ZantherAnalyzer::tokenLegend();
+        analyzer.setTokenTypes(tokenTypes);
+        analyzer.setTokenModifiers(tokenModifiers);
         analyzer.loadWorkspace(utils::pathToUri(folder.path() / "workspace"));
         document = TextDocumentIdentifier(utils::pathToUri(documentPath));
         // Registers the document under its URI's key should the walk have used another.
@@ -133,6 +133,10 @@ void requestAt(ZantherAnalyzer& analyzer, const TextDocumentIdentifier& document
             CompletionParams(document, position, CompletionContext(CompletionTriggerKind::TriggerCharacter, trigger)));
     }
     analyzer.labelAt(TextDocumentPositionParams(document, position));
+    // The editing operations.
+    analyzer.hoverMarkdown(TextDocumentPositionParams(document, position));
+    analyzer.completeStructure(CompletionParams(document, position, std::nullopt));
+    analyzer.structureTokensInRange(document, Range(position, Position(position.line + 3, 0)));
 }
 
 }  // namespace
@@ -157,9 +161,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     analyzer.checkDocument(engine.document);
     analyzer.labelsVersion(engine.document);
     analyzer.workspaceSymbols(text.substr(0, 8), 20);
+    const std::vector<int> tokens = analyzer.structureTokens(engine.document);
+    ZantherAnalyzer::tokenEdits(tokens, analyzer.semanticTokens(engine.document));
+    analyzer.documentLinks(engine.document);
     const std::vector<uint32_t> lengths = lineLengths(text);
     for (const auto& [lineChoice, columnChoice] : choices) {
-        requestAt(analyzer, engine.document, choosePosition(lineChoice, columnChoice, lengths));
+        const Position position = choosePosition(lineChoice, columnChoice, lengths);
+        requestAt(analyzer, engine.document, position);
+        // The text read as a dialect file being edited.
+        ZantherAnalyzer::dialectHover(text, position);
+        ZantherAnalyzer::dialectComplete(text, position);
     }
     return 0;
 }

@@ -15,7 +15,8 @@ import quarn
 from lsprotocol import types
 from pygls import uris
 
-SEMANTIC_TOKEN_TYPES = ["keyword", "string", "property", "enum", "number", "comment", "type", "modifier", "operator"]
+# The engine's legend: the types and modifiers it can emit, announced as they are.
+SEMANTIC_TOKEN_TYPES, SEMANTIC_TOKEN_MODIFIERS = quarn.ZantherAnalyzer.token_legend()
 SOURCE = "zanther"
 
 _SNIPPET_CHOICES = re.compile(r"^include \$\{1\|(.*)\|\}$", re.DOTALL)
@@ -250,4 +251,71 @@ def workspace_symbols(values: Iterable[quarn.WorkspaceSymbol], spelling: UriSpel
             container_name=value.structure,
         )
         for value in values
+    ]
+
+
+# ---------------------------------------------------------------------------
+# The editing operations: structure completion, token edits, document links.
+
+_PLACEHOLDER = re.compile(r"\$\{\d+:([^}]*)\}|\$\{\d+\|[^}]*\|\}|\$\d+")
+
+
+def plain_text(snippet: str) -> str:
+    """A snippet as plain text: placeholders give their default, tab stops nothing."""
+    text = _PLACEHOLDER.sub(lambda match: match.group(1) or "", snippet)
+    return re.sub(r"\\([$}\\])", r"\1", text)
+
+
+def rich_completion_list(value: quarn.RichCompletionList, snippets: bool) -> types.CompletionList:
+    return completion_list(value.items, value.is_incomplete, snippets)
+
+
+def completion_list(
+    values: Iterable[quarn.RichCompletionItem], is_incomplete: bool, snippets: bool
+) -> types.CompletionList:
+    """The engine's items, each replacing the word typed so far. For a client
+    without snippets, the include snippet becomes one item per file and other
+    snippets their plain text."""
+    items: list[types.CompletionItem] = []
+    for item in values:
+        edit_range = range_(item.text_edit.range)
+        snippet = item.insert_text_format == quarn.InsertTextFormat.Snippet
+        if snippet and not snippets and item.label == "include":
+            for plain in _plain_includes(item.text_edit.new_text):
+                plain.text_edit = types.TextEdit(range=edit_range, new_text=plain.insert_text or "")
+                plain.filter_text, plain.insert_text = plain.label, None
+                items.append(plain)
+            continue
+        new_text = item.text_edit.new_text if snippets or not snippet else plain_text(item.text_edit.new_text)
+        items.append(
+            types.CompletionItem(
+                label=item.label,
+                kind=types.CompletionItemKind(item.kind),
+                detail=item.detail or None,
+                documentation=(
+                    types.MarkupContent(kind=types.MarkupKind.Markdown, value=item.documentation)
+                    if item.documentation
+                    else None
+                ),
+                filter_text=item.filter_text or None,
+                sort_text=item.sort_text or None,
+                text_edit=types.TextEdit(range=edit_range, new_text=new_text),
+                insert_text_format=(
+                    types.InsertTextFormat.Snippet if snippet and snippets else types.InsertTextFormat.PlainText
+                ),
+                insert_text_mode=types.InsertTextMode.AsIs,
+            )
+        )
+    return types.CompletionList(is_incomplete=is_incomplete, items=items)
+
+
+def token_edits(values: Iterable[quarn.SemanticTokensEdit]) -> list[types.SemanticTokensEdit]:
+    return [types.SemanticTokensEdit(start=edit.start, delete_count=edit.delete_count, data=list(edit.data))
+            for edit in values]
+
+
+def document_links(values: Iterable[quarn.DocumentLink], spelling: UriSpelling) -> list[types.DocumentLink]:
+    return [
+        types.DocumentLink(range=range_(link.range), target=spelling.client_uri(link.target), tooltip="Open the file")
+        for link in values
     ]

@@ -84,7 +84,7 @@ def new_engine(dialect: str) -> quarn.ZantherAnalyzer:
     engine = quarn.ZantherAnalyzer()
     engine.set_dialect(dialect)
     engine.set_token_types(convert.SEMANTIC_TOKEN_TYPES)
-    engine.set_token_modifiers([])
+    engine.set_token_modifiers(convert.SEMANTIC_TOKEN_MODIFIERS)
     return engine
 
 

@@ -22,6 +22,7 @@ from pygls.lsp.server import LanguageServer
 
 from zanther_ls import __version__, checks, convert
 from zanther_ls.engines import EngineSet, EngineThread, new_engine
+from zanther_ls.features.display import TokenResults
 from zanther_ls.progress import CLIENT_TIMEOUT, LoadProgressBar
 from zanther_ls.protocol import ZantherProtocol
 from zanther_ls.settings import SECTION, Settings, SettingsError, default_dialect
@@ -54,6 +55,7 @@ class ZantherLanguageServer(LanguageServer):
         self.watching = False
         self.watched_dialect: str | None = None
         self.project_publisher = checks.ProjectPublisher()
+        self.token_results = TokenResults()  # the last semantic tokens sent, for deltas
 
     # Messages to the user
 
@@ -265,10 +267,20 @@ def dialect_error(path: str, error: Exception) -> str:
 
 
 def create_server() -> ZantherLanguageServer:
-    from zanther_ls.features import completion, display, documents, files, lifecycle, navigation, rename, symbols
+    from zanther_ls.features import (
+        completion,
+        display,
+        documents,
+        files,
+        lifecycle,
+        links,
+        navigation,
+        rename,
+        symbols,
+    )
 
     server = ZantherLanguageServer()
-    for feature in [lifecycle, documents, navigation, rename, completion, display, files, symbols]:
+    for feature in [lifecycle, documents, navigation, rename, completion, display, links, files, symbols]:
         feature.register(server)
     return server
 

@@ -10,18 +10,9 @@
 #include "components/Highlighter.h"
 #include "components/Hoverer.h"
 #include "components/Linter.h"
+#include "query_names.h"
 
 namespace {
-
-// The names of the compiled queries; each must be a real query.
-std::set<std::string> compiledNames(const Component& component) {
-    std::set<std::string> names;
-    for (const auto& [name, compiled] : component.queries) {
-        EXPECT_NE(compiled, nullptr) << name;
-        names.insert(name);
-    }
-    return names;
-}
 
 std::set<std::string> tableNames(const QueryTable& table) {
     std::set<std::string> names;

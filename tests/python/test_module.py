@@ -65,8 +65,18 @@ METHODS = {
 }
 
 
-# Beyond the specified ones: outline, workspace symbols, checks and label lookup.
-EXTENSION_NAMES = {"DocumentSymbol", "WorkspaceSymbol", "DocumentDiagnostics", "LabelReference"}
+# Beyond the specified ones: outline, workspace symbols, checks, label lookup
+# and the editing operations.
+EXTENSION_NAMES = {
+    "DocumentSymbol",
+    "WorkspaceSymbol",
+    "DocumentDiagnostics",
+    "LabelReference",
+    "SemanticTokensEdit",
+    "RichCompletionItem",
+    "RichCompletionList",
+    "DocumentLink",
+}
 EXTENSION_METHODS = {
     "outline",
     "workspace_symbols",
@@ -75,6 +85,16 @@ EXTENSION_METHODS = {
     "check_workspace",
     "labels_version",
     "label_at",
+    "token_legend",
+    "structure_tokens",
+    "structure_tokens_in_range",
+    "token_edits",
+    "complete_structure",
+    "hover_markdown",
+    "document_links",
+    "dialect_hover",
+    "dialect_complete",
+    "dialect_diagnose",
 }
 
 

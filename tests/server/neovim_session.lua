@@ -61,6 +61,9 @@ local function session()
   local definition = ask(client, buf, "textDocument/definition", at(buf, ".cite:thm-main", 7))
   result.definition = { uri = definition.uri, line = definition.range.start.line }
 
+  -- Hover on a reference: the labelled structure, in Markdown.
+  result.reference_hover = ask(client, buf, "textDocument/hover", at(buf, ".cite:thm-main", 8)).contents.value
+
   local references = at(buf, "label: thm-main", 8)
   references.context = { includeDeclaration = true }
   result.references = #ask(client, buf, "textDocument/references", references)
@@ -73,6 +76,19 @@ local function session()
     table.insert(result.completion, item.label)
   end
   table.sort(result.completion)
+
+  -- A type name completed through the item's edit range, applied as Neovim applies edits.
+  vim.api.nvim_buf_set_lines(buf, -1, -1, false, { "", "", ".Theo" })
+  local end_of_theo = { line = vim.api.nvim_buf_line_count(buf) - 1, character = 5 }
+  local typed = ask(client, buf, "textDocument/completion",
+    { textDocument = { uri = vim.uri_from_bufnr(buf) }, position = end_of_theo })
+  for _, item in ipairs(typed.items or typed) do
+    if item.label == "Theorem" then
+      vim.lsp.util.apply_text_edits({ item.textEdit }, buf, client.offset_encoding)
+    end
+  end
+  local last = vim.api.nvim_buf_line_count(buf)
+  result.completed = table.concat(vim.api.nvim_buf_get_lines(buf, last - 3, last, false), "\n")
 
   local rename = at(buf, "label: thm-main", 8)
   rename.newName = "main-theorem"

@@ -4,6 +4,7 @@ the tests of this module share (none of them changes a file)."""
 from __future__ import annotations
 
 import pytest
+import quarn
 import pytest_lsp
 from conftest import SERVER, at, open_document, position_of, span, start_examples, uri
 from lsprotocol import types
@@ -161,7 +162,7 @@ async def test_invoked_completion_away_from_a_trigger_is_empty(client, book):
             context=types.CompletionContext(trigger_kind=types.CompletionTriggerKind.Invoked),
         )
     )
-    assert (found.items if isinstance(found, types.CompletionList) else found) == []
+    assert list(found.items if isinstance(found, types.CompletionList) else found) == []
 
 
 def decode(data: list[int], legend: list[str]) -> list[tuple[int, int, int, str]]:
@@ -175,7 +176,7 @@ def decode(data: list[int], legend: list[str]) -> list[tuple[int, int, int, str]
 
 
 async def test_semantic_tokens_use_the_announced_legend(client, book):
-    legend = ["keyword", "string", "property", "enum", "number", "comment", "type", "modifier", "operator"]
+    legend, _ = quarn.ZantherAnalyzer.token_legend()
     main = book / "main.zan"
     document = await open_document(client, main)
     found = await client.text_document_semantic_tokens_full_async(
@@ -183,7 +184,7 @@ async def test_semantic_tokens_use_the_announced_legend(client, book):
     )
     tokens = decode(found.data, legend)
     assert (0, 0, len("% The book's entry point: it pulls in the chapters."), "comment") in tokens
-    assert (1, 0, len(".include chapters/intro.zan"), "keyword") in tokens
+    assert (1, 0, len(".include "), "keyword") in tokens
     assert (1, 9, len("chapters/intro.zan"), "string") in tokens
     assert all(length > 0 for _, _, length, _ in tokens)
 

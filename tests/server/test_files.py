@@ -50,15 +50,15 @@ async def test_will_rename_rewrites_includes_and_moves_the_registry_once(client,
     # One registry entry per document: the include choices list each file once.
     text = (book / "main.zan").read_text(encoding="utf-8") + "\n\n.\n"
     document = await open_document(client, book / "main.zan", text)
-    [item] = await client.text_document_completion_async(
+    [item] = [found for found in await client.text_document_completion_async(
         types.CompletionParams(
             **at(document, types.Position(line=text.count("\n") - 1, character=1)),
             context=types.CompletionContext(
                 trigger_kind=types.CompletionTriggerKind.TriggerCharacter, trigger_character="."
             ),
         )
-    )
-    choices = item.insert_text[len("include ${1|") : -2].split(",")
+    ) if found.label == "include"]
+    choices = item.text_edit.new_text[len("include ${1|") : -2].split(",")
     assert sorted(choices) == sorted(["main.zan", *rewritten] if old == "chapters" else
                                      ["main.zan", "chapters/introduction.zan", "chapters/proofs.zan"])
 

@@ -43,6 +43,8 @@ def test_neovim_session(examples, tmp_path):
     assert result["definition"] == {"uri": uri(proofs), "line": 7}
     assert result["references"] == 3
     assert result["completion"] == ["intro", "preface", "proofs", "umlaute"]
+    assert "**Theorem** · `thm-main`" in result["reference_hover"]
+    assert result["completed"].startswith(".Theorem:\n")
     assert "label: main-theorem" in result["renamed"]
     assert '"the main theorem"@main-theorem' in result["renamed"]
     assert ".cite:main-theorem" in result["renamed"]

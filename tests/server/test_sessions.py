@@ -6,6 +6,7 @@ from __future__ import annotations
 import asyncio
 
 import pytest
+import quarn
 from conftest import TIMEOUT, at, capabilities, open_document, position_of, start_examples, uri
 from lsprotocol import types
 
@@ -28,10 +29,11 @@ async def test_capabilities_announce_utf16_and_every_feature(client, examples):
     assert server.text_document_sync.change == types.TextDocumentSyncKind.Incremental
     assert server.text_document_sync.open_close is True
     assert sorted(server.completion_provider.trigger_characters) == sorted(["#", "@", ":", "."])
-    assert server.semantic_tokens_provider.full is True
-    assert list(server.semantic_tokens_provider.legend.token_types) == [
-        "keyword", "string", "property", "enum", "number", "comment", "type", "modifier", "operator",
-    ]
+    assert server.semantic_tokens_provider.full.delta is True
+    assert server.semantic_tokens_provider.range is True
+    assert (list(server.semantic_tokens_provider.legend.token_types),
+            list(server.semantic_tokens_provider.legend.token_modifiers)) == quarn.ZantherAnalyzer.token_legend()
+    assert server.document_link_provider
     assert server.rename_provider.prepare_provider is True
     assert server.hover_provider and server.definition_provider and server.references_provider
     assert server.folding_range_provider
@@ -54,14 +56,14 @@ async def test_include_completion_as_snippet_or_plain_items(client, examples, bo
     found = await client.text_document_completion_async(
         types.CompletionParams(**at(document, types.Position(line=line, character=1)), context=trigger("."))
     )
-    items = found.items if isinstance(found, types.CompletionList) else found
+    items = [item for item in found if item.label.startswith("include")]
     if snippets:
         [item] = items
         assert item.insert_text_format == types.InsertTextFormat.Snippet
-        assert item.insert_text.startswith("include ${1|")
-        assert set(item.insert_text[len("include ${1|") : -2].split(",")) == CHOICES
+        assert item.text_edit.new_text.startswith("include ${1|")
+        assert set(item.text_edit.new_text[len("include ${1|") : -2].split(",")) == CHOICES
     else:
-        assert {item.insert_text for item in items} == {f"include {choice}" for choice in CHOICES}
+        assert {item.text_edit.new_text for item in items} == {f"include {choice}" for choice in CHOICES}
         assert all(item.insert_text_format == types.InsertTextFormat.PlainText for item in items)
 
 

@@ -1,4 +1,7 @@
-"""Completion of labels and includes at the trigger characters."""
+"""Completion of the structure, read by the engine from the text before the
+cursor (so it does not depend on the trigger): type names, environments,
+meta fields and labels, each item replacing the word typed so far; in a
+dialect file, its keys."""
 
 from __future__ import annotations
 
@@ -8,7 +11,7 @@ import quarn
 from lsprotocol import types
 
 from zanther_ls import convert
-from zanther_ls.text import TextDocument
+from zanther_ls.features import dialect_file
 
 if TYPE_CHECKING:
     from zanther_ls.server import ZantherLanguageServer
@@ -16,27 +19,20 @@ if TYPE_CHECKING:
 TRIGGER_CHARACTERS = ["#", "@", ":", "."]
 
 
-def engine_context(
-    document: TextDocument | None, params: types.CompletionParams
-) -> quarn.CompletionContext | None:
-    """The engine's completion context. A client that sends no context, or an
-    invoked completion, gets the completion of the character before the cursor."""
-    context = params.context
-    if context is None or context.trigger_kind == types.CompletionTriggerKind.Invoked:
-        before = document.character_before(params.position) if document else ""
-        if before in TRIGGER_CHARACTERS:
-            return quarn.CompletionContext(quarn.CompletionTriggerKind.TriggerCharacter, before)
-    if context is None:
-        return None
-    return quarn.CompletionContext(quarn.CompletionTriggerKind(int(context.trigger_kind)), context.trigger_character)
-
-
 def register(server: ZantherLanguageServer) -> None:
     @server.feature(types.TEXT_DOCUMENT_COMPLETION, types.CompletionOptions(trigger_characters=TRIGGER_CHARACTERS))
-    async def completion(ls: ZantherLanguageServer, params: types.CompletionParams) -> list[types.CompletionItem]:
+    async def completion(
+        ls: ZantherLanguageServer, params: types.CompletionParams
+    ) -> list[types.CompletionItem] | types.CompletionList:
+        """A list marked incomplete when the engine held items back."""
         uri = params.text_document.uri
-        question = quarn.CompletionParams(
-            convert.document(uri), convert.position(params.position), engine_context(ls.documents.get(uri), params)
-        )
         snippets = ls.client_supports("text_document", "completion", "completion_item", "snippet_support")
-        return await ls.ask(uri, [], lambda engine: convert.completion_items(engine.complete(question), snippets))
+        if dialect_file.is_dialect_document(uri):
+            return dialect_file.completion(ls, params, snippets)
+        question = quarn.CompletionParams(convert.document(uri), convert.position(params.position), None)
+        answer = await ls.ask(
+            uri,
+            types.CompletionList(is_incomplete=False, items=[]),
+            lambda engine: convert.rich_completion_list(engine.complete_structure(question), snippets),
+        )
+        return answer if answer.is_incomplete else list(answer.items)

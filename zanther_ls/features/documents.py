@@ -9,6 +9,7 @@ from typing import TYPE_CHECKING
 from lsprotocol import types
 
 from zanther_ls import checks, convert
+from zanther_ls.features import dialect_file
 from zanther_ls.text import TextDocument
 
 if TYPE_CHECKING:
@@ -21,6 +22,9 @@ def register(server: ZantherLanguageServer) -> None:
         item = params.text_document
         ls.documents[item.uri] = TextDocument(item.uri, item.text, item.version)
         if not convert.is_file_uri(item.uri):
+            return
+        if dialect_file.is_dialect_document(item.uri):
+            dialect_file.publish(ls, item.uri)
             return
         ls.spelling.remember(item.uri)
         text = convert.engine_text(item.text)
@@ -36,6 +40,9 @@ def register(server: ZantherLanguageServer) -> None:
         document.apply(params.content_changes, params.text_document.version)
         if not convert.is_file_uri(uri):
             return
+        if dialect_file.is_dialect_document(uri):
+            dialect_file.publish(ls, uri)
+            return
         text = convert.engine_text(document.text)
         await ls.analyse(uri, lambda engines: engines.change(uri, text))
 
@@ -43,7 +50,11 @@ def register(server: ZantherLanguageServer) -> None:
     async def did_close(ls: ZantherLanguageServer, params: types.DidCloseTextDocumentParams) -> None:
         """Unsaved edits are abandoned: the engine gets the file's text back."""
         uri = params.text_document.uri
+        ls.token_results.forget(uri)
         if ls.documents.pop(uri, None) is None or not convert.is_file_uri(uri):
+            return
+        if dialect_file.is_dialect_document(uri):
+            ls.publish(uri, [])
             return
 
         def close() -> checks.ProjectDiagnostics:

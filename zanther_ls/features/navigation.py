@@ -8,6 +8,7 @@ import quarn
 from lsprotocol import types
 
 from zanther_ls import convert, label_sites
+from zanther_ls.features import dialect_file
 
 if TYPE_CHECKING:
     from zanther_ls.server import ZantherLanguageServer
@@ -16,10 +17,16 @@ if TYPE_CHECKING:
 def register(server: ZantherLanguageServer) -> None:
     @server.feature(types.TEXT_DOCUMENT_HOVER)
     async def hover(ls: ZantherLanguageServer, params: types.HoverParams) -> types.Hover | None:
+        """Markdown: a type name's description, a reference's labelled
+        structure, an include's file; in a dialect file, the key's meaning."""
+        if dialect_file.is_dialect_document(params.text_document.uri):
+            return dialect_file.hover(ls, params)
         question = quarn.TextDocumentPositionParams(
             convert.document(params.text_document.uri), convert.position(params.position)
         )
-        return await ls.ask(params.text_document.uri, None, lambda engine: convert.hover(engine.hover(question)))
+        return await ls.ask(
+            params.text_document.uri, None, lambda engine: convert.hover(engine.hover_markdown(question))
+        )
 
     @server.feature(types.TEXT_DOCUMENT_DEFINITION)
     async def definition(ls: ZantherLanguageServer, params: types.DefinitionParams) -> types.Location | None:
