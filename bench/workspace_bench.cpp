@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
     const int calls = argc > 3 ? std::stoi(argv[3]) : 15;
 
     std::printf("Generating %d documents of %d sections...\n", documents, sections);
-    const Generated generated = generateWorkspace(documents, sections);
+    const Generated generated = generate(documents, sections);
     std::printf("Workspace: %s, %.1f MB of Zanther source\n\n", generated.root.c_str(), generated.bytes / 1e6);
 
     const long rssBefore = peakRssKiB();
