@@ -114,7 +114,6 @@ int main(int argc, char** argv) {
     const size_t targetBytes = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 1 << 20;
     const int runs = argc > 2 ? std::atoi(argv[2]) : 7;
 
-    // Registry keys made from URIs are lower case: so must the folder be.
     const fs::path root = fs::temp_directory_path() / ("quarn-tokens-bench-" + std::to_string(getpid()));
     fs::remove_all(root);
     const std::string text = generate(targetBytes);

@@ -42,13 +42,7 @@ std::string uriToPathString(std::string_view uri) {
     if (uri.substr(0, scheme.size()) != scheme) {
         throw std::invalid_argument("URI does not start with 'file://'");
     }
-    std::string path = percentDecode(uri.substr(scheme.size()));
-    for (char& c : path) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return path;
+    return percentDecode(uri.substr(scheme.size()));
 }
 
 std::string pathToUri(const std::filesystem::path& path) {

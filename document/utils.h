@@ -16,7 +16,8 @@ namespace utils {
 // Decodes %XX escapes; throws std::invalid_argument when no hex digit can be read.
 std::string percentDecode(std::string_view text);
 
-// "file://" + path -> registry key: percent-decoded, ASCII letters lower-cased.
+// "file://" + path -> registry key: the path percent-decoded, its case kept
+// (file names are case-sensitive).
 // Throws std::invalid_argument("URI does not start with 'file://'").
 std::string uriToPathString(std::string_view uri);
 

@@ -61,7 +61,7 @@ constexpr const char* partText =
     "  label: two\n"
     "  see: one\n";
 
-// A workspace in a lower-case temporary folder: a project "book" (with a
+// A workspace in a temporary folder: a project "book" (with a
 // Zanfile) holding two documents, one document outside every project, and two
 // dialect files beside the workspace.
 class Lifecycle : public ::testing::Test {

@@ -69,9 +69,9 @@ def expected_edits(workspace, marked, texts):
             {"main.zan": ["sub/deeper/b.zan", "sub/deeper/b.zan"]},
         ),
         (
-            {"a.zan": BODY, "main.zan": ".include [[a.zan]]\n"},
-            ("a.ZAN", "b.zan"),
-            {"main.zan": ["b.zan"]},
+            {"Sub/a.zan": BODY, "main.zan": ".include [[Sub/a.zan]]\n", "Sub/x.zan": ".include [[a.zan]]\n"},
+            ("Sub/a.zan", "Sub/B.zan"),
+            {"main.zan": ["Sub/B.zan"], "Sub/x.zan": ["B.zan"]},
         ),
         (
             {"a.zan": BODY, "main.zan": ".include [[a.zan]]\n.Section A\n", "x.zan": ".include [[a.zan]]\n  junk\n"},
@@ -80,7 +80,7 @@ def expected_edits(workspace, marked, texts):
         ),
     ],
     ids=[
-        "same-folder", "into-folder", "out-of-folder", "utf16-columns", "several-includes", "upper-case-extension",
+        "same-folder", "into-folder", "out-of-folder", "utf16-columns", "several-includes", "capitals-kept",
         "includes-in-syntax-errors",
     ],
 )
@@ -106,9 +106,9 @@ def test_rename_after_the_move_on_disk_moves_the_registry_only(workspace, analyz
 
 
 def test_rename_onto_the_same_path_keeps_the_document(workspace, analyzer):
-    # Only the case of the URI changes; both URIs name the same registry key.
+    # Only the spelling of the URI changes; both URIs name the same registry key.
     marked = load(workspace, analyzer, {"a.zan": BODY, "main.zan": ".include [[./a.zan]]\n"})
-    edits = edits_of(analyzer.rename_files([(workspace.uri("a.zan"), workspace.uri("A.zan"))]))
+    edits = edits_of(analyzer.rename_files([(workspace.uri("a.zan"), workspace.uri("%61.zan"))]))
     assert edits == expected_edits(workspace, marked, {"main.zan": ["a.zan"]})
     assert registered(analyzer, workspace, "a.zan") == {"a.zan", "main.zan"}
 
@@ -140,8 +140,10 @@ def test_moving_into_another_project_rewrites_only_that_project(workspace, analy
         ("notes.txt", "notes.zan", {"main.zan", "a.zan", "sub/b.zan"}),
         ("sub", "moved", {"main.zan", "a.zan", "sub/b.zan"}),
         ("missing.zan", "b.zan", {"main.zan", "a.zan", "sub/b.zan"}),
+        ("A.zan", "b.zan", {"main.zan", "a.zan", "sub/b.zan"}),
+        ("a.ZAN", "b.zan", {"main.zan", "a.zan", "sub/b.zan"}),
     ],
-    ids=["zan-to-txt", "txt-to-zan", "folder", "unregistered"],
+    ids=["zan-to-txt", "txt-to-zan", "folder", "unregistered", "other-case-name", "other-case-extension"],
 )
 def test_renames_that_move_no_document(workspace, analyzer, old, new, after):
     workspace.write("notes.txt", BODY)

@@ -52,9 +52,8 @@ def include_choices(analyzer, uri, line):
 
 @pytest.fixture
 def outside():
-    """A lower-case folder outside the workspace."""
-    root = Path(tempfile.mkdtemp(prefix="quarn-out-"))
-    assert str(root) == str(root).lower()
+    """A folder outside the workspace."""
+    root = Path(tempfile.mkdtemp(prefix="quarn-Out-"))
     yield root
     shutil.rmtree(root, ignore_errors=True)
 
@@ -189,24 +188,29 @@ def test_zanfile_above_the_workspace_is_never_consulted(workspace, analyzer):
         assert project_labels(analyzer, workspace.uri(name)) == Counter(["w", "new", "s"]), name
 
 
-def test_document_walked_under_capitals_is_opened_again(workspace, analyzer, capfd):
-    """The walk keys the file by its path as written; its URI becomes a
-    lower-case key that names no file, so opening it registers a second,
-    empty document, and requests by URI reach that one."""
-    write_labelled(workspace, ["top.zan", "Caps/c.zan"])
-    analyzer.load_workspace(workspace.uri())
-    caps = workspace.uri("Caps/c.zan")
-    assert not is_loaded(analyzer, caps)
-    assert include_choices(analyzer, workspace.uri("top.zan"), 4) == ["Caps/c.zan", "top.zan"]
+@pytest.mark.parametrize("folder", ["Notes", "Home/Alice/Notes"])
+def test_paths_keep_their_case(workspace, analyzer, capfd, folder):
+    """A workspace, a project and documents named with capitals load; each
+    URI reaches the document the walk registered, so opening it loads nothing
+    again; names that differ only in case are different files."""
+    root = workspace.path(folder)
+    (root / "Book").mkdir(parents=True)
+    (root / "Book/Zanfile").write_text("")
+    for name in ["Book/Ch.zan", "Book/ch.zan", "Top.zan"]:
+        (root / name).write_text(labelled(Path(name).stem))
+    uri = lambda name: workspace.uri(f"{folder}/{name}")  # noqa: E731
+    analyzer.load_workspace(workspace.uri(folder))
 
-    analyzer.open_document(doc(caps))
-    assert "Could not open file" in capfd.readouterr().err
-    assert not is_loaded(analyzer, caps)
-    assert include_choices(analyzer, workspace.uri("top.zan"), 4) == ["Caps/c.zan", "caps/c.zan", "top.zan"]
+    assert project_labels(analyzer, uri("Book/Ch.zan")) == Counter(["Ch", "ch"])
+    assert project_labels(analyzer, uri("Top.zan")) == Counter(["Top"])
+    for name in ["Book/Ch.zan", "Book/ch.zan", "Top.zan"]:
+        analyzer.open_document(doc(uri(name)))
+    assert "Could not open file" not in capfd.readouterr().err
+    assert include_choices(analyzer, uri("Book/ch.zan"), 4) == ["Ch.zan", "ch.zan"]
 
-    analyzer.document_did_change(doc(caps), labelled("second"))
-    assert is_loaded(analyzer, caps)
-    assert project_labels(analyzer, workspace.uri("top.zan")) == Counter(["top", "c", "second"])
+    analyzer.document_did_change(doc(uri("Book/Ch.zan")), labelled("Changed"))
+    assert project_labels(analyzer, uri("Book/ch.zan")) == Counter(["Changed", "ch"])
+    assert not is_loaded(analyzer, uri("book/ch.zan"))
 
 
 def test_change_of_an_unknown_document_is_ignored_until_it_is_opened(workspace, analyzer):
