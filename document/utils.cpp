@@ -42,7 +42,13 @@ std::string uriToPathString(std::string_view uri) {
     if (uri.substr(0, scheme.size()) != scheme) {
         throw std::invalid_argument("URI does not start with 'file://'");
     }
-    return percentDecode(uri.substr(scheme.size()));
+    std::string path = percentDecode(uri.substr(scheme.size()));
+    // No file name holds a NUL, and the file system would read the path only
+    // up to it: the key would name another file.
+    if (path.find('\0') != std::string::npos) {
+        throw std::invalid_argument("URI path contains a NUL byte");
+    }
+    return path;
 }
 
 std::string pathToUri(const std::filesystem::path& path) {

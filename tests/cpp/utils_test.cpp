@@ -85,6 +85,14 @@ TEST(UtilsUriToPathErrors, OnlyTheExactFileSchemeIsAccepted) {
     EXPECT_THROW(utils::uriToPathString("file:///%zz.zan"), std::invalid_argument);
 }
 
+TEST(UtilsUriToPathErrors, APathWithANulByteIsRefused) {
+    const std::string uris[] = {"file:///a%00b.zan", "file:///a.zan%00", "file://%00", std::string("file:///a\0b", 11)};
+    for (const std::string& uri : uris) {
+        EXPECT_EQ(invalidArgumentMessage([&] { utils::uriToPathString(uri); }), "URI path contains a NUL byte")
+            << testing::PrintToString(uri);
+    }
+}
+
 TEST(UtilsPathToUri, PrefixesThePathUnchanged) {
     const Conversion cases[] = {
         {"/a b/c.zan", "file:///a b/c.zan"},

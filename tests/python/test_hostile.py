@@ -328,18 +328,25 @@ def test_percent_without_two_bytes_after_it_is_kept(analyzer, uri):
         assert is_empty(request())
 
 
-@pytest.mark.parametrize("uri", BAD_ESCAPES)
-def test_bad_percent_escape_raises_value_error(analyzer, workspace, uri):
+# Each URI the engine refuses, with the message it gives.
+REFUSED_URIS = [(uri, "percent-encoding") for uri in BAD_ESCAPES] + [
+    (uri, "NUL byte") for uri in ["file:///tmp/a%00.zan", "file:///tmp%00/a.zan", "file:///tmp/a\x00b.zan"]
+]
+
+
+@pytest.mark.parametrize("uri, message", REFUSED_URIS)
+def test_refused_uri_raises_value_error(analyzer, workspace, uri, message):
     workspace.write("a.zan", ".Section A\n")
     analyzer.load_workspace(workspace.uri())
     requests = uri_requests(analyzer, uri) + [
         lambda: analyzer.load_workspace(uri),
         lambda: analyzer.open_document(doc(uri)),
         lambda: analyzer.rename_files([(uri, workspace.uri("b.zan"))]),
+        lambda: analyzer.rename_files([(workspace.uri("a.zan"), uri)]),
         lambda: analyzer.did_delete_files([uri]),
     ]
     for request in requests:
-        with pytest.raises(ValueError, match="percent-encoding"):
+        with pytest.raises(ValueError, match=message):
             request()
     # The registry is untouched.
     assert analyzer.folding_ranges(doc(workspace.uri("a.zan")))
