@@ -131,6 +131,12 @@ Extent extentOf(TSNode node, uint32_t byteOffset, uint32_t lineOffset) {
     return Extent{byteOffset + ts_node_start_byte(node), byteOffset + ts_node_end_byte(node), start, end};
 }
 
+// A node of no width is no token: the parser puts one where a node is missing
+// (an include whose file name is not written has an empty file name).
+bool coversNoText(TSNode node) {
+    return ts_node_start_byte(node) == ts_node_end_byte(node);
+}
+
 // Appends the token of one captured node. Editors do not all accept tokens
 // that span lines, so a node covering several lines becomes one token per
 // line: the first from the node's start to the end of that line, the middle
@@ -222,6 +228,9 @@ std::vector<int> Highlighter::semanticTokens(const TextDocumentIdentifier& textD
 void Highlighter::addZantherNodes(ZantherDocument* document, std::vector<NodeInfo>& nodes) {
     const TSQuery* zantherQuery = query(zantherHighlightQuery);
     forEachCapture(zantherQuery, document->rootNode(), [&](const TSQueryCapture& capture) {
+        if (coversNoText(capture.node)) {
+            return;
+        }
         appendPerLine(nodes, document->source, extentOf(capture.node, 0, 0), captureName(zantherQuery, capture));
     });
 }
@@ -234,6 +243,9 @@ void Highlighter::addMetaBlocksNodes(ZantherDocument* document, std::vector<Node
         TSQueryMatch match;
         while (ts_query_cursor_next_match(cursor.get(), &match)) {
             for (uint16_t i = 0; i < match.capture_count; ++i) {
+                if (coversNoText(match.captures[i].node)) {
+                    continue;
+                }
                 const Extent extent = extentOf(match.captures[i].node, metaBlock->byteOffset, metaBlock->lineOffset);
                 appendPerLine(nodes, document->source, extent, captureName(yamlQuery, match.captures[i]));
             }
