@@ -1,6 +1,8 @@
 // File renames and deletions reported by the host: registry moves, include
 // rewriting, and forgetting deleted documents.
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,46 +12,37 @@
 #include "document/DialectedZantherDocument.h"
 #include "document/utils.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
 constexpr const char* zanExtension = ".zan";
 
-// Takes the document registered under `path` out of the registry; null when
-// none is.
-std::unique_ptr<DialectedZantherDocument> takeDocument(ZantherAnalyzer& analyzer, const std::string& path) {
-    const auto projectKey = analyzer.docToProject.find(path);
-    if (projectKey == analyzer.docToProject.end()) {
-        return nullptr;
+// Whether `path` lies in `folder` or below it, compared element by element.
+bool isBelow(const fs::path& path, const fs::path& folder) {
+    auto element = path.begin();
+    for (const fs::path& folderElement : folder) {
+        if (element == path.end() || *element != folderElement) {
+            return false;
+        }
+        ++element;
     }
-    const auto project = analyzer.projects.find(projectKey->second);
-    if (project == analyzer.projects.end()) {
-        return nullptr;
-    }
-    const auto entry = project->second.find(path);
-    if (entry == project->second.end() || !entry->second) {
-        return nullptr;
-    }
-    std::unique_ptr<DialectedZantherDocument> document = std::move(entry->second);
-    project->second.erase(entry);
-    analyzer.docToProject.erase(projectKey);
-    return document;
+    return true;
 }
 
-// Moves a registered document to `newPath` in the project that holds
-// `newUri`. The document is taken out before it is put back, so a move onto
-// its own path keeps it. False when nothing is registered under `oldPath`.
-bool moveDocument(ZantherAnalyzer& analyzer, const std::string& oldPath, const std::string& newPath,
-                  const std::string& newUri) {
-    const auto projectFolder = analyzer.findProjectFolder(newUri);
-    const std::string newProject = projectFolder ? projectFolder->string() : std::string();
-    std::unique_ptr<DialectedZantherDocument> document = takeDocument(analyzer, oldPath);
-    if (!document) {
-        return false;
+// The projects a document moved to `newPath` belongs to: those it was in
+// that still hold its new path (nested project folders), then `newProject`,
+// its own.
+std::vector<std::string> projectsAfterMove(const std::vector<std::string>& before, const std::string& newPath,
+                                           const std::string& newProject) {
+    std::vector<std::string> after;
+    for (const std::string& project : before) {
+        if (!project.empty() && project != newProject && isBelow(newPath, project)) {
+            after.push_back(project);
+        }
     }
-    document->documentPath = newPath;
-    analyzer.projects[newProject][newPath] = std::move(document);
-    analyzer.docToProject[newPath] = newProject;
-    return true;
+    after.push_back(newProject);
+    return after;
 }
 
 }  // namespace
@@ -66,9 +59,16 @@ WorkspaceEdit ZantherAnalyzer::renameFiles(const std::vector<std::pair<std::stri
             deleteDocument(oldUri);
             continue;
         }
-        if (moveDocument(*this, oldPath, newPath, newUri)) {
-            moves.emplace_back(std::move(oldPath), std::move(newPath));
+        const auto projectFolder = findProjectFolder(newUri);
+        Registration moving = takeOut(oldPath);
+        if (!moving.document) {
+            continue;
         }
+        moving.document->documentPath = newPath;
+        moving.projects =
+            projectsAfterMove(moving.projects, newPath, projectFolder ? projectFolder->string() : std::string());
+        putIn(newPath, std::move(moving));
+        moves.emplace_back(std::move(oldPath), std::move(newPath));
     }
     return navigator->refactorDocumentReferences(moves);
 }
@@ -86,17 +86,8 @@ void ZantherAnalyzer::deleteDocument(const std::string& uri) {
     }
 }
 
-// The project entry stays, even when it becomes empty.
+// Every project that holds the document forgets it; the project entries stay,
+// even when they become empty.
 void ZantherAnalyzer::deleteDocument(DialectedZantherDocument* document) {
-    const std::string path = document->documentPath.string();
-    std::string projectKey;
-    const auto owner = docToProject.find(path);
-    if (owner != docToProject.end()) {
-        projectKey = owner->second;
-        docToProject.erase(owner);
-    }
-    const auto project = projects.find(projectKey);
-    if (project != projects.end()) {
-        project->second.erase(path);
-    }
+    takeOut(document->documentPath.string());
 }

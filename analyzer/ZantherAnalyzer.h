@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -63,12 +64,21 @@ public:
     void deleteDocument(const std::string& uri);
     void deleteDocument(DialectedZantherDocument* document);
 
-    using DocumentMap = std::unordered_map<std::string, std::unique_ptr<DialectedZantherDocument>>;
+    // One document per path, however many projects hold it: project folders
+    // nested in one another each hold the documents below the inner one, and
+    // all of them must see its changes, its move and its deletion.
+    struct Registration {
+        std::unique_ptr<DialectedZantherDocument> document;
+        // The project folders that hold it, in the order it joined them; the
+        // last is its own project, the one its cross-document features search.
+        std::vector<std::string> projects;
+    };
 
-    // Project folder -> (document path -> document); documents outside every
-    // project live under "".
-    std::unordered_map<std::string, DocumentMap> projects;
-    std::unordered_map<std::string, std::string> docToProject;
+    // Document path -> its document and projects.
+    std::unordered_map<std::string, Registration> documents;
+    // Project folder -> the paths of its documents; documents outside every
+    // project are under "".
+    std::unordered_map<std::string, std::unordered_set<std::string>> projects;
     std::unique_ptr<Parser> parser;
     std::unique_ptr<Hoverer> hoverer;
     std::unique_ptr<Highlighter> highlighter;
@@ -78,6 +88,15 @@ public:
     std::unique_ptr<Folder> folder;
     DialectManager* dialectManager = nullptr;
     std::filesystem::path workspaceRoot;
+
+    // Adds a registered document to one more project, which becomes its own.
+    void addToProject(const std::string& projectFolder, const std::string& documentPath);
+    // Takes the document registered under `documentPath` out of every project
+    // that holds it; a registration without document when none is.
+    Registration takeOut(const std::string& documentPath);
+    // Registers a document taken out under `documentPath` in its projects,
+    // replacing a document already registered there.
+    void putIn(const std::string& documentPath, Registration registration);
 
 private:
     // Frees the managers that neither the registry's documents nor the
