@@ -1,5 +1,6 @@
 // File renames and deletions reported by the host: registry moves, include
 // rewriting, and forgetting deleted documents.
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -17,6 +18,17 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* zanExtension = ".zan";
+
+// One pair of a rename, its URIs converted. A pair whose old path is no
+// ".zan" file moves nothing.
+struct Rename {
+    std::string oldPath;
+    std::string newPath;
+    // The project the document joins at its new path; none when the new path
+    // is no ".zan" file, so the document is forgotten.
+    std::optional<std::string> newProject;
+    ZantherAnalyzer::Registration moving;
+};
 
 // Whether `path` lies in `folder` or below it, compared element by element.
 bool isBelow(const fs::path& path, const fs::path& folder) {
@@ -47,28 +59,43 @@ std::vector<std::string> projectsAfterMove(const std::vector<std::string>& befor
 
 }  // namespace
 
+// The pairs of one call are one simultaneous move: every document is taken
+// out under its old path before any is put in under its new one, so swaps and
+// cycles of names lose nothing. A URI that cannot be converted fails the call
+// after the pairs before it have moved.
 WorkspaceEdit ZantherAnalyzer::renameFiles(const std::vector<std::pair<std::string, std::string>>& renames) {
+    std::vector<Rename> pending;
+    std::exception_ptr failure;
+    try {
+        for (const auto& [oldUri, newUri] : renames) {
+            Rename rename{utils::uriToPathString(oldUri), utils::uriToPathString(newUri), std::nullopt, {}};
+            if (!utils::endsWith(rename.oldPath, zanExtension)) {
+                continue;  // folders and other files
+            }
+            if (utils::endsWith(rename.newPath, zanExtension)) {
+                const auto projectFolder = findProjectFolder(newUri);
+                rename.newProject = projectFolder ? projectFolder->string() : std::string();
+            }
+            pending.push_back(std::move(rename));
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    for (Rename& rename : pending) {
+        rename.moving = takeOut(rename.oldPath);
+    }
     std::vector<std::pair<std::string, std::string>> moves;
-    for (const auto& [oldUri, newUri] : renames) {
-        std::string oldPath = utils::uriToPathString(oldUri);
-        std::string newPath = utils::uriToPathString(newUri);
-        if (!utils::endsWith(oldPath, zanExtension)) {
-            continue;
+    for (Rename& rename : pending) {
+        if (!rename.moving.document || !rename.newProject) {
+            continue;  // nothing registered, or forgotten
         }
-        if (!utils::endsWith(newPath, zanExtension)) {
-            deleteDocument(oldUri);
-            continue;
-        }
-        const auto projectFolder = findProjectFolder(newUri);
-        Registration moving = takeOut(oldPath);
-        if (!moving.document) {
-            continue;
-        }
-        moving.document->documentPath = newPath;
-        moving.projects =
-            projectsAfterMove(moving.projects, newPath, projectFolder ? projectFolder->string() : std::string());
-        putIn(newPath, std::move(moving));
-        moves.emplace_back(std::move(oldPath), std::move(newPath));
+        rename.moving.document->documentPath = rename.newPath;
+        rename.moving.projects = projectsAfterMove(rename.moving.projects, rename.newPath, *rename.newProject);
+        putIn(rename.newPath, std::move(rename.moving));
+        moves.emplace_back(std::move(rename.oldPath), std::move(rename.newPath));
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
     }
     return navigator->refactorDocumentReferences(moves);
 }

@@ -188,3 +188,49 @@ def test_uris_that_are_not_files_fail_after_the_earlier_entries(workspace, analy
         else:
             analyzer.did_delete_files([workspace.uri("a.zan"), "untitled:1"])
     assert registered(analyzer, workspace, "a.zan") is None
+
+
+def own_label(analyzer, workspace, name):
+    """The labels "@" completion offers in a document of its own project."""
+    context = quarn.CompletionContext(quarn.CompletionTriggerKind.TriggerCharacter, "@")
+    items = analyzer.complete(quarn.CompletionParams(doc(workspace.uri(name)), pos(0, 0), context))
+    return sorted(item.label for item in items)
+
+
+def labelled(label):
+    return f".Section {label.upper()}\n  label: {label}\n\nText.\n"
+
+
+@pytest.mark.parametrize(
+    "names, moves, after",
+    [
+        (["a", "b"], [("a", "b"), ("b", "a")], {"a": "b", "b": "a"}),
+        (["a", "b", "c"], [("a", "b"), ("b", "c"), ("c", "a")], {"a": "c", "b": "a", "c": "b"}),
+        (["a", "b"], [("b", "c"), ("a", "b")], {"b": "a", "c": "b"}),
+        (["a", "b"], [("a", "b"), ("b", "x.txt")], {"b": "a"}),
+        (["a", "b"], [("b", "x.txt"), ("a", "b")], {"b": "a"}),
+        (["a", "b"], [("a", "a"), ("b", "b")], {"a": "a", "b": "b"}),
+    ],
+    ids=["swap", "three-way-cycle", "chain", "onto-a-forgotten-name", "forgotten-first", "onto-themselves"],
+)
+def test_the_pairs_of_one_call_move_at_once(workspace, analyzer, names, moves, after):
+    """No document is lost: each ends under its new name with its own text."""
+    # One document per project folder, so the labels of a project name its document.
+    for name in names:
+        workspace.write(f"{name}/Zanfile", "")
+        workspace.write(f"{name}/doc.zan", labelled(name))
+    analyzer.load_workspace(workspace.uri())
+
+    def target(name):
+        return name if name.endswith(".txt") else f"{name}/doc.zan"
+
+    analyzer.rename_files([(workspace.uri(target(old)), workspace.uri(target(new))) for old, new in moves])
+    for name in set(names) | set(after):
+        assert own_label(analyzer, workspace, f"{name}/doc.zan") == ([after[name]] if name in after else []), name
+
+
+def test_swap_rewrites_each_include_to_the_other_name(workspace, analyzer):
+    marked = load(workspace, analyzer, {"a.zan": BODY, "b.zan": BODY, "main.zan": ".include [[a.zan]]\n.include [[b.zan]]\n"})
+    edits = rename_files(analyzer, workspace, ("a.zan", "b.zan"), ("b.zan", "a.zan"))
+    a_range, b_range = marked["main.zan"].ranges
+    assert edits == {workspace.uri("main.zan"): [(a_range, "b.zan"), (b_range, "a.zan")]}
