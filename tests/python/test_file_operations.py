@@ -234,3 +234,45 @@ def test_swap_rewrites_each_include_to_the_other_name(workspace, analyzer):
     edits = rename_files(analyzer, workspace, ("a.zan", "b.zan"), ("b.zan", "a.zan"))
     a_range, b_range = marked["main.zan"].ranges
     assert edits == {workspace.uri("main.zan"): [(a_range, "b.zan"), (b_range, "a.zan")]}
+
+
+@pytest.mark.parametrize(
+    "files, moves, texts",
+    [
+        (
+            {"main.zan": ".include [[a.zan]]\n", "a.zan": BODY, "x.zan": ".include [[main.zan]]\n"},
+            [("main.zan", "sub/main.zan"), ("a.zan", "other/a.zan")],
+            {("main.zan", "sub/main.zan"): ["../other/a.zan"], ("x.zan", "x.zan"): ["sub/main.zan"]},
+        ),
+        (
+            {"main.zan": ".include [[a.zan]]\n", "a.zan": BODY, "x.zan": ".include [[main.zan]]\n"},
+            [("a.zan", "other/a.zan"), ("main.zan", "sub/main.zan")],
+            {("main.zan", "sub/main.zan"): ["../other/a.zan"], ("x.zan", "x.zan"): ["sub/main.zan"]},
+        ),
+        (
+            {"main.zan": ".include [[a.zan]]\n", "a.zan": BODY},
+            [("main.zan", "sub/main.zan"), ("a.zan", "sub/a.zan")],
+            {("main.zan", "sub/main.zan"): ["a.zan"]},
+        ),
+        (
+            {"main.zan": ".include [[sub/a.zan]]\n", "sub/a.zan": ".include [[../main.zan]]\n"},
+            [("sub/a.zan", "a.zan"), ("main.zan", "deep/er/main.zan")],
+            {("main.zan", "deep/er/main.zan"): ["../../a.zan"], ("sub/a.zan", "a.zan"): ["deep/er/main.zan"]},
+        ),
+        (
+            {"main.zan": ".include a.zan\n", "a.zan": BODY},
+            [("main.zan", "sub/main.zan")],
+            {},
+        ),
+    ],
+    ids=["with-its-include", "include-moved-first", "into-one-folder", "including-each-other", "alone"],
+)
+def test_includes_of_documents_moved_in_the_same_call(workspace, analyzer, files, moves, texts):
+    """Each include is read against the folders as they were before the call and
+    rewritten to where its target goes, under the document's new URI. A moved
+    document's includes of files that stay are left as they are."""
+    marked = load(workspace, analyzer, files)
+    expected = {
+        workspace.uri(new): list(zip(marked[old].ranges, new_texts)) for (old, new), new_texts in texts.items()
+    }
+    assert rename_files(analyzer, workspace, *moves) == expected
