@@ -1,5 +1,6 @@
 // File renames and deletions reported by the host: registry moves, include
 // rewriting, and forgetting deleted documents.
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -19,17 +20,6 @@ namespace {
 
 constexpr const char* zanExtension = ".zan";
 
-// One pair of a rename, its URIs converted. A pair whose old path is no
-// ".zan" file moves nothing.
-struct Rename {
-    std::string oldPath;
-    std::string newPath;
-    // The project the document joins at its new path; none when the new path
-    // is no ".zan" file, so the document is forgotten.
-    std::optional<std::string> newProject;
-    ZantherAnalyzer::Registration moving;
-};
-
 // Whether `path` lies in `folder` or below it, compared element by element.
 bool isBelow(const fs::path& path, const fs::path& folder) {
     auto element = path.begin();
@@ -42,15 +32,33 @@ bool isBelow(const fs::path& path, const fs::path& folder) {
     return true;
 }
 
-// The projects a document moved to `newPath` belongs to: those it was in
-// that still hold its new path (nested project folders), then `newProject`,
+std::string withoutTrailingSlashes(const std::string& path) {
+    return path.substr(0, path.find_last_not_of('/') + 1);
+}
+
+// Where `path` goes when `oldFolder` is renamed to `newFolder`: unchanged
+// unless it is that folder or lies below it.
+std::string movedWithFolder(const std::string& path, const std::string& oldFolder, const std::string& newFolder) {
+    if (oldFolder.empty() || path.empty() || !isBelow(path, oldFolder)) {
+        return path;
+    }
+    if (path == oldFolder) {
+        return newFolder;
+    }
+    return (fs::path(newFolder) / fs::path(path).lexically_relative(oldFolder)).string();
+}
+
+// The projects a moved document belongs to: those it was in (moved with
+// their folder) that still hold its new path, nested project folders, then
 // its own.
 std::vector<std::string> projectsAfterMove(const std::vector<std::string>& before, const std::string& newPath,
-                                           const std::string& newProject) {
+                                           const std::string& newProject, const std::string& oldFolder,
+                                           const std::string& newFolder) {
     std::vector<std::string> after;
     for (const std::string& project : before) {
-        if (!project.empty() && project != newProject && isBelow(newPath, project)) {
-            after.push_back(project);
+        const std::string moved = movedWithFolder(project, oldFolder, newFolder);
+        if (!moved.empty() && moved != newProject && isBelow(newPath, moved)) {
+            after.push_back(moved);
         }
     }
     after.push_back(newProject);
@@ -61,22 +69,21 @@ std::vector<std::string> projectsAfterMove(const std::vector<std::string>& befor
 
 // The pairs of one call are one simultaneous move: every document is taken
 // out under its old path before any is put in under its new one, so swaps and
-// cycles of names lose nothing. A URI that cannot be converted fails the call
-// after the pairs before it have moved.
+// cycles of names lose nothing. A pair names a file or a folder: the
+// documents registered below a renamed folder move with it. A URI that
+// cannot be converted fails the call after the pairs before it have moved.
 WorkspaceEdit ZantherAnalyzer::renameFiles(const std::vector<std::pair<std::string, std::string>>& renames) {
+    std::vector<std::string> registeredPaths;
+    registeredPaths.reserve(documents.size());
+    for (const auto& [path, registration] : documents) {
+        registeredPaths.push_back(path);
+    }
+    std::sort(registeredPaths.begin(), registeredPaths.end());
     std::vector<Rename> pending;
     std::exception_ptr failure;
     try {
         for (const auto& [oldUri, newUri] : renames) {
-            Rename rename{utils::uriToPathString(oldUri), utils::uriToPathString(newUri), std::nullopt, {}};
-            if (!utils::endsWith(rename.oldPath, zanExtension)) {
-                continue;  // folders and other files
-            }
-            if (utils::endsWith(rename.newPath, zanExtension)) {
-                const auto projectFolder = findProjectFolder(newUri);
-                rename.newProject = projectFolder ? projectFolder->string() : std::string();
-            }
-            pending.push_back(std::move(rename));
+            addRenamesOfPair(utils::uriToPathString(oldUri), utils::uriToPathString(newUri), registeredPaths, pending);
         }
     } catch (...) {
         failure = std::current_exception();
@@ -90,7 +97,8 @@ WorkspaceEdit ZantherAnalyzer::renameFiles(const std::vector<std::pair<std::stri
             continue;  // nothing registered, or forgotten
         }
         rename.moving.document->documentPath = rename.newPath;
-        rename.moving.projects = projectsAfterMove(rename.moving.projects, rename.newPath, *rename.newProject);
+        rename.moving.projects = projectsAfterMove(rename.moving.projects, rename.newPath, *rename.newProject,
+                                                   rename.oldFolder, rename.newFolder);
         putIn(rename.newPath, std::move(rename.moving));
         moves.emplace_back(std::move(rename.oldPath), std::move(rename.newPath));
     }
@@ -98,6 +106,43 @@ WorkspaceEdit ZantherAnalyzer::renameFiles(const std::vector<std::pair<std::stri
         std::rethrow_exception(failure);
     }
     return navigator->refactorDocumentReferences(moves);
+}
+
+// A ".zan" path moves its document, or forgets it when the new name is no
+// ".zan" file; any path moves the documents registered below it, names kept.
+// `registeredPaths` are the paths of all documents, sorted: those below a
+// folder follow one another.
+void ZantherAnalyzer::addRenamesOfPair(const std::string& oldPath, const std::string& newPath,
+                                       const std::vector<std::string>& registeredPaths,
+                                       std::vector<Rename>& pending) const {
+    if (utils::endsWith(oldPath, zanExtension)) {
+        std::optional<std::string> newProject;
+        if (utils::endsWith(newPath, zanExtension)) {
+            newProject = projectKeyOf(newPath);
+        }
+        pending.push_back(Rename{oldPath, newPath, std::move(newProject), "", "", {}});
+    }
+    const std::string oldFolder = withoutTrailingSlashes(oldPath);
+    const std::string newFolder = withoutTrailingSlashes(newPath);
+    if (oldFolder.empty()) {
+        return;  // no folder, or the root
+    }
+    const std::string prefix = oldFolder + '/';
+    for (auto below = std::lower_bound(registeredPaths.begin(), registeredPaths.end(), prefix);
+         below != registeredPaths.end() && below->compare(0, prefix.size(), prefix) == 0; ++below) {
+        const std::string movedPath = movedWithFolder(*below, oldFolder, newFolder);
+        // A project folder inside the renamed folder goes with it; its marker
+        // is not at the new place until the folder has moved on disk.
+        const std::string& ownProject = documents.at(*below).projects.back();
+        const std::string movedProject = movedWithFolder(ownProject, oldFolder, newFolder);
+        const std::string newProject = movedProject != ownProject ? movedProject : projectKeyOf(movedPath);
+        pending.push_back(Rename{*below, movedPath, newProject, oldFolder, newFolder, {}});
+    }
+}
+
+std::string ZantherAnalyzer::projectKeyOf(const std::string& documentPath) const {
+    const auto projectFolder = findProjectFolderOf(documentPath);
+    return projectFolder ? projectFolder->string() : std::string();
 }
 
 void ZantherAnalyzer::didDeleteFiles(const std::vector<std::string>& uris) {

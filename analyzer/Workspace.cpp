@@ -113,8 +113,12 @@ void ZantherAnalyzer::putIn(const std::string& documentPath, Registration regist
 }
 
 std::optional<fs::path> ZantherAnalyzer::findProjectFolder(const std::string& uri) const {
+    return findProjectFolderOf(utils::uriToPathString(uri));
+}
+
+std::optional<fs::path> ZantherAnalyzer::findProjectFolderOf(const fs::path& documentPath) const {
     const fs::path workspaceParent = workspaceRoot.parent_path();
-    fs::path current = fs::path(utils::uriToPathString(uri)).parent_path();
+    fs::path current = documentPath.parent_path();
     for (;;) {
         const fs::path parent = current.parent_path();
         if (current == workspaceParent || current == parent) {

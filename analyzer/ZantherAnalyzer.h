@@ -57,6 +57,7 @@ public:
 
     // Workspace operations.
     std::optional<std::filesystem::path> findProjectFolder(const std::string& uri) const;
+    std::optional<std::filesystem::path> findProjectFolderOf(const std::filesystem::path& documentPath) const;
     std::vector<std::filesystem::path> findProjectFolders(const std::filesystem::path& folder) const;
     std::vector<std::filesystem::path> findAllZanFiles(const std::filesystem::path& folder) const;
     void loadDocument(const std::string& projectFolder, const std::string& documentPath);
@@ -99,6 +100,26 @@ public:
     void putIn(const std::string& documentPath, Registration registration);
 
 private:
+    // One document to move in a call of renameFiles.
+    struct Rename {
+        std::string oldPath;
+        std::string newPath;
+        // The project it joins at its new path; none when the new path is no
+        // ".zan" file, so the document is forgotten.
+        std::optional<std::string> newProject;
+        // The renamed folder it moves with, old and new path; empty when the
+        // pair names the document itself.
+        std::string oldFolder;
+        std::string newFolder;
+        Registration moving;
+    };
+
+    // The documents one (old path, new path) pair of renameFiles moves.
+    void addRenamesOfPair(const std::string& oldPath, const std::string& newPath,
+                          const std::vector<std::string>& registeredPaths, std::vector<Rename>& pending) const;
+    // The key of the project a document at `documentPath` joins.
+    std::string projectKeyOf(const std::string& documentPath) const;
+
     // Frees the managers that neither the registry's documents nor the
     // analyzer use any more.
     void releaseUnusedDialectManagers();

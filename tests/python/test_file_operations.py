@@ -138,12 +138,11 @@ def test_moving_into_another_project_rewrites_only_that_project(workspace, analy
     [
         ("a.zan", "a.txt", {"main.zan", "sub/b.zan"}),
         ("notes.txt", "notes.zan", {"main.zan", "a.zan", "sub/b.zan"}),
-        ("sub", "moved", {"main.zan", "a.zan", "sub/b.zan"}),
         ("missing.zan", "b.zan", {"main.zan", "a.zan", "sub/b.zan"}),
         ("A.zan", "b.zan", {"main.zan", "a.zan", "sub/b.zan"}),
         ("a.ZAN", "b.zan", {"main.zan", "a.zan", "sub/b.zan"}),
     ],
-    ids=["zan-to-txt", "txt-to-zan", "folder", "unregistered", "other-case-name", "other-case-extension"],
+    ids=["zan-to-txt", "txt-to-zan", "unregistered", "other-case-name", "other-case-extension"],
 )
 def test_renames_that_move_no_document(workspace, analyzer, old, new, after):
     workspace.write("notes.txt", BODY)
@@ -276,3 +275,49 @@ def test_includes_of_documents_moved_in_the_same_call(workspace, analyzer, files
         workspace.uri(new): list(zip(marked[old].ranges, new_texts)) for (old, new), new_texts in texts.items()
     }
     assert rename_files(analyzer, workspace, *moves) == expected
+
+
+@pytest.mark.parametrize(
+    "files_listed, slash", [(False, ""), (True, ""), (False, "/")], ids=["folder", "files-listed-too", "slashes"]
+)
+def test_renaming_a_folder_moves_the_documents_below_it(workspace, analyzer, files_listed, slash):
+    """Some editors list the files below a renamed folder as well: they move once."""
+    marked = load(
+        workspace,
+        analyzer,
+        {
+            "main.zan": ".include [[sub/deep/b.zan]]\n",
+            "sub/deep/b.zan": ".include [[../c.zan]]\n",
+            "sub/c.zan": BODY,
+            "subway.zan": BODY,
+        },
+    )
+    files = [("sub/deep/b.zan", "moved/here/deep/b.zan"), ("sub/c.zan", "moved/here/c.zan")]
+    folder = [(workspace.uri("sub") + slash, workspace.uri("moved/here") + slash)]
+    listed = [(workspace.uri(old), workspace.uri(new)) for old, new in files] if files_listed else []
+    edits = edits_of(analyzer.rename_files(folder + listed))
+    assert edits == {
+        workspace.uri("main.zan"): [(marked["main.zan"].ranges[0], "moved/here/deep/b.zan")],
+        # Still right after the move; written again in the relative form.
+        workspace.uri("moved/here/deep/b.zan"): [(marked["sub/deep/b.zan"].ranges[0], "../c.zan")],
+    }
+    after = {"main.zan", "moved/here/deep/b.zan", "moved/here/c.zan", "subway.zan"}
+    assert registered(analyzer, workspace, "main.zan") == after
+    assert registered(analyzer, workspace, "sub/c.zan") is None
+
+
+def test_renaming_a_project_folder_keeps_its_project(workspace, analyzer):
+    """The marker is still at the old place when the rename is reported: the
+    project goes with the folder, nested projects too."""
+    workspace.write("book/Zanfile", "")
+    workspace.write("book/part/Zanfile", "")
+    load(workspace, analyzer, {"book/a.zan": BODY, "book/part/p.zan": BODY, "top.zan": BODY})
+    names = ["book/a.zan", "book/part/p.zan", "top.zan"]
+    before = {name: registered(analyzer, workspace, name) for name in names}
+    assert before["book/a.zan"] == {"book/a.zan", "book/part/p.zan"}
+
+    rename_files(analyzer, workspace, ("book", "novel"))
+    moved = lambda name: name.replace("book/", "novel/")  # noqa: E731
+    for name in names:
+        assert registered(analyzer, workspace, moved(name)) == {moved(other) for other in before[name]}, name
+    assert registered(analyzer, workspace, "book/a.zan") is None
