@@ -74,11 +74,6 @@ std::vector<std::string> projectsAfterMove(const std::vector<std::string>& befor
 // cannot be converted fails the call after the pairs before it have moved.
 WorkspaceEdit ZantherAnalyzer::renameFiles(const std::vector<std::pair<std::string, std::string>>& renames) {
     std::vector<std::string> registeredPaths;
-    registeredPaths.reserve(documents.size());
-    for (const auto& [path, registration] : documents) {
-        registeredPaths.push_back(path);
-    }
-    std::sort(registeredPaths.begin(), registeredPaths.end());
     std::vector<Rename> pending;
     std::exception_ptr failure;
     try {
@@ -110,11 +105,10 @@ WorkspaceEdit ZantherAnalyzer::renameFiles(const std::vector<std::pair<std::stri
 
 // A ".zan" path moves its document, or forgets it when the new name is no
 // ".zan" file; any path moves the documents registered below it, names kept.
-// `registeredPaths` are the paths of all documents, sorted: those below a
-// folder follow one another.
+// `registeredPaths` are the paths of all documents, sorted so that those
+// below a folder follow one another; filled on first use.
 void ZantherAnalyzer::addRenamesOfPair(const std::string& oldPath, const std::string& newPath,
-                                       const std::vector<std::string>& registeredPaths,
-                                       std::vector<Rename>& pending) const {
+                                       std::vector<std::string>& registeredPaths, std::vector<Rename>& pending) const {
     if (utils::endsWith(oldPath, zanExtension)) {
         std::optional<std::string> newProject;
         if (utils::endsWith(newPath, zanExtension)) {
@@ -124,8 +118,14 @@ void ZantherAnalyzer::addRenamesOfPair(const std::string& oldPath, const std::st
     }
     const std::string oldFolder = withoutTrailingSlashes(oldPath);
     const std::string newFolder = withoutTrailingSlashes(newPath);
-    if (oldFolder.empty()) {
-        return;  // no folder, or the root
+    if (oldFolder.empty() || documents.count(oldPath) != 0) {
+        return;  // the root, or a document: no folder
+    }
+    if (registeredPaths.empty()) {
+        for (const auto& [path, registration] : documents) {
+            registeredPaths.push_back(path);
+        }
+        std::sort(registeredPaths.begin(), registeredPaths.end());
     }
     const std::string prefix = oldFolder + '/';
     for (auto below = std::lower_bound(registeredPaths.begin(), registeredPaths.end(), prefix);

@@ -116,7 +116,7 @@ private:
 
     // The documents one (old path, new path) pair of renameFiles moves.
     void addRenamesOfPair(const std::string& oldPath, const std::string& newPath,
-                          const std::vector<std::string>& registeredPaths, std::vector<Rename>& pending) const;
+                          std::vector<std::string>& registeredPaths, std::vector<Rename>& pending) const;
     // The key of the project a document at `documentPath` joins.
     std::string projectKeyOf(const std::string& documentPath) const;
 
