@@ -118,7 +118,7 @@ void ZantherAnalyzer::addRenamesOfPair(const std::string& oldPath, const std::st
     }
     const std::string oldFolder = withoutTrailingSlashes(oldPath);
     const std::string newFolder = withoutTrailingSlashes(newPath);
-    if (oldFolder.empty() || documents.count(oldPath) != 0) {
+    if (oldFolder.empty() || newFolder.empty() || documents.count(oldPath) != 0) {
         return;  // the root, or a document: no folder
     }
     if (registeredPaths.empty()) {

@@ -321,3 +321,10 @@ def test_renaming_a_project_folder_keeps_its_project(workspace, analyzer):
     for name in names:
         assert registered(analyzer, workspace, moved(name)) == {moved(other) for other in before[name]}, name
     assert registered(analyzer, workspace, "book/a.zan") is None
+
+
+@pytest.mark.parametrize("uri", ["file://", "file:///"])
+def test_folder_renamed_to_the_root_or_nothing_moves_nothing(workspace, analyzer, uri):
+    load(workspace, analyzer, {"main.zan": BODY, "sub/b.zan": BODY})
+    assert edits_of(analyzer.rename_files([(workspace.uri("sub"), uri), ("file:///", workspace.uri("x"))])) == {}
+    assert registered(analyzer, workspace, "main.zan") == {"main.zan", "sub/b.zan"}
