@@ -1,5 +1,6 @@
 // The registry of projects and documents: loading the workspace, opening
 // and changing documents, and the lookups the components use.
+#include <algorithm>
 #include <stdexcept>
 #include <system_error>
 #include <unordered_set>
@@ -46,7 +47,7 @@ std::size_t countDocumentsToLoad(const ZantherAnalyzer& analyzer) {
     }
     for (const fs::path& file : analyzer.findAllZanFiles(analyzer.workspaceRoot)) {
         const std::string path = file.string();
-        if (analyzer.docToProject.count(path) == 0 && inProjects.count(path) == 0) {
+        if (analyzer.documents.count(path) == 0 && inProjects.count(path) == 0) {
             ++count;
         }
     }
@@ -55,24 +56,32 @@ std::size_t countDocumentsToLoad(const ZantherAnalyzer& analyzer) {
 
 }  // namespace
 
+// A file below nested project folders is read once, into the first project
+// walked, and joins the others as they are walked.
 void ZantherAnalyzer::loadWorkspace(const std::string& workspaceUri, const LoadProgress& progress) {
     workspaceRoot = utils::uriToPathString(workspaceUri);
     const std::size_t total = progress ? countDocumentsToLoad(*this) : 0;
-    std::size_t loaded = 0;
-    auto load = [&](const std::string& projectFolder, const std::string& documentPath) {
-        loadDocument(projectFolder, documentPath);
+    std::size_t done = 0;
+    auto reportProgress = [&] {
         if (progress) {
-            progress(++loaded, total);
+            progress(++done, total);
         }
     };
+    std::unordered_set<std::string> loaded;
     for (const fs::path& projectFolder : findProjectFolders(workspaceRoot)) {
         for (const fs::path& file : zanFilesBelow(projectFolder)) {
-            load(projectFolder.string(), file.string());
+            if (loaded.insert(file.string()).second) {
+                loadDocument(projectFolder.string(), file.string());
+            } else {
+                addToProject(projectFolder.string(), file.string());
+            }
+            reportProgress();
         }
     }
     for (const fs::path& file : findAllZanFiles(workspaceRoot)) {
-        if (docToProject.count(file.string()) == 0) {
-            load("", file.string());
+        if (documents.count(file.string()) == 0) {
+            loadDocument("", file.string());
+            reportProgress();
         }
     }
 }
@@ -100,13 +109,45 @@ void ZantherAnalyzer::loadDocument(const std::string& projectFolder, const std::
         throw std::runtime_error("No dialect is set: call set_dialect before loading documents");
     }
     auto document = std::make_unique<DialectedZantherDocument>(documentPath, parser.get(), dialectManager);
-    projects[projectFolder][documentPath] = std::move(document);
-    docToProject[documentPath] = projectFolder;
+    documents[documentPath].document = std::move(document);
+    addToProject(projectFolder, documentPath);
+}
+
+void ZantherAnalyzer::addToProject(const std::string& projectFolder, const std::string& documentPath) {
+    std::vector<std::string>& holders = documents.at(documentPath).projects;
+    holders.erase(std::remove(holders.begin(), holders.end(), projectFolder), holders.end());
+    holders.push_back(projectFolder);
+    projects[projectFolder].insert(documentPath);
+}
+
+ZantherAnalyzer::Registration ZantherAnalyzer::takeOut(const std::string& documentPath) {
+    const auto registered = documents.find(documentPath);
+    if (registered == documents.end()) {
+        return {};
+    }
+    Registration registration = std::move(registered->second);
+    documents.erase(registered);
+    for (const std::string& projectFolder : registration.projects) {
+        projects[projectFolder].erase(documentPath);
+    }
+    return registration;
+}
+
+void ZantherAnalyzer::putIn(const std::string& documentPath, Registration registration) {
+    takeOut(documentPath);
+    for (const std::string& projectFolder : registration.projects) {
+        projects[projectFolder].insert(documentPath);
+    }
+    documents[documentPath] = std::move(registration);
 }
 
 std::optional<fs::path> ZantherAnalyzer::findProjectFolder(const std::string& uri) const {
+    return findProjectFolderOf(utils::uriToPathString(uri));
+}
+
+std::optional<fs::path> ZantherAnalyzer::findProjectFolderOf(const fs::path& documentPath) const {
     const fs::path workspaceParent = workspaceRoot.parent_path();
-    fs::path current = fs::path(utils::uriToPathString(uri)).parent_path();
+    fs::path current = documentPath.parent_path();
     for (;;) {
         const fs::path parent = current.parent_path();
         if (current == workspaceParent || current == parent) {
@@ -122,7 +163,7 @@ std::optional<fs::path> ZantherAnalyzer::findProjectFolder(const std::string& ur
 
 void ZantherAnalyzer::openDocument(const TextDocumentIdentifier& textDocument) {
     const std::string path = utils::uriToPathString(textDocument.uri);
-    if (docToProject.count(path) != 0) {
+    if (documents.count(path) != 0) {
         return;
     }
     const auto projectFolder = findProjectFolder(textDocument.uri);
@@ -143,30 +184,22 @@ DialectedZantherDocument* ZantherAnalyzer::getDocumentByUri(const std::string& u
 }
 
 DialectedZantherDocument* ZantherAnalyzer::getDocument(const std::string& path) const {
-    const auto project = docToProject.find(path);
-    if (project == docToProject.end()) {
-        return nullptr;
-    }
-    const auto documents = projects.find(project->second);
-    if (documents == projects.end()) {
-        return nullptr;
-    }
-    const auto document = documents->second.find(path);
-    return document == documents->second.end() ? nullptr : document->second.get();
+    const auto registered = documents.find(path);
+    return registered == documents.end() ? nullptr : registered->second.document.get();
 }
 
 std::vector<DialectedZantherDocument*> ZantherAnalyzer::getDocumentsFromTheSameProject(
     const DialectedZantherDocument* document) const {
-    const auto project = docToProject.find(document->documentPath.string());
-    const std::string projectKey = project == docToProject.end() ? std::string() : project->second;
-    const auto documents = projects.find(projectKey);
-    if (documents == projects.end()) {
+    const auto registered = documents.find(document->documentPath.string());
+    const bool inAProject = registered != documents.end() && !registered->second.projects.empty();
+    const auto project = projects.find(inAProject ? registered->second.projects.back() : std::string());
+    if (project == projects.end()) {
         return {};
     }
     std::vector<DialectedZantherDocument*> result;
-    result.reserve(documents->second.size());
-    for (const auto& [path, projectDocument] : documents->second) {
-        result.push_back(projectDocument.get());
+    result.reserve(project->second.size());
+    for (const std::string& path : project->second) {
+        result.push_back(documents.at(path).document.get());
     }
     return result;
 }

@@ -60,6 +60,7 @@ ZantherAnalyzer::~ZantherAnalyzer() {
     referenceHoverer.reset();
     linker.reset();
     structureCompleter.reset();
+    documents.clear();
     projects.clear();
     dialectManager = nullptr;
     dialectManagers_.clear();
@@ -74,10 +75,8 @@ void ZantherAnalyzer::setDialect(const std::string& path) {
 
 void ZantherAnalyzer::releaseUnusedDialectManagers() {
     std::unordered_set<const DialectManager*> inUse{dialectManager};
-    for (const auto& [project, documents] : projects) {
-        for (const auto& [path, document] : documents) {
-            inUse.insert(document->dialectManager);
-        }
+    for (const auto& [path, registration] : documents) {
+        inUse.insert(registration.document->dialectManager);
     }
     auto unused = [&](const std::unique_ptr<DialectManager>& manager) { return inUse.count(manager.get()) == 0; };
     dialectManagers_.erase(std::remove_if(dialectManagers_.begin(), dialectManagers_.end(), unused),

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -97,6 +98,7 @@ public:
 
     // Workspace operations.
     std::optional<std::filesystem::path> findProjectFolder(const std::string& uri) const;
+    std::optional<std::filesystem::path> findProjectFolderOf(const std::filesystem::path& documentPath) const;
     std::vector<std::filesystem::path> findProjectFolders(const std::filesystem::path& folder) const;
     std::vector<std::filesystem::path> findAllZanFiles(const std::filesystem::path& folder) const;
     void loadDocument(const std::string& projectFolder, const std::string& documentPath);
@@ -104,12 +106,21 @@ public:
     void deleteDocument(const std::string& uri);
     void deleteDocument(DialectedZantherDocument* document);
 
-    using DocumentMap = std::unordered_map<std::string, std::unique_ptr<DialectedZantherDocument>>;
+    // One document per path, however many projects hold it: project folders
+    // nested in one another each hold the documents below the inner one, and
+    // all of them must see its changes, its move and its deletion.
+    struct Registration {
+        std::unique_ptr<DialectedZantherDocument> document;
+        // The project folders that hold it, in the order it joined them; the
+        // last is its own project, the one its cross-document features search.
+        std::vector<std::string> projects;
+    };
 
-    // Project folder -> (document path -> document); documents outside every
-    // project live under "".
-    std::unordered_map<std::string, DocumentMap> projects;
-    std::unordered_map<std::string, std::string> docToProject;
+    // Document path -> its document and projects.
+    std::unordered_map<std::string, Registration> documents;
+    // Project folder -> the paths of its documents; documents outside every
+    // project are under "".
+    std::unordered_map<std::string, std::unordered_set<std::string>> projects;
     std::unique_ptr<Parser> parser;
     std::unique_ptr<Hoverer> hoverer;
     std::unique_ptr<Highlighter> highlighter;
@@ -133,7 +144,36 @@ public:
     std::unique_ptr<ProjectChecker> projectChecker;
     std::unique_ptr<LabelLocator> labelLocator;
 
+    // Adds a registered document to one more project, which becomes its own.
+    void addToProject(const std::string& projectFolder, const std::string& documentPath);
+    // Takes the document registered under `documentPath` out of every project
+    // that holds it; a registration without document when none is.
+    Registration takeOut(const std::string& documentPath);
+    // Registers a document taken out under `documentPath` in its projects,
+    // replacing a document already registered there.
+    void putIn(const std::string& documentPath, Registration registration);
+
 private:
+    // One document to move in a call of renameFiles.
+    struct Rename {
+        std::string oldPath;
+        std::string newPath;
+        // The project it joins at its new path; none when the new path is no
+        // ".zan" file, so the document is forgotten.
+        std::optional<std::string> newProject;
+        // The renamed folder it moves with, old and new path; empty when the
+        // pair names the document itself.
+        std::string oldFolder;
+        std::string newFolder;
+        Registration moving;
+    };
+
+    // The documents one (old path, new path) pair of renameFiles moves.
+    void addRenamesOfPair(const std::string& oldPath, const std::string& newPath,
+                          std::vector<std::string>& registeredPaths, std::vector<Rename>& pending) const;
+    // The key of the project a document at `documentPath` joins.
+    std::string projectKeyOf(const std::string& documentPath) const;
+
     // Frees the managers that neither the registry's documents nor the
     // analyzer use any more.
     void releaseUnusedDialectManagers();

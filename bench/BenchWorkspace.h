@@ -153,7 +153,6 @@ struct Generated {
 
 inline Generated generate(int documents, int sections) {
     Generated generated;
-    // Registry keys made from URIs are lower case: so must the folder be.
     generated.root = fs::temp_directory_path() / ("quarn-bench-" + std::to_string(getpid()));
     fs::remove_all(generated.root);
     writeFile(generated.root / "Zanfile", "");

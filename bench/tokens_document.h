@@ -87,7 +87,6 @@ struct TokensWorkspace {
     TextDocumentIdentifier document;
 
     TokensWorkspace(const std::string& purpose, size_t targetBytes)
-        // Registry keys made from URIs are lower case: so must the folder be.
         : root(fs::temp_directory_path() / ("quarn-" + purpose + "-" + std::to_string(getpid()))),
           text(generateTokensDocument(targetBytes)),
           dialectPath((root / "dialect.yaml").string()),

@@ -6,6 +6,11 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <exception>
+#include <new>
+#include <stdexcept>
+#include <string_view>
+
 #include "analyzer/ZantherAnalyzer.h"
 #include "bindings/protocol.h"
 
@@ -24,6 +29,55 @@ void loadWorkspaceWithProgress(ZantherAnalyzer& analyzer, const std::string& wor
     };
     py::gil_scoped_release release;
     analyzer.loadWorkspace(workspaceUri, report);
+}
+
+// Raises `type` with the message decoded as UTF-8, each byte that is not
+// UTF-8 replaced: a path in a file-system error may hold any byte, and a
+// message Python cannot decode would surface as UnicodeDecodeError instead.
+void raiseWithMessage(PyObject* type, std::string_view message) {
+    PyObject* text = PyUnicode_DecodeUTF8(message.data(), static_cast<Py_ssize_t>(message.size()), "replace");
+    if (text == nullptr) {
+        return;  // the decoder's own error (memory) is set
+    }
+    PyErr_SetObject(type, text);
+    Py_DECREF(text);
+}
+
+template <typename Type>
+bool isA(const std::exception& error) {
+    return dynamic_cast<const Type*>(&error) != nullptr;
+}
+
+// The Python type of a C++ exception, as pybind11 maps the standard ones.
+PyObject* pythonTypeOf(const std::exception& error) {
+    if (isA<std::bad_alloc>(error)) {
+        return PyExc_MemoryError;
+    }
+    if (isA<std::out_of_range>(error)) {
+        return PyExc_IndexError;
+    }
+    if (isA<std::overflow_error>(error)) {
+        return PyExc_OverflowError;
+    }
+    if (isA<std::invalid_argument>(error) || isA<std::domain_error>(error) || isA<std::length_error>(error) ||
+        isA<std::range_error>(error)) {
+        return PyExc_ValueError;
+    }
+    return PyExc_RuntimeError;
+}
+
+// The binding's standard mapping of C++ exceptions, with messages made valid
+// UTF-8. Python's own errors and pybind11's conversions are left to pybind11.
+void translateEngineException(std::exception_ptr pending) {
+    try {
+        std::rethrow_exception(pending);
+    } catch (const py::error_already_set&) {
+        throw;
+    } catch (const py::builtin_exception&) {
+        throw;
+    } catch (const std::exception& error) {
+        raiseWithMessage(pythonTypeOf(error), error.what());
+    }
 }
 
 void bindAnalyzer(py::module_& m) {
@@ -223,6 +277,7 @@ PYBIND11_MODULE(quarn, m) {
     options.disable_function_signatures();
     options.disable_user_defined_docstrings();
     options.disable_enum_members_docstring();
+    py::register_exception_translator(&translateEngineException);
 
     bindAnalyzer(m);
     bindPositions(m);

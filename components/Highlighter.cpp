@@ -131,6 +131,12 @@ Extent extentOf(TSNode node, uint32_t byteOffset, uint32_t lineOffset) {
     return Extent{byteOffset + ts_node_start_byte(node), byteOffset + ts_node_end_byte(node), start, end};
 }
 
+// A node of no width is no token: the parser puts one where a node is missing
+// (an include whose file name is not written has an empty file name).
+bool coversNoText(TSNode node) {
+    return ts_node_start_byte(node) == ts_node_end_byte(node);
+}
+
 // Appends the token of one captured node. Editors do not all accept tokens
 // that span lines, so a node covering several lines becomes one token per
 // line: the first from the node's start to the end of that line, the middle
@@ -247,6 +253,9 @@ void Highlighter::addZantherNodes(ZantherDocument* document, std::vector<NodeInf
     const TSQuery* zantherQuery = query(zantherHighlightQuery);
     QueryCursorPtr cursor = newQueryCursor();
     forEachCaptureInRows(cursor.get(), zantherQuery, document->rootNode(), rows, 0, [&](const TSQueryCapture& capture) {
+        if (coversNoText(capture.node)) {
+            return;
+        }
         appendPerLine(nodes, document->source, capture.node, 0, 0, captureName(zantherQuery, capture));
     });
 }
@@ -262,6 +271,9 @@ void Highlighter::addMetaBlocksNodes(ZantherDocument* document, std::vector<Node
         }
         forEachCaptureInRows(cursor.get(), yamlQuery, root, rows, metaBlock->lineOffset,
                              [&](const TSQueryCapture& capture) {
+                                 if (coversNoText(capture.node)) {
+                                     return;
+                                 }
                                  appendPerLine(nodes, document->source, capture.node, metaBlock->byteOffset,
                                                metaBlock->lineOffset, captureName(yamlQuery, capture));
                              });

@@ -72,21 +72,23 @@ bool dialectDeclaresMetaKey(const DialectManager* dialectManager, const std::str
                        [&](const Reference& reference) { return reference.metaKey == metaKey; });
 }
 
-// The text that replaces an include naming `fileName` in a document of
-// `folder`, when the include names the file at `oldTarget` (canonical);
-// nothing when it names another file or cannot be resolved.
-std::optional<std::string> rewrittenInclude(const std::string& fileName, const fs::path& folder,
-                                            const fs::path& oldTarget, const fs::path& movedPath) {
+// The text that replaces an include naming `fileName` in a document that was
+// in `oldFolder` and is now in `newFolder`, when the include names the file at
+// `oldTarget` (canonical); nothing when it names another file or cannot be
+// resolved.
+std::optional<std::string> rewrittenInclude(const std::string& fileName, const fs::path& oldFolder,
+                                            const fs::path& newFolder, const fs::path& oldTarget,
+                                            const fs::path& movedPath) {
     fs::path include(fileName);
     if (!include.has_root_directory()) {
-        include = folder / include;
+        include = oldFolder / include;
     }
     std::error_code error;
     const fs::path target = fs::canonical(include, error);
     if (error || target != oldTarget) {
         return std::nullopt;
     }
-    const fs::path relative = fs::relative(movedPath, folder, error);
+    const fs::path relative = fs::relative(movedPath, newFolder, error);
     if (error) {
         return std::nullopt;
     }
@@ -268,15 +270,23 @@ WorkspaceEdit Navigator::rename(const RenameParams& params) {
 // ---------------------------------------------------------------------------
 // Include rewriting after file renames
 
+// Includes are read as they were written before the moves: a document moved
+// by the same call resolves them against its old folder, and each that names
+// a moved file is rewritten relative to the document's new folder.
 WorkspaceEdit Navigator::refactorDocumentReferences(const std::vector<std::pair<std::string, std::string>>& moves) {
+    std::unordered_map<std::string, std::string> oldPaths;
+    for (const auto& [oldPath, newPath] : moves) {
+        oldPaths[newPath] = oldPath;
+    }
     WorkspaceEdit edit;
     for (const auto& [oldPath, newPath] : moves) {
-        rewriteIncludesOfMove(edit, oldPath, newPath);
+        rewriteIncludesOfMove(edit, oldPath, newPath, oldPaths);
     }
     return edit;
 }
 
-void Navigator::rewriteIncludesOfMove(WorkspaceEdit& edit, const std::string& oldPath, const std::string& newPath) {
+void Navigator::rewriteIncludesOfMove(WorkspaceEdit& edit, const std::string& oldPath, const std::string& newPath,
+                                      const std::unordered_map<std::string, std::string>& oldPaths) {
     const DialectedZantherDocument* moved = analyzer->getDocument(newPath);
     if (moved == nullptr) {
         return;
@@ -290,9 +300,11 @@ void Navigator::rewriteIncludesOfMove(WorkspaceEdit& edit, const std::string& ol
     }
     for (const DialectedZantherDocument* document : analyzer->getDocumentsFromTheSameProject(moved)) {
         const fs::path folder = document->documentPath.parent_path();
+        const auto movedToo = oldPaths.find(document->documentPath.string());
+        const fs::path oldFolder = movedToo == oldPaths.end() ? folder : fs::path(movedToo->second).parent_path();
         for (const TSNode fileName : includeFileNames(*document)) {
             const std::optional<std::string> newText =
-                rewrittenInclude(document->getNodeText(fileName), folder, oldTarget, moved->documentPath);
+                rewrittenInclude(document->getNodeText(fileName), oldFolder, folder, oldTarget, moved->documentPath);
             if (newText) {
                 const Location location = locationOf(*document, fileName);
                 edit.add_change(location.uri, TextEdit(location.range, *newText));

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -56,8 +57,10 @@ public:
     static const QueryTable& queryStringsByName();
 
 private:
-    // Include edits of the documents of the moved document's project.
-    void rewriteIncludesOfMove(WorkspaceEdit& edit, const std::string& oldPath, const std::string& newPath);
+    // Include edits of the documents of the moved document's project;
+    // `oldPaths` maps the new path of each moved document to its old one.
+    void rewriteIncludesOfMove(WorkspaceEdit& edit, const std::string& oldPath, const std::string& newPath,
+                               const std::unordered_map<std::string, std::string>& oldPaths);
     // The file-name nodes of the document's includes, in document order.
     std::vector<TSNode> includeFileNames(const ZantherDocument& document) const;
     void appendFileNamesBelow(TSNode node, std::vector<TSNode>& fileNames) const;

@@ -89,9 +89,10 @@ std::vector<DocumentDiagnostics> ProjectChecker::checkProject(const TextDocument
 std::vector<DocumentDiagnostics> ProjectChecker::checkWorkspace() {
     const auto& projects = analyzer->symbolIndex->allProjects();
     std::map<std::string, std::pair<DialectedZantherDocument*, std::string>> byPath;
-    for (const auto& [path, projectKey] : analyzer->docToProject) {
-        if (DialectedZantherDocument* document = analyzer->getDocument(path)) {
-            byPath.emplace(path, std::make_pair(document, projectKey));
+    for (const auto& [path, registration] : analyzer->documents) {
+        if (registration.document != nullptr) {
+            const std::string projectKey = registration.projects.empty() ? std::string() : registration.projects.back();
+            byPath.emplace(path, std::make_pair(registration.document.get(), projectKey));
         }
     }
     std::vector<DocumentDiagnostics> results;

@@ -238,8 +238,11 @@ const std::vector<LabelEntry>* ProjectIndex::labelsOf(const std::string& key, co
 }
 
 std::string SymbolIndex::projectKeyOf(const DialectedZantherDocument* document) const {
-    const auto found = analyzer->docToProject.find(document->documentPath.string());
-    return found == analyzer->docToProject.end() ? std::string() : found->second;
+    const auto found = analyzer->documents.find(document->documentPath.string());
+    if (found == analyzer->documents.end() || found->second.projects.empty()) {
+        return std::string();
+    }
+    return found->second.projects.back();
 }
 
 const IndexedDocument* ProjectIndex::find(const DialectedZantherDocument* document) const {
@@ -275,8 +278,11 @@ ProjectIndex& SymbolIndex::syncProject(const std::string& projectKey) {
     const uint64_t round = ++round_;
     const auto registered = analyzer->projects.find(projectKey);
     if (registered != analyzer->projects.end()) {
-        for (const auto& [path, owned] : registered->second) {
-            const DialectedZantherDocument* document = owned.get();
+        for (const std::string& path : registered->second) {
+            const DialectedZantherDocument* document = analyzer->getDocument(path);
+            if (document == nullptr) {
+                continue;
+            }
             auto& indexed = project.documents[document];
             if (!indexed) {
                 indexed = std::make_unique<IndexedDocument>();

@@ -23,13 +23,18 @@ using ReferencesByName = std::unordered_map<std::string, std::vector<Reference>>
 
 // Refuses what yaml-cpp should not be given: a folder, which it would open and
 // then fail to read halfway through setting up (leaking its read buffer), is
-// reported as the unreadable file it is; a file too large to be a dialect is
-// refused before it is read. Anything else, a missing file included, is left to
-// yaml-cpp to report.
+// reported as the unreadable file it is; any other entry that is not a regular
+// file (a FIFO would block the open until a writer comes, a device may never
+// end) is refused; a file too large to be a dialect is refused before it is
+// read. Anything else, a missing file included, is left to yaml-cpp to report.
 void checkDialectFile(const std::string& path) {
     std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (std::filesystem::is_directory(status)) {
         throw YAML::BadFile(path);
+    }
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        throw std::runtime_error("Dialect file '" + path + "' is not a regular file.");
     }
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (!error && size > maxDialectFileBytes) {

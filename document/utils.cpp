@@ -43,10 +43,10 @@ std::string uriToPathString(std::string_view uri) {
         throw std::invalid_argument("URI does not start with 'file://'");
     }
     std::string path = percentDecode(uri.substr(scheme.size()));
-    for (char& c : path) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
+    // No file name holds a NUL, and the file system would read the path only
+    // up to it: the key would name another file.
+    if (path.find('\0') != std::string::npos) {
+        throw std::invalid_argument("URI path contains a NUL byte");
     }
     return path;
 }

@@ -16,8 +16,10 @@ namespace utils {
 // Decodes %XX escapes; throws std::invalid_argument when no hex digit can be read.
 std::string percentDecode(std::string_view text);
 
-// "file://" + path -> registry key: percent-decoded, ASCII letters lower-cased.
-// Throws std::invalid_argument("URI does not start with 'file://'").
+// "file://" + path -> registry key: the path percent-decoded, its case kept
+// (file names are case-sensitive).
+// Throws std::invalid_argument("URI does not start with 'file://'"), and for a
+// path that holds a NUL byte.
 std::string uriToPathString(std::string_view uri);
 
 // "file://" followed by the native path string, unchanged.

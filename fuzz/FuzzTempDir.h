@@ -1,6 +1,5 @@
 // A folder of the fuzz target's own under the system's temporary folder,
-// created on first use and removed when the process exits normally. Its name
-// is lower case, as the engine's registry keys made from URIs are.
+// created on first use and removed when the process exits normally.
 #pragma once
 
 #include <unistd.h>

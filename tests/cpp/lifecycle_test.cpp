@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -61,7 +62,7 @@ constexpr const char* partText =
     "  label: two\n"
     "  see: one\n";
 
-// A workspace in a lower-case temporary folder: a project "book" (with a
+// A workspace in a temporary folder: a project "book" (with a
 // Zanfile) holding two documents, one document outside every project, and two
 // dialect files beside the workspace.
 class Lifecycle : public ::testing::Test {
@@ -128,6 +129,43 @@ TEST_F(Lifecycle, FullLifeReleasesEverything) {
     analyzer->openDocument(document("workspace/book/chapter.zan"));
     EXPECT_NE(analyzer->getDocumentByUri(uri("workspace/book/chapter.zan")), nullptr);
     analyzer.reset();
+}
+
+bool holds(const std::vector<DialectedZantherDocument*>& documents, const DialectedZantherDocument* document) {
+    return std::find(documents.begin(), documents.end(), document) != documents.end();
+}
+
+// One document per path, shared by nested projects, handed from path to path
+// by simultaneous moves, a folder rename and a deletion.
+TEST_F(Lifecycle, NestedProjectsShareDocumentsThroughMovesAndDeletion) {
+    write("workspace/book/inner/Zanfile", "");
+    write("workspace/book/inner/i.zan", partText);
+    write("workspace/book/inner/j.zan", ".Section J\n");
+    ZantherAnalyzer analyzer;
+    analyzer.setDialect(path("dialect-a.yaml"));
+    analyzer.loadWorkspace(uri("workspace"));
+    const DialectedZantherDocument* chapter = analyzer.getDocumentByUri(uri("workspace/book/chapter.zan"));
+    DialectedZantherDocument* i = analyzer.getDocumentByUri(uri("workspace/book/inner/i.zan"));
+    DialectedZantherDocument* j = analyzer.getDocumentByUri(uri("workspace/book/inner/j.zan"));
+    ASSERT_TRUE(chapter != nullptr && i != nullptr && j != nullptr);
+    EXPECT_TRUE(holds(analyzer.getDocumentsFromTheSameProject(chapter), i));
+
+    analyzer.renameFiles({{uri("workspace/book/inner/i.zan"), uri("workspace/book/inner/j.zan")},
+                          {uri("workspace/book/inner/j.zan"), uri("workspace/book/inner/i.zan")}});
+    EXPECT_EQ(analyzer.getDocumentByUri(uri("workspace/book/inner/j.zan")), i);
+    EXPECT_EQ(analyzer.getDocumentByUri(uri("workspace/book/inner/i.zan")), j);
+    EXPECT_EQ(i->documentPath, path("workspace/book/inner/j.zan"));
+
+    analyzer.renameFiles({{uri("workspace/book/inner"), uri("workspace/book/part2")}});
+    EXPECT_EQ(analyzer.getDocumentByUri(uri("workspace/book/part2/j.zan")), i);
+    EXPECT_EQ(analyzer.getDocumentByUri(uri("workspace/book/inner/j.zan")), nullptr);
+    EXPECT_TRUE(holds(analyzer.getDocumentsFromTheSameProject(chapter), i));
+    EXPECT_TRUE(holds(analyzer.getDocumentsFromTheSameProject(i), j));
+
+    analyzer.didDeleteFiles({uri("workspace/book/part2/j.zan")});
+    EXPECT_EQ(analyzer.getDocumentByUri(uri("workspace/book/part2/j.zan")), nullptr);
+    EXPECT_FALSE(holds(analyzer.getDocumentsFromTheSameProject(chapter), i));
+    EXPECT_TRUE(holds(analyzer.getDocumentsFromTheSameProject(chapter), j));
 }
 
 TEST_F(Lifecycle, DestroyedWithDocumentsOfReplacedDialects) {

@@ -61,18 +61,18 @@ TEST(UtilsPercentDecodeErrors, NoHexDigitIsAnInvalidArgument) {
 
 class UtilsUriToPath : public testing::TestWithParam<Conversion> {};
 
-TEST_P(UtilsUriToPath, DecodesAndLowersAsciiLetters) {
+TEST_P(UtilsUriToPath, DecodesAndKeepsTheCase) {
     EXPECT_EQ(utils::uriToPathString(GetParam().input), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UtilsUriToPath,
-                         testing::Values(Conversion{"file:///Users/Me/My%20Notes/A.zan", "/users/me/my notes/a.zan"},
-                                         Conversion{"file://", ""}, Conversion{"file:///%41.ZAN", "/a.zan"},
-                                         // Neither a decoded nor a literal non-ASCII letter is lowered.
+                         testing::Values(Conversion{"file:///Users/Me/My%20Notes/A.zan", "/Users/Me/My Notes/A.zan"},
+                                         Conversion{"file://", ""}, Conversion{"file:///%41.ZAN", "/A.ZAN"},
+                                         Conversion{"file:///home/alice/%61.zan", "/home/alice/a.zan"},
                                          Conversion{"file:///%C3%89t%C3%A9", "/\xC3\x89t\xC3\xA9"},
-                                         Conversion{"file:///\xC3\x89T\xC3\x89.zan", "/\xC3\x89t\xC3\x89.zan"},
+                                         Conversion{"file:///\xC3\x89T\xC3\x89.zan", "/\xC3\x89T\xC3\x89.zan"},
                                          // No special treatment of a host, a query or a fragment.
-                                         Conversion{"file://Host/X?Q=1#Frag", "host/x?q=1#frag"},
+                                         Conversion{"file://Host/X?Q=1#Frag", "Host/X?Q=1#Frag"},
                                          Conversion{"file:///a%2Fb%25c", "/a/b%c"},
                                          Conversion{"file:///100%", "/100%"}));
 
@@ -83,6 +83,14 @@ TEST(UtilsUriToPathErrors, OnlyTheExactFileSchemeIsAccepted) {
             << uri;
     }
     EXPECT_THROW(utils::uriToPathString("file:///%zz.zan"), std::invalid_argument);
+}
+
+TEST(UtilsUriToPathErrors, APathWithANulByteIsRefused) {
+    const std::string uris[] = {"file:///a%00b.zan", "file:///a.zan%00", "file://%00", std::string("file:///a\0b", 11)};
+    for (const std::string& uri : uris) {
+        EXPECT_EQ(invalidArgumentMessage([&] { utils::uriToPathString(uri); }), "URI path contains a NUL byte")
+            << testing::PrintToString(uri);
+    }
 }
 
 TEST(UtilsPathToUri, PrefixesThePathUnchanged) {

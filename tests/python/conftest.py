@@ -94,16 +94,13 @@ class Workspace:
         return self.root / relative
 
     def uri(self, relative: str = "") -> str:
-        # Registry keys made from URIs are lower case; pytest's temp folders are too.
         return uri_of(self.root / relative) if relative else uri_of(self.root)
 
 
 @pytest.fixture
 def workspace():
-    # URIs become lower-case registry keys, so the folder's path must be lower
-    # case for walked and opened documents to meet (pytest's tmp_path is not).
-    root = Path(tempfile.mkdtemp(prefix="quarn-ws-"))
-    assert str(root) == str(root).lower()
+    # Capitals in the folder's name: paths keep their case from URI to file.
+    root = Path(tempfile.mkdtemp(prefix="quarn-Ws-"))
     yield Workspace(root)
     shutil.rmtree(root, ignore_errors=True)
 

@@ -1,6 +1,9 @@
 """Dialect files reach the engine through set_dialect; their errors reach
 Python as RuntimeError with the reader's or the format's message."""
 
+import os
+import subprocess
+import sys
 import textwrap
 
 import pytest
@@ -65,3 +68,33 @@ def test_failed_dialect_keeps_the_previous_one(tmp_path, dialect_path, workspace
     hover = engine.hover(quarn.TextDocumentPositionParams(quarn.TextDocumentIdentifier(workspace.uri("a.zan")),
                                                           quarn.Position(0, 2)))
     assert hover == "A chapter"
+
+
+SPECIAL_FILE_SCRIPT = """
+import os, sys
+import quarn
+path = sys.argv[1]
+if path != "/dev/zero":
+    os.mkfifo(path)
+try:
+    quarn.ZantherAnalyzer().set_dialect(path)
+except RuntimeError as error:
+    print(error)
+"""
+
+
+@pytest.mark.parametrize("special", ["fifo", "/dev/zero"])
+def test_dialect_that_is_no_regular_file_is_refused(tmp_path, special):
+    """Reading a FIFO waits for a writer, /dev/zero never ends. Run in a child
+    process so that a regression fails instead of hanging the suite."""
+    path = str(tmp_path / "dialect.yaml") if special == "fifo" else special
+    environment = dict(os.environ, PYTHONPATH=os.pathsep.join(sys.path))
+    try:
+        result = subprocess.run(
+            [sys.executable, "-c", SPECIAL_FILE_SCRIPT, path],
+            capture_output=True, text=True, timeout=60, env=environment,
+        )
+    except subprocess.TimeoutExpired:
+        pytest.fail("set_dialect blocked on a file that is not regular")
+    assert result.returncode == 0, result.stderr
+    assert result.stdout == f"Dialect file '{path}' is not a regular file.\n"

@@ -69,9 +69,9 @@ def expected_edits(workspace, marked, texts):
             {"main.zan": ["sub/deeper/b.zan", "sub/deeper/b.zan"]},
         ),
         (
-            {"a.zan": BODY, "main.zan": ".include [[a.zan]]\n"},
-            ("a.ZAN", "b.zan"),
-            {"main.zan": ["b.zan"]},
+            {"Sub/a.zan": BODY, "main.zan": ".include [[Sub/a.zan]]\n", "Sub/x.zan": ".include [[a.zan]]\n"},
+            ("Sub/a.zan", "Sub/B.zan"),
+            {"main.zan": ["Sub/B.zan"], "Sub/x.zan": ["B.zan"]},
         ),
         (
             {"a.zan": BODY, "main.zan": ".include [[a.zan]]\n.Section A\n", "x.zan": ".include [[a.zan]]\n  junk\n"},
@@ -80,7 +80,7 @@ def expected_edits(workspace, marked, texts):
         ),
     ],
     ids=[
-        "same-folder", "into-folder", "out-of-folder", "utf16-columns", "several-includes", "upper-case-extension",
+        "same-folder", "into-folder", "out-of-folder", "utf16-columns", "several-includes", "capitals-kept",
         "includes-in-syntax-errors",
     ],
 )
@@ -106,9 +106,9 @@ def test_rename_after_the_move_on_disk_moves_the_registry_only(workspace, analyz
 
 
 def test_rename_onto_the_same_path_keeps_the_document(workspace, analyzer):
-    # Only the case of the URI changes; both URIs name the same registry key.
+    # Only the spelling of the URI changes; both URIs name the same registry key.
     marked = load(workspace, analyzer, {"a.zan": BODY, "main.zan": ".include [[./a.zan]]\n"})
-    edits = edits_of(analyzer.rename_files([(workspace.uri("a.zan"), workspace.uri("A.zan"))]))
+    edits = edits_of(analyzer.rename_files([(workspace.uri("a.zan"), workspace.uri("%61.zan"))]))
     assert edits == expected_edits(workspace, marked, {"main.zan": ["a.zan"]})
     assert registered(analyzer, workspace, "a.zan") == {"a.zan", "main.zan"}
 
@@ -138,10 +138,11 @@ def test_moving_into_another_project_rewrites_only_that_project(workspace, analy
     [
         ("a.zan", "a.txt", {"main.zan", "sub/b.zan"}),
         ("notes.txt", "notes.zan", {"main.zan", "a.zan", "sub/b.zan"}),
-        ("sub", "moved", {"main.zan", "a.zan", "sub/b.zan"}),
         ("missing.zan", "b.zan", {"main.zan", "a.zan", "sub/b.zan"}),
+        ("A.zan", "b.zan", {"main.zan", "a.zan", "sub/b.zan"}),
+        ("a.ZAN", "b.zan", {"main.zan", "a.zan", "sub/b.zan"}),
     ],
-    ids=["zan-to-txt", "txt-to-zan", "folder", "unregistered"],
+    ids=["zan-to-txt", "txt-to-zan", "unregistered", "other-case-name", "other-case-extension"],
 )
 def test_renames_that_move_no_document(workspace, analyzer, old, new, after):
     workspace.write("notes.txt", BODY)
@@ -186,3 +187,144 @@ def test_uris_that_are_not_files_fail_after_the_earlier_entries(workspace, analy
         else:
             analyzer.did_delete_files([workspace.uri("a.zan"), "untitled:1"])
     assert registered(analyzer, workspace, "a.zan") is None
+
+
+def own_label(analyzer, workspace, name):
+    """The labels "@" completion offers in a document of its own project."""
+    context = quarn.CompletionContext(quarn.CompletionTriggerKind.TriggerCharacter, "@")
+    items = analyzer.complete(quarn.CompletionParams(doc(workspace.uri(name)), pos(0, 0), context))
+    return sorted(item.label for item in items)
+
+
+def labelled(label):
+    return f".Section {label.upper()}\n  label: {label}\n\nText.\n"
+
+
+@pytest.mark.parametrize(
+    "names, moves, after",
+    [
+        (["a", "b"], [("a", "b"), ("b", "a")], {"a": "b", "b": "a"}),
+        (["a", "b", "c"], [("a", "b"), ("b", "c"), ("c", "a")], {"a": "c", "b": "a", "c": "b"}),
+        (["a", "b"], [("b", "c"), ("a", "b")], {"b": "a", "c": "b"}),
+        (["a", "b"], [("a", "b"), ("b", "x.txt")], {"b": "a"}),
+        (["a", "b"], [("b", "x.txt"), ("a", "b")], {"b": "a"}),
+        (["a", "b"], [("a", "a"), ("b", "b")], {"a": "a", "b": "b"}),
+    ],
+    ids=["swap", "three-way-cycle", "chain", "onto-a-forgotten-name", "forgotten-first", "onto-themselves"],
+)
+def test_the_pairs_of_one_call_move_at_once(workspace, analyzer, names, moves, after):
+    """No document is lost: each ends under its new name with its own text."""
+    # One document per project folder, so the labels of a project name its document.
+    for name in names:
+        workspace.write(f"{name}/Zanfile", "")
+        workspace.write(f"{name}/doc.zan", labelled(name))
+    analyzer.load_workspace(workspace.uri())
+
+    def target(name):
+        return name if name.endswith(".txt") else f"{name}/doc.zan"
+
+    analyzer.rename_files([(workspace.uri(target(old)), workspace.uri(target(new))) for old, new in moves])
+    for name in set(names) | set(after):
+        assert own_label(analyzer, workspace, f"{name}/doc.zan") == ([after[name]] if name in after else []), name
+
+
+def test_swap_rewrites_each_include_to_the_other_name(workspace, analyzer):
+    marked = load(workspace, analyzer, {"a.zan": BODY, "b.zan": BODY, "main.zan": ".include [[a.zan]]\n.include [[b.zan]]\n"})
+    edits = rename_files(analyzer, workspace, ("a.zan", "b.zan"), ("b.zan", "a.zan"))
+    a_range, b_range = marked["main.zan"].ranges
+    assert edits == {workspace.uri("main.zan"): [(a_range, "b.zan"), (b_range, "a.zan")]}
+
+
+@pytest.mark.parametrize(
+    "files, moves, texts",
+    [
+        (
+            {"main.zan": ".include [[a.zan]]\n", "a.zan": BODY, "x.zan": ".include [[main.zan]]\n"},
+            [("main.zan", "sub/main.zan"), ("a.zan", "other/a.zan")],
+            {("main.zan", "sub/main.zan"): ["../other/a.zan"], ("x.zan", "x.zan"): ["sub/main.zan"]},
+        ),
+        (
+            {"main.zan": ".include [[a.zan]]\n", "a.zan": BODY, "x.zan": ".include [[main.zan]]\n"},
+            [("a.zan", "other/a.zan"), ("main.zan", "sub/main.zan")],
+            {("main.zan", "sub/main.zan"): ["../other/a.zan"], ("x.zan", "x.zan"): ["sub/main.zan"]},
+        ),
+        (
+            {"main.zan": ".include [[a.zan]]\n", "a.zan": BODY},
+            [("main.zan", "sub/main.zan"), ("a.zan", "sub/a.zan")],
+            {("main.zan", "sub/main.zan"): ["a.zan"]},
+        ),
+        (
+            {"main.zan": ".include [[sub/a.zan]]\n", "sub/a.zan": ".include [[../main.zan]]\n"},
+            [("sub/a.zan", "a.zan"), ("main.zan", "deep/er/main.zan")],
+            {("main.zan", "deep/er/main.zan"): ["../../a.zan"], ("sub/a.zan", "a.zan"): ["deep/er/main.zan"]},
+        ),
+        (
+            {"main.zan": ".include a.zan\n", "a.zan": BODY},
+            [("main.zan", "sub/main.zan")],
+            {},
+        ),
+    ],
+    ids=["with-its-include", "include-moved-first", "into-one-folder", "including-each-other", "alone"],
+)
+def test_includes_of_documents_moved_in_the_same_call(workspace, analyzer, files, moves, texts):
+    """Each include is read against the folders as they were before the call and
+    rewritten to where its target goes, under the document's new URI. A moved
+    document's includes of files that stay are left as they are."""
+    marked = load(workspace, analyzer, files)
+    expected = {
+        workspace.uri(new): list(zip(marked[old].ranges, new_texts)) for (old, new), new_texts in texts.items()
+    }
+    assert rename_files(analyzer, workspace, *moves) == expected
+
+
+@pytest.mark.parametrize(
+    "files_listed, slash", [(False, ""), (True, ""), (False, "/")], ids=["folder", "files-listed-too", "slashes"]
+)
+def test_renaming_a_folder_moves_the_documents_below_it(workspace, analyzer, files_listed, slash):
+    """Some editors list the files below a renamed folder as well: they move once."""
+    marked = load(
+        workspace,
+        analyzer,
+        {
+            "main.zan": ".include [[sub/deep/b.zan]]\n",
+            "sub/deep/b.zan": ".include [[../c.zan]]\n",
+            "sub/c.zan": BODY,
+            "subway.zan": BODY,
+        },
+    )
+    files = [("sub/deep/b.zan", "moved/here/deep/b.zan"), ("sub/c.zan", "moved/here/c.zan")]
+    folder = [(workspace.uri("sub") + slash, workspace.uri("moved/here") + slash)]
+    listed = [(workspace.uri(old), workspace.uri(new)) for old, new in files] if files_listed else []
+    edits = edits_of(analyzer.rename_files(folder + listed))
+    assert edits == {
+        workspace.uri("main.zan"): [(marked["main.zan"].ranges[0], "moved/here/deep/b.zan")],
+        # Still right after the move; written again in the relative form.
+        workspace.uri("moved/here/deep/b.zan"): [(marked["sub/deep/b.zan"].ranges[0], "../c.zan")],
+    }
+    after = {"main.zan", "moved/here/deep/b.zan", "moved/here/c.zan", "subway.zan"}
+    assert registered(analyzer, workspace, "main.zan") == after
+    assert registered(analyzer, workspace, "sub/c.zan") is None
+
+
+def test_renaming_a_project_folder_keeps_its_project(workspace, analyzer):
+    """The marker is still at the old place when the rename is reported: the
+    project goes with the folder, nested projects too."""
+    workspace.write("book/Zanfile", "")
+    workspace.write("book/part/Zanfile", "")
+    load(workspace, analyzer, {"book/a.zan": BODY, "book/part/p.zan": BODY, "top.zan": BODY})
+    names = ["book/a.zan", "book/part/p.zan", "top.zan"]
+    before = {name: registered(analyzer, workspace, name) for name in names}
+    assert before["book/a.zan"] == {"book/a.zan", "book/part/p.zan"}
+
+    rename_files(analyzer, workspace, ("book", "novel"))
+    moved = lambda name: name.replace("book/", "novel/")  # noqa: E731
+    for name in names:
+        assert registered(analyzer, workspace, moved(name)) == {moved(other) for other in before[name]}, name
+    assert registered(analyzer, workspace, "book/a.zan") is None
+
+
+@pytest.mark.parametrize("uri", ["file://", "file:///"])
+def test_folder_renamed_to_the_root_or_nothing_moves_nothing(workspace, analyzer, uri):
+    load(workspace, analyzer, {"main.zan": BODY, "sub/b.zan": BODY})
+    assert edits_of(analyzer.rename_files([(workspace.uri("sub"), uri), ("file:///", workspace.uri("x"))])) == {}
+    assert registered(analyzer, workspace, "main.zan") == {"main.zan", "sub/b.zan"}

@@ -328,18 +328,55 @@ def test_percent_without_two_bytes_after_it_is_kept(analyzer, uri):
         assert is_empty(request())
 
 
-@pytest.mark.parametrize("uri", BAD_ESCAPES)
-def test_bad_percent_escape_raises_value_error(analyzer, workspace, uri):
+# Each URI the engine refuses, with the message it gives.
+REFUSED_URIS = [(uri, "percent-encoding") for uri in BAD_ESCAPES] + [
+    (uri, "NUL byte") for uri in ["file:///tmp/a%00.zan", "file:///tmp%00/a.zan", "file:///tmp/a\x00b.zan"]
+]
+
+
+@pytest.mark.parametrize("uri, message", REFUSED_URIS)
+def test_refused_uri_raises_value_error(analyzer, workspace, uri, message):
     workspace.write("a.zan", ".Section A\n")
     analyzer.load_workspace(workspace.uri())
     requests = uri_requests(analyzer, uri) + [
         lambda: analyzer.load_workspace(uri),
         lambda: analyzer.open_document(doc(uri)),
         lambda: analyzer.rename_files([(uri, workspace.uri("b.zan"))]),
+        lambda: analyzer.rename_files([(workspace.uri("a.zan"), uri)]),
         lambda: analyzer.did_delete_files([uri]),
     ]
     for request in requests:
-        with pytest.raises(ValueError, match="percent-encoding"):
+        with pytest.raises(ValueError, match=message):
             request()
     # The registry is untouched.
     assert analyzer.folding_ranges(doc(workspace.uri("a.zan")))
+
+
+# Errors whose messages hold bytes that are not UTF-8: each is raised with
+# its own type, the bad bytes replaced, never as UnicodeDecodeError.
+def include_of_missing_file_named_with_0xff(analyzer, workspace):
+    document = doc(workspace.uri("a.zan"))
+    analyzer.document_did_change(document, b".include gone\xff.zan\n")
+    analyzer.go_to_definition(quarn.DefinitionParams(document, pos(0, 10)))
+
+
+UNDECODABLE_MESSAGES = {
+    "missing folder %FF": (
+        lambda analyzer, workspace: analyzer.load_workspace(workspace.uri("missing%FF")),
+        RuntimeError,
+    ),
+    "include of a missing file named with 0xFF": (include_of_missing_file_named_with_0xff, RuntimeError),
+    "bad escape cut inside a character": (
+        lambda analyzer, workspace: analyzer.open_document(doc(workspace.uri("%xé.zan"))),
+        ValueError,
+    ),
+}
+
+
+@pytest.mark.parametrize("call, error", UNDECODABLE_MESSAGES.values(), ids=UNDECODABLE_MESSAGES.keys())
+def test_error_messages_with_bytes_that_are_not_utf8(analyzer, workspace, call, error):
+    workspace.write("a.zan", ".Section A\n")
+    analyzer.load_workspace(workspace.uri())
+    with pytest.raises(error) as raised:
+        call(analyzer, workspace)
+    assert "\ufffd" in str(raised.value)

@@ -68,6 +68,8 @@ def test_comment_line(workspace, highlighting, text, encoded):
             ["keyword", "string"] * 2,
             id="includes",
         ),
+        # The parser stands a missing file name in for the one not written: no token.
+        pytest.param("\n[[.include ]]", ["keyword"], id="include-without-file-name"),
         pytest.param(
             ".Section Intro\n"
             "  [[label]][[:]] [[intro]]\n"

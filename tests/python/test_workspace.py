@@ -19,6 +19,8 @@ import pytest
 
 import quarn
 from conftest import doc, pos
+from markup import parse
+from marked_workspace import span
 
 
 def labelled(label: str) -> str:
@@ -52,9 +54,8 @@ def include_choices(analyzer, uri, line):
 
 @pytest.fixture
 def outside():
-    """A lower-case folder outside the workspace."""
-    root = Path(tempfile.mkdtemp(prefix="quarn-out-"))
-    assert str(root) == str(root).lower()
+    """A folder outside the workspace."""
+    root = Path(tempfile.mkdtemp(prefix="quarn-Out-"))
     yield root
     shutil.rmtree(root, ignore_errors=True)
 
@@ -102,31 +103,68 @@ def test_references_reach_across_folders_without_a_zanfile(workspace, analyzer):
     assert [(location.uri, location.range.start.line) for location in found] == [(workspace.uri("deep/er/b.zan"), 2)]
 
 
-def directory_walk(folder):
-    """Every entry below `folder`, depth first, in the file system's order."""
-    for entry in os.scandir(folder):
-        yield entry
-        if entry.is_dir(follow_symlinks=False):
-            yield from directory_walk(entry.path)
+NESTED_OUTER = ".Section O\n  label: [[o]]\n\nSee .ref:^i here.\n"
+NESTED_INNER = ".Section I\n  label: [[i]]\n\nText.\n"
+NESTED_CHANGED = ".Section Changed\n  label: changed\n\n\n\nAt last, see .ref:[[o]].\n"
 
 
-def test_nested_project_loads_its_documents_twice(workspace, analyzer):
-    """Each project holds its own copy of inner.zan; a lookup by URI finds the
-    copy of the project whose marker the walk met last."""
+def nested_projects(workspace, analyzer):
+    """outer/ and outer/inner/ are both projects: inner/i.zan belongs to both."""
     workspace.write("outer/Zanfile", "")
     workspace.write("outer/inner/Zanfile", "")
-    write_labelled(workspace, ["outer/o.zan", "outer/inner/i.zan"])
+    marked = {"outer/o.zan": parse(NESTED_OUTER), "outer/inner/i.zan": parse(NESTED_INNER)}
+    for name, document in marked.items():
+        workspace.write(name, document.text)
     analyzer.load_workspace(workspace.uri())
+    return marked
 
-    assert project_labels(analyzer, workspace.uri("outer/o.zan")) == Counter(["o", "i"])
-    markers = [Path(entry.path).parent for entry in directory_walk(workspace.root) if entry.name == "Zanfile"]
-    last_project = {workspace.path("outer"): ["o", "i"], workspace.path("outer/inner"): ["i"]}[markers[-1]]
-    assert project_labels(analyzer, workspace.uri("outer/inner/i.zan")) == Counter(last_project)
 
-    # A change reaches the looked-up copy only; the other project keeps its own.
-    analyzer.document_did_change(doc(workspace.uri("outer/inner/i.zan")), labelled("changed"))
-    seen_from_outer = Counter(["o", "changed" if markers[-1] == workspace.path("outer") else "i"])
-    assert project_labels(analyzer, workspace.uri("outer/o.zan")) == seen_from_outer
+def seen_from(analyzer, uri, cursor):
+    """What a document finds across its project: the definition at the cursor,
+    the references to its label (line 1) and the labels "@" completion offers."""
+    found = analyzer.go_to_definition(quarn.DefinitionParams(doc(uri), pos(*cursor)))
+    references = analyzer.references(quarn.ReferenceParams(doc(uri), pos(1, 9), False))
+    return (
+        (found.uri, span(found.range)),
+        [(location.uri, span(location.range)) for location in references],
+        project_labels(analyzer, uri),
+    )
+
+
+def test_nested_projects_share_each_change_and_deletion(workspace, analyzer):
+    """The outer project answers from the inner document's current text, and
+    forgets it once it is deleted, whichever project the change names."""
+    marked = nested_projects(workspace, analyzer)
+    outer, inner = workspace.uri("outer/o.zan"), workspace.uri("outer/inner/i.zan")
+    cursor = marked["outer/o.zan"].cursor
+    assert seen_from(analyzer, outer, cursor) == (
+        (inner, marked["outer/inner/i.zan"].ranges[0]), [], Counter(["o", "i"])
+    )
+
+    changed = parse(NESTED_CHANGED)
+    analyzer.document_did_change(doc(inner), changed.text)
+    nothing = ("", ((0, 0), (0, 0)))
+    assert seen_from(analyzer, outer, cursor) == (nothing, [(inner, changed.ranges[0])], Counter(["o", "changed"]))
+
+    analyzer.did_delete_files([inner])
+    assert seen_from(analyzer, outer, cursor) == (nothing, [], Counter(["o"]))
+    assert not is_loaded(analyzer, inner)
+
+
+def test_nested_projects_share_each_move(workspace, analyzer):
+    marked = nested_projects(workspace, analyzer)
+    outer = workspace.uri("outer/o.zan")
+    analyzer.rename_files([(workspace.uri("outer/inner/i.zan"), workspace.uri("outer/inner/j.zan"))])
+    found, _, labels = seen_from(analyzer, outer, marked["outer/o.zan"].cursor)
+    assert found == (workspace.uri("outer/inner/j.zan"), marked["outer/inner/i.zan"].ranges[0])
+    assert labels == Counter(["o", "i"])
+    assert include_choices(analyzer, outer, 4) == ["inner/j.zan", "o.zan"]
+    assert project_labels(analyzer, workspace.uri("outer/inner/j.zan")) == Counter(["i"])
+
+    # Out of the outer folder, it leaves the outer project.
+    analyzer.rename_files([(workspace.uri("outer/inner/j.zan"), workspace.uri("elsewhere/j.zan"))])
+    assert include_choices(analyzer, outer, 4) == ["o.zan"]
+    assert project_labels(analyzer, workspace.uri("elsewhere/j.zan")) == Counter(["i"])
 
 
 def test_only_regular_files_named_dot_zan_are_loaded(workspace, analyzer):
@@ -189,24 +227,29 @@ def test_zanfile_above_the_workspace_is_never_consulted(workspace, analyzer):
         assert project_labels(analyzer, workspace.uri(name)) == Counter(["w", "new", "s"]), name
 
 
-def test_document_walked_under_capitals_is_opened_again(workspace, analyzer, capfd):
-    """The walk keys the file by its path as written; its URI becomes a
-    lower-case key that names no file, so opening it registers a second,
-    empty document, and requests by URI reach that one."""
-    write_labelled(workspace, ["top.zan", "Caps/c.zan"])
-    analyzer.load_workspace(workspace.uri())
-    caps = workspace.uri("Caps/c.zan")
-    assert not is_loaded(analyzer, caps)
-    assert include_choices(analyzer, workspace.uri("top.zan"), 4) == ["Caps/c.zan", "top.zan"]
+@pytest.mark.parametrize("folder", ["Notes", "Home/Alice/Notes"])
+def test_paths_keep_their_case(workspace, analyzer, capfd, folder):
+    """A workspace, a project and documents named with capitals load; each
+    URI reaches the document the walk registered, so opening it loads nothing
+    again; names that differ only in case are different files."""
+    root = workspace.path(folder)
+    (root / "Book").mkdir(parents=True)
+    (root / "Book/Zanfile").write_text("")
+    for name in ["Book/Ch.zan", "Book/ch.zan", "Top.zan"]:
+        (root / name).write_text(labelled(Path(name).stem))
+    uri = lambda name: workspace.uri(f"{folder}/{name}")  # noqa: E731
+    analyzer.load_workspace(workspace.uri(folder))
 
-    analyzer.open_document(doc(caps))
-    assert "Could not open file" in capfd.readouterr().err
-    assert not is_loaded(analyzer, caps)
-    assert include_choices(analyzer, workspace.uri("top.zan"), 4) == ["Caps/c.zan", "caps/c.zan", "top.zan"]
+    assert project_labels(analyzer, uri("Book/Ch.zan")) == Counter(["Ch", "ch"])
+    assert project_labels(analyzer, uri("Top.zan")) == Counter(["Top"])
+    for name in ["Book/Ch.zan", "Book/ch.zan", "Top.zan"]:
+        analyzer.open_document(doc(uri(name)))
+    assert "Could not open file" not in capfd.readouterr().err
+    assert include_choices(analyzer, uri("Book/ch.zan"), 4) == ["Ch.zan", "ch.zan"]
 
-    analyzer.document_did_change(doc(caps), labelled("second"))
-    assert is_loaded(analyzer, caps)
-    assert project_labels(analyzer, workspace.uri("top.zan")) == Counter(["top", "c", "second"])
+    analyzer.document_did_change(doc(uri("Book/Ch.zan")), labelled("Changed"))
+    assert project_labels(analyzer, uri("Book/ch.zan")) == Counter(["Changed", "ch"])
+    assert not is_loaded(analyzer, uri("book/ch.zan"))
 
 
 def test_change_of_an_unknown_document_is_ignored_until_it_is_opened(workspace, analyzer):
