@@ -303,9 +303,13 @@ void Navigator::rewriteIncludesOfMove(WorkspaceEdit& edit, const std::string& ol
         const auto movedToo = oldPaths.find(document->documentPath.string());
         const fs::path oldFolder = movedToo == oldPaths.end() ? folder : fs::path(movedToo->second).parent_path();
         for (const TSNode fileName : includeFileNames(*document)) {
+            const std::string oldText = document->getNodeText(fileName);
             const std::optional<std::string> newText =
-                rewrittenInclude(document->getNodeText(fileName), oldFolder, folder, oldTarget, moved->documentPath);
-            if (newText) {
+                rewrittenInclude(oldText, oldFolder, folder, oldTarget, moved->documentPath);
+            // A document moved together with the file it includes may name it
+            // as before: that include needs no edit.
+            const bool unchanged = movedToo != oldPaths.end() && newText == oldText;
+            if (newText && !unchanged) {
                 const Location location = locationOf(*document, fileName);
                 edit.add_change(location.uri, TextEdit(location.range, *newText));
             }

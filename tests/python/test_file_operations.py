@@ -251,7 +251,7 @@ def test_swap_rewrites_each_include_to_the_other_name(workspace, analyzer):
         (
             {"main.zan": ".include [[a.zan]]\n", "a.zan": BODY},
             [("main.zan", "sub/main.zan"), ("a.zan", "sub/a.zan")],
-            {("main.zan", "sub/main.zan"): ["a.zan"]},
+            {},
         ),
         (
             {"main.zan": ".include [[sub/a.zan]]\n", "sub/a.zan": ".include [[../main.zan]]\n"},
@@ -269,7 +269,8 @@ def test_swap_rewrites_each_include_to_the_other_name(workspace, analyzer):
 def test_includes_of_documents_moved_in_the_same_call(workspace, analyzer, files, moves, texts):
     """Each include is read against the folders as they were before the call and
     rewritten to where its target goes, under the document's new URI. A moved
-    document's includes of files that stay are left as they are."""
+    document's includes of files that stay, or that still read right after
+    both moved, are left as they are."""
     marked = load(workspace, analyzer, files)
     expected = {
         workspace.uri(new): list(zip(marked[old].ranges, new_texts)) for (old, new), new_texts in texts.items()
@@ -297,9 +298,8 @@ def test_renaming_a_folder_moves_the_documents_below_it(workspace, analyzer, fil
     listed = [(workspace.uri(old), workspace.uri(new)) for old, new in files] if files_listed else []
     edits = edits_of(analyzer.rename_files(folder + listed))
     assert edits == {
+        # b.zan names c.zan as before the move: no edit for it.
         workspace.uri("main.zan"): [(marked["main.zan"].ranges[0], "moved/here/deep/b.zan")],
-        # Still right after the move; written again in the relative form.
-        workspace.uri("moved/here/deep/b.zan"): [(marked["sub/deep/b.zan"].ranges[0], "../c.zan")],
     }
     after = {"main.zan", "moved/here/deep/b.zan", "moved/here/c.zan", "subway.zan"}
     assert registered(analyzer, workspace, "main.zan") == after
