@@ -10,7 +10,7 @@ FUZZ_SECONDS ?= 600
 CMAKE_COMMON := -G Ninja -DPython_EXECUTABLE=$(abspath $(PYTHON)) \
 	-Dpybind11_DIR=$$($(PYTHON) -m pybind11 --cmakedir)
 
-.PHONY: setup build install test grammar-check ctest asan-test asan-pytest pytest demo bench fuzz fuzz-smoke clean
+.PHONY: setup build install test grammar-check grammar-highlights ctest asan-test asan-pytest pytest demo bench fuzz fuzz-smoke clean
 
 setup:
 	@scripts/setup.sh
@@ -25,6 +25,11 @@ install: setup
 
 grammar-check: setup
 	grammar/check-generated.sh
+
+# The highlight tests in grammar/test/highlight and a capture on every construct
+# of the sample workspace, through `tree-sitter highlight` (YAML injected).
+grammar-highlights: setup
+	$(PYTHON) grammar/check-highlights.py
 
 ctest: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -57,7 +62,7 @@ fuzz: setup
 fuzz-smoke: setup
 	fuzz/run.sh 60
 
-test: grammar-check ctest asan-test pytest asan-pytest fuzz-smoke
+test: grammar-check grammar-highlights ctest asan-test pytest asan-pytest fuzz-smoke
 
 demo: install
 	$(PYTHON) examples/demo.py examples/workspace examples/dialect.yaml
