@@ -6,11 +6,14 @@ JOBS ?= 2
 BUILD := build/dev
 ASAN_BUILD := build/asan
 ASAN_MODULE_BUILD := build/asan-module
+NVIM_PLUGIN := editors/neovim
+NVIM_PARSER := $(NVIM_PLUGIN)/parser/zanther.so
+NVIM_YAML_PARSER := build/neovim/parser/yaml.so
 FUZZ_SECONDS ?= 600
 CMAKE_COMMON := -G Ninja -DPython_EXECUTABLE=$(abspath $(PYTHON)) \
 	-Dpybind11_DIR=$$($(PYTHON) -m pybind11 --cmakedir)
 
-.PHONY: setup build install test grammar-check grammar-highlights ctest asan-test asan-pytest pytest demo bench fuzz fuzz-smoke clean
+.PHONY: setup build install test grammar-check grammar-highlights neovim neovim-test-parsers editors-test ctest asan-test asan-pytest pytest demo bench fuzz fuzz-smoke clean
 
 setup:
 	@scripts/setup.sh
@@ -30,6 +33,22 @@ grammar-check: setup
 # of the sample workspace, through `tree-sitter highlight` (YAML injected).
 grammar-highlights: setup
 	$(PYTHON) grammar/check-highlights.py
+
+# The Neovim plugin's parser, compiled from grammar/src.
+neovim: $(NVIM_PARSER)
+
+$(NVIM_PARSER): grammar/src/parser.c grammar/src/scanner.cc grammar/src/unicode_classes.h grammar/src/tree_sitter/parser.h
+	$(NVIM_PLUGIN)/build-parser.sh grammar/src $@
+
+# A YAML parser for the meta-block injection in the Neovim test.
+$(NVIM_YAML_PARSER): package-lock.json | setup
+	$(NVIM_PLUGIN)/build-parser.sh node_modules/tree-sitter-yaml/src $@
+
+neovim-test-parsers: $(NVIM_PARSER) $(NVIM_YAML_PARSER)
+
+# Editor integration: the Neovim plugin in a headless Neovim.
+editors-test: install neovim-test-parsers
+	$(PYTHON) -m pytest tests/editors -q
 
 ctest: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -62,7 +81,7 @@ fuzz: setup
 fuzz-smoke: setup
 	fuzz/run.sh 60
 
-test: grammar-check grammar-highlights ctest asan-test pytest asan-pytest fuzz-smoke
+test: grammar-check grammar-highlights editors-test ctest asan-test pytest asan-pytest fuzz-smoke
 
 demo: install
 	$(PYTHON) examples/demo.py examples/workspace examples/dialect.yaml

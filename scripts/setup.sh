@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 TREE_SITTER_CLI_VERSION=0.20.8
-APT_PACKAGES=(libtree-sitter-dev libyaml-cpp-dev googletest libgtest-dev cmake ninja-build pkg-config clang libclang-rt-14-dev)
+APT_PACKAGES=(libtree-sitter-dev libyaml-cpp-dev googletest libgtest-dev cmake ninja-build pkg-config clang libclang-rt-14-dev neovim)
 PYTHON_PACKAGES=(pybind11==2.13.6 scikit-build-core==0.10.7 pytest==8.3.4)
 
 fail() { echo "setup: $*" >&2; exit 1; }
