@@ -9,11 +9,13 @@ ASAN_MODULE_BUILD := build/asan-module
 NVIM_PLUGIN := editors/neovim
 NVIM_PARSER := $(NVIM_PLUGIN)/parser/zanther.so
 NVIM_YAML_PARSER := build/neovim/parser/yaml.so
+VSCODE := editors/vscode
+VSIX := build/vscode/zanther.vsix
 FUZZ_SECONDS ?= 600
 CMAKE_COMMON := -G Ninja -DPython_EXECUTABLE=$(abspath $(PYTHON)) \
 	-Dpybind11_DIR=$$($(PYTHON) -m pybind11 --cmakedir)
 
-.PHONY: setup build install test grammar-check grammar-highlights neovim neovim-test-parsers editors-test ctest asan-test asan-pytest pytest demo bench fuzz fuzz-smoke clean
+.PHONY: setup build install test grammar-check grammar-highlights neovim neovim-test-parsers vscode editors-test ctest asan-test asan-pytest pytest demo bench fuzz fuzz-smoke clean
 
 setup:
 	@scripts/setup.sh
@@ -46,8 +48,16 @@ $(NVIM_YAML_PARSER): package-lock.json | setup
 
 neovim-test-parsers: $(NVIM_PARSER) $(NVIM_YAML_PARSER)
 
-# Editor integration: the Neovim plugin in a headless Neovim.
-editors-test: install neovim-test-parsers
+# The VS Code extension: type-checked and compiled, then packaged into a .vsix.
+vscode: setup
+	cd $(VSCODE) && node_modules/.bin/tsc -p .
+	mkdir -p $(dir $(VSIX))
+	cd $(VSCODE) && node_modules/.bin/vsce package --skip-license --allow-missing-repository \
+		--out $(abspath $(VSIX)) >/dev/null
+
+# Editor integration: the Neovim plugin in a headless Neovim, the VS Code
+# extension's package and type check.
+editors-test: install neovim-test-parsers vscode
 	$(PYTHON) -m pytest tests/editors -q
 
 ctest: build

@@ -52,6 +52,11 @@ if [ ! -f node_modules/tree-sitter-yaml/src/parser.c ] || [ package-lock.json -n
     echo "setup: installing npm packages from package-lock.json"
     npm ci --ignore-scripts --no-audit --no-fund >/dev/null || fail "npm ci failed"
 fi
+# The VS Code extension's packages (the language client, TypeScript, vsce).
+if [ ! -d editors/vscode/node_modules ] || [ editors/vscode/package-lock.json -nt editors/vscode/node_modules/.package-lock.json ]; then
+    echo "setup: installing the VS Code extension's npm packages"
+    (cd editors/vscode && npm ci --ignore-scripts --no-audit --no-fund >/dev/null) || fail "npm ci in editors/vscode failed"
+fi
 
 tree_sitter=$(command -v tree-sitter || echo "$HOME/.cargo/bin/tree-sitter")
 if ! "$tree_sitter" --version 2>/dev/null | grep -q "tree-sitter $TREE_SITTER_CLI_VERSION"; then
