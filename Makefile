@@ -15,7 +15,7 @@ FUZZ_SECONDS ?= 600
 CMAKE_COMMON := -G Ninja -DPython_EXECUTABLE=$(abspath $(PYTHON)) \
 	-Dpybind11_DIR=$$($(PYTHON) -m pybind11 --cmakedir)
 
-.PHONY: setup build install test grammar-check grammar-highlights neovim neovim-test-parsers vscode editors-test ctest asan-test asan-pytest pytest demo bench fuzz fuzz-smoke clean
+.PHONY: setup build install test grammar-check grammar-highlights neovim neovim-test-parsers vscode editors-test stubs stubs-check ctest asan-test asan-pytest pytest demo bench fuzz fuzz-smoke clean
 
 setup:
 	@scripts/setup.sh
@@ -27,6 +27,14 @@ build: setup
 # Builds and installs the module into the virtual environment (pip install .).
 install: setup
 	$(PYTHON) -m pip install -q --no-build-isolation .
+
+# Type stubs of the module (stubs/quarn-stubs), regenerated from build/dev, and
+# the check that the committed ones match the module.
+stubs: build
+	scripts/stubs.sh
+
+stubs-check: build
+	scripts/stubs.sh --check
 
 grammar-check: setup
 	grammar/check-generated.sh
@@ -91,7 +99,7 @@ fuzz: setup
 fuzz-smoke: setup
 	fuzz/run.sh 60
 
-test: grammar-check grammar-highlights editors-test ctest asan-test pytest asan-pytest fuzz-smoke
+test: grammar-check grammar-highlights editors-test stubs-check ctest asan-test pytest asan-pytest fuzz-smoke
 
 demo: install
 	$(PYTHON) examples/demo.py examples/workspace examples/dialect.yaml

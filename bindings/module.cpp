@@ -5,6 +5,7 @@
 // keep their owner alive; container fields are returned as new containers.
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
+#include <pybind11/typing.h>
 
 #include "analyzer/ZantherAnalyzer.h"
 #include "bindings/protocol.h"
@@ -14,68 +15,93 @@ namespace py = pybind11;
 namespace {
 
 void bindAnalyzer(py::module_& m) {
-    py::class_<ZantherAnalyzer>(m, "ZantherAnalyzer")
+    py::class_<ZantherAnalyzer>(m, "ZantherAnalyzer",
+                                "The analysis engine: a dialect, the loaded workspaces and their documents.")
         .def(py::init<>())
-        .def("set_dialect", &ZantherAnalyzer::setDialect)
-        .def("load_workspace", &ZantherAnalyzer::loadWorkspace)
-        .def("hover", &ZantherAnalyzer::hover)
-        .def("semantic_tokens", &ZantherAnalyzer::semanticTokens)
-        .def("go_to_definition", &ZantherAnalyzer::goToDefinition)
-        .def("complete", &ZantherAnalyzer::complete)
-        .def("references", &ZantherAnalyzer::references)
-        .def("rename", &ZantherAnalyzer::rename)
-        .def("folding_ranges", &ZantherAnalyzer::foldingRanges)
-        .def("document_did_change", &ZantherAnalyzer::documentDidChange)
-        .def("open_document", &ZantherAnalyzer::openDocument)
-        .def("rename_files", &ZantherAnalyzer::renameFiles)
-        .def("did_delete_files", &ZantherAnalyzer::didDeleteFiles)
-        .def("diagnose", &ZantherAnalyzer::diagnose)
-        .def("set_token_types", &ZantherAnalyzer::setTokenTypes)
-        .def("set_token_modifiers", &ZantherAnalyzer::setTokenModifiers);
+        .def("set_dialect", &ZantherAnalyzer::setDialect,
+             "Loads the dialect file at the given path; call it before loading documents.")
+        .def("load_workspace", &ZantherAnalyzer::loadWorkspace,
+             "Loads every .zan file below the workspace folder given as a file:// URI.")
+        .def("hover", &ZantherAnalyzer::hover,
+             "The hover text for the position; empty when there is nothing to describe.")
+        .def("semantic_tokens", &ZantherAnalyzer::semanticTokens,
+             "The document's semantic tokens in the protocol's relative encoding, five integers per token.")
+        .def("go_to_definition", &ZantherAnalyzer::goToDefinition,
+             "Where the label under the position is defined; a location with an empty uri when nothing is found.")
+        .def("complete", &ZantherAnalyzer::complete,
+             "Completion items at the position: labels that references may name, and file names in include statements.")
+        .def("references", &ZantherAnalyzer::references,
+             "Every reference to the label under the position, across the document's project.")
+        .def("rename", &ZantherAnalyzer::rename,
+             "The edits that rename the label under the position and every reference to it.")
+        .def("folding_ranges", &ZantherAnalyzer::foldingRanges, "The document's foldable regions.")
+        .def("document_did_change", &ZantherAnalyzer::documentDidChange,
+             "Replaces the document's text with the full new text and parses it again.")
+        .def("open_document", &ZantherAnalyzer::openDocument,
+             "Loads the document if it is not loaded yet, into the project that contains it.")
+        .def("rename_files", &ZantherAnalyzer::renameFiles,
+             "Follows renamed files given as (old URI, new URI) pairs; returns the edits that update include "
+             "statements.")
+        .def("did_delete_files", &ZantherAnalyzer::didDeleteFiles,
+             "Forgets the documents of the deleted files given by URI.")
+        .def("diagnose", &ZantherAnalyzer::diagnose,
+             "Syntax errors of the document, one diagnostic per error or missing node.")
+        .def("set_token_types", &ZantherAnalyzer::setTokenTypes,
+             "Sets the semantic token type legend announced to the editor.")
+        .def("set_token_modifiers", &ZantherAnalyzer::setTokenModifiers,
+             "Sets the semantic token modifier legend announced to the editor.");
 }
 
 void bindPositions(py::module_& m) {
-    py::class_<Position>(m, "Position")
+    py::class_<Position>(m, "Position", "A position in a document: zero-based line and UTF-16 column.")
         .def(py::init<uint32_t, uint32_t>())
-        .def_readwrite("line", &Position::line)
-        .def_readwrite("character", &Position::character);
-    py::class_<Range>(m, "Range")
+        .def_readwrite("line", &Position::line, "Zero-based line.")
+        .def_readwrite("character", &Position::character, "Zero-based column in UTF-16 code units.");
+    py::class_<Range>(m, "Range", "A range between two positions, the end excluded.")
         .def(py::init<const Position&, const Position&>())
         .def_readwrite("start", &Range::start)
         .def_readwrite("end", &Range::end);
-    py::class_<Location>(m, "Location")
+    py::class_<Location>(m, "Location", "A range in the document named by a URI.")
         .def(py::init<std::string, const Range&>())
         .def_readwrite("uri", &Location::uri)
         .def_readwrite("range", &Location::range);
 }
 
 void bindRequests(py::module_& m) {
-    py::class_<TextDocumentIdentifier>(m, "TextDocumentIdentifier")
+    py::class_<TextDocumentIdentifier>(m, "TextDocumentIdentifier", "Names a document by its file:// URI.")
         .def(py::init<std::string>())
         .def_readwrite("uri", &TextDocumentIdentifier::uri);
-    py::class_<TextDocumentPositionParams>(m, "TextDocumentPositionParams")
+    py::class_<TextDocumentPositionParams>(m, "TextDocumentPositionParams",
+                                           "A position in a document: the argument of position-based requests.")
         .def(py::init<const TextDocumentIdentifier&, const Position&>())
         .def_readwrite("text_document", &TextDocumentPositionParams::text_document)
         .def_readwrite("position", &TextDocumentPositionParams::position);
-    py::class_<DefinitionParams, TextDocumentPositionParams>(m, "DefinitionParams")
+    py::class_<DefinitionParams, TextDocumentPositionParams>(m, "DefinitionParams", "The argument of go_to_definition.")
         .def(py::init<const TextDocumentIdentifier&, const Position&>());
-    py::class_<CompletionContext>(m, "CompletionContext")
+    py::class_<CompletionContext>(m, "CompletionContext", "How completion was triggered, and by which character.")
         .def(py::init<CompletionTriggerKind, std::optional<std::string>>())
         .def_readwrite("trigger_kind", &CompletionContext::trigger_kind)
         .def_readwrite("trigger_character", &CompletionContext::trigger_character);
-    py::class_<CompletionParams, TextDocumentPositionParams>(m, "CompletionParams")
+    py::class_<CompletionParams, TextDocumentPositionParams>(m, "CompletionParams", "The argument of complete.")
         .def(py::init<const TextDocumentIdentifier&, const Position&, std::optional<CompletionContext>>())
         .def_property(
             "context",
-            [](CompletionParams& params) -> CompletionContext* { return params.context ? &*params.context : nullptr; },
+            // Typed as optional for the signature; an engaged context is a view
+            // that keeps the params alive.
+            [](py::object self) -> py::typing::Optional<CompletionContext> {
+                auto& params = self.cast<CompletionParams&>();
+                if (!params.context) {
+                    return py::none();
+                }
+                return py::cast(&*params.context, py::return_value_policy::reference_internal, self);
+            },
             [](CompletionParams& params, std::optional<CompletionContext> context) {
                 params.context = std::move(context);
-            },
-            py::return_value_policy::reference_internal);
+            });
 }
 
 void bindCompletion(py::module_& m) {
-    py::class_<CompletionItem>(m, "CompletionItem")
+    py::class_<CompletionItem>(m, "CompletionItem", "One completion proposal.")
         .def(py::init<std::string, std::optional<CompletionItemKind>, std::optional<InsertTextFormat>,
                       std::optional<std::string>>(),
              py::arg("label"), py::arg("kind") = py::none(), py::arg("insertTextFormat") = py::none(),
@@ -84,20 +110,21 @@ void bindCompletion(py::module_& m) {
         .def_readwrite("kind", &CompletionItem::kind)
         .def_readwrite("insertTextFormat", &CompletionItem::insertTextFormat)
         .def_readwrite("insertText", &CompletionItem::insertText);
-    py::class_<ReferenceParams, TextDocumentPositionParams>(m, "ReferenceParams")
+    py::class_<ReferenceParams, TextDocumentPositionParams>(m, "ReferenceParams", "The argument of references.")
         .def(py::init<const TextDocumentIdentifier&, const Position&, bool>())
         .def_readonly("include_declaration", &ReferenceParams::include_declaration);
-    py::class_<RenameParams, TextDocumentPositionParams>(m, "RenameParams")
+    py::class_<RenameParams, TextDocumentPositionParams>(m, "RenameParams",
+                                                         "The argument of rename: the position and the new name.")
         .def(py::init<const TextDocumentIdentifier&, const Position&, std::string>())
         .def_readonly("new_name", &RenameParams::new_name);
 }
 
 // A new dict of new lists whose edits are views into the WorkspaceEdit.
-py::dict changesOf(py::object owner) {
+py::typing::Dict<py::str, py::typing::List<TextEdit>> changesOf(py::object owner) {
     auto& edit = owner.cast<WorkspaceEdit&>();
-    py::dict changes;
+    py::typing::Dict<py::str, py::typing::List<TextEdit>> changes;
     for (auto& [uri, edits] : edit.changes) {
-        py::list list;
+        py::typing::List<TextEdit> list;
         for (TextEdit& textEdit : edits) {
             list.append(py::cast(&textEdit, py::return_value_policy::reference_internal, owner));
         }
@@ -107,13 +134,13 @@ py::dict changesOf(py::object owner) {
 }
 
 void bindEdits(py::module_& m) {
-    py::class_<TextEdit>(m, "TextEdit")
+    py::class_<TextEdit>(m, "TextEdit", "Replaces a range of a document with new text.")
         .def(py::init<const Range&, std::string>())
         .def_readwrite("range", &TextEdit::range)
         .def_readwrite("new_text", &TextEdit::new_text);
-    py::class_<WorkspaceEdit>(m, "WorkspaceEdit")
+    py::class_<WorkspaceEdit>(m, "WorkspaceEdit", "Text edits for several documents, by URI.")
         .def(py::init<>())
-        .def("add_change", &WorkspaceEdit::add_change)
+        .def("add_change", &WorkspaceEdit::add_change, "Appends a copy of the edit to the list of the URI.")
         .def_property("changes", &changesOf,
                       [](WorkspaceEdit& edit, std::unordered_map<std::string, std::vector<TextEdit>> changes) {
                           edit.changes = std::move(changes);
@@ -121,13 +148,13 @@ void bindEdits(py::module_& m) {
 }
 
 void bindResults(py::module_& m) {
-    py::class_<Diagnostic>(m, "Diagnostic")
+    py::class_<Diagnostic>(m, "Diagnostic", "A problem found in a document.")
         .def(py::init<const Range&, std::string, std::string, DiagnosticSeverity>())
         .def_readwrite("range", &Diagnostic::range)
         .def_readwrite("message", &Diagnostic::message)
         .def_readwrite("source", &Diagnostic::source)
         .def_readwrite("severity", &Diagnostic::severity);
-    py::class_<FoldingRange>(m, "FoldingRange")
+    py::class_<FoldingRange>(m, "FoldingRange", "A foldable region of a document; made only by the engine.")
         .def_readwrite("start_line", &FoldingRange::start_line)
         .def_readwrite("start_character", &FoldingRange::start_character)
         .def_readwrite("end_line", &FoldingRange::end_line)
@@ -139,29 +166,29 @@ void bindResults(py::module_& m) {
 
 PYBIND11_MODULE(quarn, m) {
     py::options options;
-    options.disable_function_signatures();
-    options.disable_user_defined_docstrings();
+    // Docstrings start with the signature, which stub generators and editors
+    // read the argument and result types from.
     options.disable_enum_members_docstring();
 
     bindAnalyzer(m);
     bindPositions(m);
-    py::enum_<CompletionTriggerKind>(m, "CompletionTriggerKind")
+    py::enum_<CompletionTriggerKind>(m, "CompletionTriggerKind", "How a completion request was triggered.")
         .value("Invoked", CompletionTriggerKind::Invoked)
         .value("TriggerCharacter", CompletionTriggerKind::TriggerCharacter)
         .value("TriggerForIncompleteCompletions", CompletionTriggerKind::TriggerForIncompleteCompletions)
         .export_values();
     bindRequests(m);
-    py::enum_<CompletionItemKind>(m, "CompletionItemKind")
+    py::enum_<CompletionItemKind>(m, "CompletionItemKind", "The kind of a completion item.")
         .value("Text", CompletionItemKind::Text)
         .value("Snippet", CompletionItemKind::Snippet)
         .export_values();
-    py::enum_<InsertTextFormat>(m, "InsertTextFormat")
+    py::enum_<InsertTextFormat>(m, "InsertTextFormat", "Whether a completion's insert text is plain text or a snippet.")
         .value("PlainText", InsertTextFormat::PlainText)
         .value("Snippet", InsertTextFormat::Snippet)
         .export_values();
     bindCompletion(m);
     bindEdits(m);
-    py::enum_<DiagnosticSeverity>(m, "DiagnosticSeverity")
+    py::enum_<DiagnosticSeverity>(m, "DiagnosticSeverity", "The severity of a diagnostic.")
         .value("Error", DiagnosticSeverity::Error)
         .value("Warning", DiagnosticSeverity::Warning)
         .value("Information", DiagnosticSeverity::Information)

@@ -77,10 +77,16 @@ def test_analyzer_has_exactly_the_sixteen_methods():
     assert {name for name in dir(quarn.ZantherAnalyzer) if not name.startswith("_")} == METHODS
 
 
-def test_nothing_carries_a_documentation_string():
-    analyzer = quarn.ZantherAnalyzer
-    assert quarn.__doc__ is None
-    assert [name for name in METHODS if getattr(analyzer, name).__doc__] == []
+def test_methods_and_classes_carry_signatures_and_documentation():
+    """Stub generators and editors read argument and result types from the
+    signature that starts each method's docstring, and show the text after it."""
+    for name in METHODS:
+        lines = getattr(quarn.ZantherAnalyzer, name).__doc__.splitlines()
+        assert lines[0].startswith(f"{name}(self: quarn.ZantherAnalyzer"), lines[0]
+        assert " -> " in lines[0]
+        assert lines[2:] and lines[2].strip(), f"{name} has no description"
+    classes = [n for n in REGISTERED if isinstance(getattr(quarn, n), type)]
+    assert [n for n in classes if not getattr(quarn, n).__doc__] == []
 
 
 @pytest.mark.parametrize(
