@@ -2,7 +2,7 @@
 -- folder on the runtime path. Reads a request (JSON) from the file named by
 -- $ZANTHER_PROBE_REQUEST, opens each file through the plugin, and writes what
 -- the editor sees to $ZANTHER_PROBE_RESULT:
---   files[i].filetype, .highlighting, .captures[j] (the "lang:capture" names
+--   files[i].filetype, .commentstring, .highlighting, .captures[j] (the "lang:capture" names
 --   covering each requested position), and, when a server command is given,
 --   server.attached, server.hover (the hover text at the requested position).
 
@@ -51,6 +51,7 @@ local function probe_file(request)
   local bufnr = vim.api.nvim_get_current_buf()
   local result = {
     filetype = vim.bo[bufnr].filetype,
+    commentstring = vim.bo[bufnr].commentstring,
     highlighting = vim.treesitter.highlighter.active[bufnr] ~= nil,
     captures = {},
   }

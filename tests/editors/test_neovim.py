@@ -134,6 +134,7 @@ def test_plugin_queries_are_the_grammars():
 @pytest.mark.parametrize("name", FILES)
 def test_zan_files_get_the_filetype_and_tree_sitter_highlighting(editor, name):
     assert editor[name]["filetype"] == "zanther"
+    assert editor[name]["commentstring"] == "% %s"
     assert editor[name]["highlighting"]
 
 
