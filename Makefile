@@ -1,4 +1,4 @@
-# Entry points: `make demo` (the engine over examples/) and `make test`.
+# Entry points: `make demo` (the engine and zanther-ls over examples/) and `make test`.
 SHELL := /bin/bash
 VENV := .venv
 PYTHON := $(VENV)/bin/python
@@ -15,7 +15,7 @@ FUZZ_SECONDS ?= 600
 CMAKE_COMMON := -G Ninja -DPython_EXECUTABLE=$(abspath $(PYTHON)) \
 	-Dpybind11_DIR=$$($(PYTHON) -m pybind11 --cmakedir)
 
-.PHONY: setup build install test grammar-check grammar-highlights neovim neovim-test-parsers vscode editors-test stubs stubs-check ctest asan-test asan-pytest pytest demo bench fuzz fuzz-smoke clean
+.PHONY: setup build install test grammar-check grammar-highlights neovim neovim-test-parsers vscode editors-test stubs stubs-check ctest asan-test asan-pytest pytest server-test demo bench fuzz fuzz-smoke clean
 
 setup:
 	@scripts/setup.sh
@@ -81,6 +81,10 @@ asan-test: setup
 pytest: install
 	$(PYTHON) -m pytest tests/python -q
 
+# zanther-ls end to end: pytest-lsp sessions and a headless Neovim.
+server-test: install
+	$(PYTHON) -m pytest tests/server -q -p no:cacheprovider
+
 # The pytest suite against a module built with ASan + UBSan. Python itself is
 # not built with them, so the runtimes are preloaded, and leaks are not
 # checked (the interpreter leaks at exit; the C++ lifecycle test covers ours).
@@ -99,7 +103,7 @@ fuzz: setup
 fuzz-smoke: setup
 	fuzz/run.sh 60
 
-test: grammar-check grammar-highlights editors-test stubs-check ctest asan-test pytest asan-pytest fuzz-smoke
+test: grammar-check grammar-highlights editors-test stubs-check ctest asan-test pytest server-test asan-pytest fuzz-smoke
 
 demo: install
 	$(PYTHON) examples/demo.py examples/workspace examples/dialect.yaml

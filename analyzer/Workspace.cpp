@@ -2,6 +2,7 @@
 // and changing documents, and the lookups the components use.
 #include <stdexcept>
 #include <system_error>
+#include <unordered_set>
 
 #include "analyzer/ZantherAnalyzer.h"
 #include "document/DialectedZantherDocument.h"
@@ -32,18 +33,46 @@ std::vector<fs::path> zanFilesBelow(const fs::path& folder) {
     return files;
 }
 
+// The number of documents loadWorkspace reads: every file below each project
+// folder, then each other file of the workspace that is not registered yet.
+std::size_t countDocumentsToLoad(const ZantherAnalyzer& analyzer) {
+    std::unordered_set<std::string> inProjects;
+    std::size_t count = 0;
+    for (const fs::path& projectFolder : analyzer.findProjectFolders(analyzer.workspaceRoot)) {
+        for (const fs::path& file : zanFilesBelow(projectFolder)) {
+            inProjects.insert(file.string());
+            ++count;
+        }
+    }
+    for (const fs::path& file : analyzer.findAllZanFiles(analyzer.workspaceRoot)) {
+        const std::string path = file.string();
+        if (analyzer.docToProject.count(path) == 0 && inProjects.count(path) == 0) {
+            ++count;
+        }
+    }
+    return count;
+}
+
 }  // namespace
 
-void ZantherAnalyzer::loadWorkspace(const std::string& workspaceUri) {
+void ZantherAnalyzer::loadWorkspace(const std::string& workspaceUri, const LoadProgress& progress) {
     workspaceRoot = utils::uriToPathString(workspaceUri);
+    const std::size_t total = progress ? countDocumentsToLoad(*this) : 0;
+    std::size_t loaded = 0;
+    auto load = [&](const std::string& projectFolder, const std::string& documentPath) {
+        loadDocument(projectFolder, documentPath);
+        if (progress) {
+            progress(++loaded, total);
+        }
+    };
     for (const fs::path& projectFolder : findProjectFolders(workspaceRoot)) {
         for (const fs::path& file : zanFilesBelow(projectFolder)) {
-            loadDocument(projectFolder.string(), file.string());
+            load(projectFolder.string(), file.string());
         }
     }
     for (const fs::path& file : findAllZanFiles(workspaceRoot)) {
         if (docToProject.count(file.string()) == 0) {
-            loadDocument("", file.string());
+            load("", file.string());
         }
     }
 }

@@ -3,7 +3,9 @@
 // documents, and routes each request to the component that answers it.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,9 +32,13 @@ public:
     ZantherAnalyzer(const ZantherAnalyzer&) = delete;
     ZantherAnalyzer& operator=(const ZantherAnalyzer&) = delete;
 
+    // Called after each document that loadWorkspace reads, with the number
+    // of documents read so far and the number it will read in all.
+    using LoadProgress = std::function<void(std::size_t loaded, std::size_t total)>;
+
     // Host operations.
     void setDialect(const std::string& path);
-    void loadWorkspace(const std::string& workspaceUri);
+    void loadWorkspace(const std::string& workspaceUri, const LoadProgress& progress = {});
     std::string hover(const TextDocumentPositionParams& params);
     std::vector<int> semanticTokens(const TextDocumentIdentifier& textDocument);
     Location goToDefinition(const DefinitionParams& params);

@@ -14,14 +14,31 @@ namespace py = pybind11;
 
 namespace {
 
+// With a progress callable the load runs with the interpreter lock released,
+// so other Python threads go on meanwhile; the lock is taken back only to call
+// progress(loaded, total) after each document.
+void loadWorkspaceWithProgress(ZantherAnalyzer& analyzer, const std::string& workspaceUri,
+                               const py::typing::Callable<void(std::size_t, std::size_t)>& progress) {
+    auto report = [&progress](std::size_t loaded, std::size_t total) {
+        py::gil_scoped_acquire acquire;
+        progress(loaded, total);
+    };
+    py::gil_scoped_release release;
+    analyzer.loadWorkspace(workspaceUri, report);
+}
+
 void bindAnalyzer(py::module_& m) {
     py::class_<ZantherAnalyzer>(m, "ZantherAnalyzer",
                                 "The analysis engine: a dialect, the loaded workspaces and their documents.")
         .def(py::init<>())
         .def("set_dialect", &ZantherAnalyzer::setDialect,
              "Loads the dialect file at the given path; call it before loading documents.")
-        .def("load_workspace", &ZantherAnalyzer::loadWorkspace,
-             "Loads every .zan file below the workspace folder given as a file:// URI.")
+        .def(
+            "load_workspace",
+            [](ZantherAnalyzer& analyzer, const std::string& workspaceUri) { analyzer.loadWorkspace(workspaceUri); },
+            "Loads every .zan file below the workspace folder given as a file:// URI.")
+        .def("load_workspace", &loadWorkspaceWithProgress,
+             "Loads the workspace as above, calling progress(loaded, total) after each document.")
         .def("hover", &ZantherAnalyzer::hover,
              "The hover text for the position; empty when there is nothing to describe.")
         .def("semantic_tokens", &ZantherAnalyzer::semanticTokens,

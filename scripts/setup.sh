@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 TREE_SITTER_CLI_VERSION=0.20.8
 APT_PACKAGES=(libtree-sitter-dev libyaml-cpp-dev googletest libgtest-dev cmake ninja-build pkg-config clang libclang-rt-14-dev neovim)
-PYTHON_PACKAGES=(pybind11==2.13.6 scikit-build-core==0.10.7 pytest==8.3.4)
+PYTHON_PACKAGES=(pybind11==2.13.6 scikit-build-core==0.10.7 pytest==8.4.2 attrs==26.1.0 cattrs==26.2.1 lsprotocol==2025.0.0 pygls==2.1.1 pytest-asyncio==1.5.0 pytest-lsp==1.0.1)
 
 # Stub generation and type checking of the module's stubs.
 TYPING_PACKAGES=(pybind11-stubgen==3.0.0 mypy==2.4.1)
@@ -46,7 +46,15 @@ if [ ! -x .venv/bin/python ] || ! .venv/bin/python -c 'import sys; assert sys.ve
     rm -rf .venv
     "$python312" -m venv .venv || fail "could not create the Python 3.12 virtual environment"
 fi
-if ! .venv/bin/python -c 'import pybind11, scikit_build_core, pytest' 2>/dev/null; then
+# Every pinned package at exactly its pinned version.
+pinned_present() {
+    .venv/bin/python - "${PYTHON_PACKAGES[@]}" <<'PY' 2>/dev/null
+import sys
+from importlib.metadata import version
+sys.exit(any(version(name) != pinned for name, pinned in (p.split("==") for p in sys.argv[1:])))
+PY
+}
+if ! pinned_present; then
     echo "setup: installing ${PYTHON_PACKAGES[*]}"
     .venv/bin/pip install -q "${PYTHON_PACKAGES[@]}" || fail "pip install failed"
 fi

@@ -35,9 +35,15 @@ class ZantherAnalyzer:
         """
         The hover text for the position; empty when there is nothing to describe.
         """
+    @typing.overload
     def load_workspace(self, arg0: str) -> None:
         """
         Loads every .zan file below the workspace folder given as a file:// URI.
+        """
+    @typing.overload
+    def load_workspace(self, arg0: str, arg1: typing.Callable[[int, int], None]) -> None:
+        """
+        Loads the workspace as above, calling progress(loaded, total) after each document.
         """
     def open_document(self, arg0: TextDocumentIdentifier) -> None:
         """

@@ -156,9 +156,10 @@ def test_language_server_attaches_and_answers(tmp_path, workspace, runtime):
     request = {
         "files": [{"path": str(main), "positions": []}],
         "server": {"cmd": [str(SERVER)], "dialect": str(ROOT / "examples" / "dialect.yaml"),
-                   "hover": [10, byte_column(main, 10, "intro first")], "timeout_ms": 20000},
+                   "hover": [10, byte_column(main, 10, "ref:proofs")], "timeout_ms": 20000},
     }
     server = run_probe(tmp_path, runtime, request)["server"]
     assert server["attached"], "zanther-ls did not attach to the buffer"
     assert server["name"] == "zanther-ls"
-    assert "Introduction" in server.get("hover", ""), server
+    # The dialect's description of the environment under the cursor.
+    assert "A reference to a chapter or section" in server.get("hover", ""), server

@@ -2,6 +2,7 @@
 call signatures, the interpreter-version check and result ownership."""
 
 import gc
+import re
 import os
 import subprocess
 import sys
@@ -81,10 +82,11 @@ def test_methods_and_classes_carry_signatures_and_documentation():
     """Stub generators and editors read argument and result types from the
     signature that starts each method's docstring, and show the text after it."""
     for name in METHODS:
-        lines = getattr(quarn.ZantherAnalyzer, name).__doc__.splitlines()
-        assert lines[0].startswith(f"{name}(self: quarn.ZantherAnalyzer"), lines[0]
-        assert " -> " in lines[0]
-        assert lines[2:] and lines[2].strip(), f"{name} has no description"
+        # An overloaded method lists each signature with its description.
+        text = getattr(quarn.ZantherAnalyzer, name).__doc__
+        signatures = re.findall(rf"^(?:\d+\. )?{name}\(self: quarn\.ZantherAnalyzer.*\) -> .+\n\n(.+)$", text, re.M)
+        assert signatures, text
+        assert all(description.strip() for description in signatures), text
     classes = [n for n in REGISTERED if isinstance(getattr(quarn, n), type)]
     assert [n for n in classes if not getattr(quarn, n).__doc__] == []
 

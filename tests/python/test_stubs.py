@@ -29,6 +29,7 @@ CORRECT_USE = textwrap.dedent(
     engine.set_dialect("/w/dialect.yaml")
     engine.set_token_types(["keyword", "string"])
     engine.load_workspace("file:///w")
+    engine.load_workspace("file:///w", lambda loaded, total: print(loaded / total))
     engine.document_did_change(doc, ".Section A\\n")
     text: str = engine.hover(quarn.TextDocumentPositionParams(doc, here))
     target: quarn.Location = engine.go_to_definition(quarn.DefinitionParams(doc, here))
@@ -58,7 +59,7 @@ MISTAKES = [
     ('quarn.Position("3", 12)', "arg-type"),
     ("params.context.trigger_kind", "union-attr"),
     ('quarn.CompletionItem("x", kind=quarn.InsertTextFormat.Snippet)', "arg-type"),
-    ("engine.load_workspace()", "call-arg"),
+    ("engine.load_workspace()", "call-overload"),
     ('engine.did_delete_files("file:///w/a.zan")', "arg-type"),
     ("quarn.Hover", "attr-defined"),
 ]

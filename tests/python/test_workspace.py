@@ -346,3 +346,81 @@ def test_file_with_invalid_utf8_and_nul_bytes_joins_its_project(workspace, analy
     assert isinstance(analyzer.diagnose(doc(uri)), list)
     assert is_loaded(analyzer, uri)
     assert project_labels(analyzer, workspace.uri("p/a.zan")) == Counter(["a", "odd"])
+
+
+def test_load_with_progress_counts_every_document_it_reads(workspace, analyzer):
+    """Nested projects read their inner documents twice; a document registered
+    by an earlier load under a project is not read again for the empty key."""
+    workspace.write("outer/Zanfile", "")
+    workspace.write("outer/inner/Zanfile", "")
+    write_labelled(workspace, ["outer/o.zan", "outer/inner/i.zan", "loose/l.zan", "top.zan"])
+    calls = []
+    analyzer.load_workspace(workspace.uri(), lambda loaded, total: calls.append((loaded, total)))
+    assert calls == [(n, 5) for n in range(1, 6)]
+    assert project_labels(analyzer, workspace.uri("outer/o.zan")) == Counter(["o", "i"])
+    assert project_labels(analyzer, workspace.uri("top.zan")) == Counter(["l", "top"])
+
+    calls.clear()
+    analyzer.load_workspace(workspace.uri(), lambda loaded, total: calls.append((loaded, total)))
+    assert calls == [(n, 3) for n in range(1, 4)]  # the projects only; the rest is registered
+
+
+def test_load_with_progress_answers_as_the_plain_load(workspace, analyzer, dialect_path):
+    write_labelled(workspace, ["p/Zanfile", "p/a.zan", "p/b.zan", "c.zan"])
+    plain = quarn.ZantherAnalyzer()
+    plain.set_dialect(dialect_path)
+    plain.load_workspace(workspace.uri())
+    analyzer.load_workspace(workspace.uri(), lambda loaded, total: None)
+    for name in ["p/a.zan", "p/b.zan", "c.zan"]:
+        assert project_labels(analyzer, workspace.uri(name)) == project_labels(plain, workspace.uri(name))
+
+
+def test_progress_error_stops_the_load_and_reaches_the_caller(workspace, analyzer):
+    write_labelled(workspace, ["a.zan", "b.zan", "c.zan"])
+
+    def stop_after_two(loaded, total):
+        if loaded == 2:
+            raise KeyError("enough")
+
+    with pytest.raises(KeyError, match="enough"):
+        analyzer.load_workspace(workspace.uri(), stop_after_two)
+    assert sum(is_loaded(analyzer, workspace.uri(name)) for name in ["a.zan", "b.zan", "c.zan"]) == 2
+    # The analyzer is whole: a later load reads everything.
+    analyzer.load_workspace(workspace.uri())
+    assert all(is_loaded(analyzer, workspace.uri(name)) for name in ["a.zan", "b.zan", "c.zan"])
+
+
+@pytest.mark.parametrize("argument", [None, 3, "not callable"])
+def test_progress_must_be_callable(workspace, analyzer, argument):
+    with pytest.raises(TypeError):
+        analyzer.load_workspace(workspace.uri(), argument)
+
+
+def test_load_with_progress_lets_other_threads_run(workspace, analyzer):
+    """While a document is parsed the load holds no interpreter lock: another
+    thread keeps running Python code, with no long pause, during the load."""
+    import threading
+    import time
+
+    workspace.write("big.zan", "".join(labelled(f"l{n}") + "\n" for n in range(8000)))
+    workspace.write("small.zan", labelled("small"))
+    ticks = []
+    stop = threading.Event()
+
+    def tick():
+        while not stop.is_set():
+            ticks.append(time.perf_counter())
+
+    thread = threading.Thread(target=tick)
+    thread.start()
+    try:
+        start = time.perf_counter()
+        analyzer.load_workspace(workspace.uri(), lambda loaded, total: None)
+        end = time.perf_counter()
+    finally:
+        stop.set()
+        thread.join()
+    during = [start] + [t for t in ticks if start < t < end] + [end]
+    longest_pause = max(b - a for a, b in zip(during, during[1:]))
+    assert end - start > 0.05, "the document is too small to show a pause"
+    assert longest_pause < (end - start) / 2

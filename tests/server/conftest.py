@@ -1,0 +1,162 @@
+"""End-to-end sessions with zanther-ls: the server runs as a subprocess and a
+pytest-lsp client speaks to it over stdio, as an editor does.
+
+Each test gets a fresh server and a copy of examples/ in a temporary folder
+with a lower-case path (the engine compares document paths in lower case).
+"""
+
+from __future__ import annotations
+
+import asyncio
+import shutil
+import sys
+import tempfile
+from pathlib import Path
+
+import pytest
+import pytest_lsp
+from lsprotocol import types
+from pygls import uris
+from pytest_lsp import ClientServerConfig, LanguageClient, client_capabilities, make_test_lsp_client
+
+EXAMPLES = Path(__file__).resolve().parents[2] / "examples"
+TIMEOUT = 20.0
+
+
+def make_client() -> LanguageClient:
+    """pytest-lsp's client, which also accepts dynamic registrations and keeps
+    them in `client.registrations` (registration id -> Registration)."""
+    test_client = make_test_lsp_client()
+    test_client.registrations = {}
+
+    @test_client.feature(types.CLIENT_REGISTER_CAPABILITY)
+    def register(client: LanguageClient, params: types.RegistrationParams) -> None:
+        for registration in params.registrations:
+            client.registrations[registration.id] = registration
+
+    @test_client.feature(types.CLIENT_UNREGISTER_CAPABILITY)
+    def unregister(client: LanguageClient, params: types.UnregistrationParams) -> None:
+        for unregistration in params.unregisterations:
+            client.registrations.pop(unregistration.id, None)
+
+    return test_client
+
+
+SERVER = ClientServerConfig(server_command=[sys.executable, "-m", "zanther_ls"], client_factory=make_client)
+
+
+@pytest_lsp.fixture(config=SERVER)
+async def client(lsp_client: LanguageClient):
+    yield
+    await asyncio.wait_for(lsp_client.shutdown_session(), TIMEOUT)
+
+
+@pytest.fixture
+def root():
+    folder = Path(tempfile.mkdtemp(prefix="zanther-ls-"))
+    assert str(folder) == str(folder).lower()
+    yield folder
+    shutil.rmtree(folder, ignore_errors=True)
+
+
+@pytest.fixture
+def examples(root):
+    """A copy of examples/: the workspace in root/workspace, the dialect in root/dialect.yaml."""
+    shutil.copytree(EXAMPLES / "workspace", root / "workspace")
+    shutil.copy(EXAMPLES / "dialect.yaml", root / "dialect.yaml")
+    return root
+
+
+def uri(path) -> str:
+    return uris.from_fs_path(str(path))
+
+
+def capabilities(name: str = "visual-studio-code") -> types.ClientCapabilities:
+    return client_capabilities(name)
+
+
+async def start(
+    client: LanguageClient,
+    folders: list[Path],
+    options=None,
+    caps: types.ClientCapabilities | None = None,
+    settings: dict | None = None,
+) -> types.InitializeResult:
+    """Initializes a session on the folders; `settings` is the client's
+    section "zanther" for workspace/configuration."""
+    if settings is not None:
+        client.set_configuration({"zanther": settings})
+    return await asyncio.wait_for(
+        client.initialize_session(
+            types.InitializeParams(
+                capabilities=caps or capabilities(),
+                workspace_folders=[types.WorkspaceFolder(uri=uri(f), name=f.name) for f in folders],
+                root_uri=uri(folders[0]) if folders else None,
+                initialization_options=options,
+            )
+        ),
+        TIMEOUT,
+    )
+
+
+async def start_examples(client: LanguageClient, examples: Path, **kwargs) -> types.InitializeResult:
+    return await start(client, [examples / "workspace"], {"dialect": str(examples / "dialect.yaml")}, **kwargs)
+
+
+async def open_document(client: LanguageClient, path: Path, text: str | None = None, version: int = 1) -> str:
+    """Opens a document (with its file's text unless given) and waits for its diagnostics."""
+    document_uri = uri(path)
+    client.text_document_did_open(
+        types.DidOpenTextDocumentParams(
+            text_document=types.TextDocumentItem(
+                uri=document_uri,
+                language_id="zanther",
+                version=version,
+                text=path.read_text(encoding="utf-8") if text is None else text,
+            )
+        )
+    )
+    await diagnostics_of(client, document_uri)
+    return document_uri
+
+
+async def diagnostics_of(client: LanguageClient, document_uri: str) -> list[types.Diagnostic]:
+    """Waits for the next diagnostics published for the document."""
+    while True:
+        params = await asyncio.wait_for(
+            client.wait_for_notification(types.TEXT_DOCUMENT_PUBLISH_DIAGNOSTICS), TIMEOUT
+        )
+        if params.uri == document_uri:
+            return list(params.diagnostics)
+
+
+def position_of(path: Path, needle: str, offset: int = 0, text: str | None = None) -> types.Position:
+    """The (line, UTF-16 column) of the first occurrence of `needle`, plus `offset` characters."""
+    text = path.read_text(encoding="utf-8") if text is None else text
+    for line_number, line in enumerate(text.split("\n")):
+        column = line.find(needle)
+        if column >= 0:
+            prefix = line[: column + offset]
+            return types.Position(line=line_number, character=len(prefix.encode("utf-16-le")) // 2)
+    raise ValueError(f"{needle!r} not in {path}")
+
+
+def span(range_: types.Range) -> tuple[tuple[int, int], tuple[int, int]]:
+    return (range_.start.line, range_.start.character), (range_.end.line, range_.end.character)
+
+
+def at(document_uri: str, position: types.Position) -> dict:
+    return {"text_document": types.TextDocumentIdentifier(uri=document_uri), "position": position}
+
+
+async def labels_offered(client: LanguageClient, path: Path) -> set[str]:
+    """The labels "#" completion offers right after the first '"#' of the file."""
+    found = await client.text_document_completion_async(
+        types.CompletionParams(
+            **at(uri(path), position_of(path, '"#', 2)),
+            context=types.CompletionContext(
+                trigger_kind=types.CompletionTriggerKind.TriggerCharacter, trigger_character="#"
+            ),
+        )
+    )
+    return {item.label for item in found}

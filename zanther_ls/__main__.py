@@ -1,0 +1,3 @@
+from zanther_ls.cli import main
+
+main()

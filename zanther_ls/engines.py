@@ -1,0 +1,185 @@
+"""The engines behind the server, one per workspace folder.
+
+Each workspace folder is its own engine workspace; a document outside every
+folder goes to one more engine that loads documents one by one. Everything
+here runs on the server's engine thread only (see `EngineThread`): the engine
+handles one call at a time and holds the interpreter lock while it runs.
+"""
+
+from __future__ import annotations
+
+import asyncio
+import os
+from collections.abc import Callable, Iterable
+from concurrent.futures import ThreadPoolExecutor
+from dataclasses import dataclass, field
+from typing import TypeVar
+
+import quarn
+
+from zanther_ls import convert
+
+T = TypeVar("T")
+
+# (folder path, documents loaded so far, documents to load in that folder)
+LoadProgress = Callable[[str, int, int], None]
+
+
+class EngineThread:
+    """Runs every engine call on one thread, in the order the calls are made.
+
+    Calls made before `open()` wait, in order, until the first workspace load
+    has been queued, so that no call reaches an engine before it exists.
+    """
+
+    def __init__(self) -> None:
+        self._executor = ThreadPoolExecutor(max_workers=1, thread_name_prefix="quarn")
+        self._opened: asyncio.Future[None] | None = None
+
+    def _gate(self) -> asyncio.Future[None]:
+        if self._opened is None:
+            self._opened = asyncio.get_running_loop().create_future()
+        return self._opened
+
+    def open(self) -> None:
+        gate = self._gate()
+        if not gate.done():
+            gate.set_result(None)
+
+    async def run(self, call: Callable[[], T]) -> T:
+        gate = self._gate()
+        if not gate.done():
+            await gate
+        return await asyncio.get_running_loop().run_in_executor(self._executor, call)
+
+    def submit_now(self, call: Callable[[], T]) -> asyncio.Future[T]:
+        """Queues a call at once, even before `open()`: for the load that opens."""
+        return asyncio.get_running_loop().run_in_executor(self._executor, call)
+
+    def shutdown(self) -> None:
+        self._executor.shutdown(wait=False, cancel_futures=True)
+
+
+def new_engine(dialect: str) -> quarn.ZantherAnalyzer:
+    engine = quarn.ZantherAnalyzer()
+    engine.set_dialect(dialect)
+    engine.set_token_types(convert.SEMANTIC_TOKEN_TYPES)
+    engine.set_token_modifiers([])
+    return engine
+
+
+def zan_files_below(folder: str) -> Iterable[str]:
+    for root, _, files in os.walk(folder):
+        for name in files:
+            if name.endswith(".zan"):
+                yield os.path.join(root, name)
+
+
+@dataclass
+class EngineSet:
+    """The engines of one dialect: one per workspace folder, one for the rest."""
+
+    dialect: str
+    folders: dict[str, quarn.ZantherAnalyzer] = field(default_factory=dict)
+    loose: quarn.ZantherAnalyzer | None = None
+    load_errors: list[str] = field(default_factory=list)
+    known: set[str] = field(default_factory=set)  # paths of the documents the engines hold
+
+    @classmethod
+    def build(cls, dialect: str, folders: Iterable[str], progress: LoadProgress | None = None) -> EngineSet:
+        """New engines with every folder loaded. A folder that fails to load
+        keeps what it read; its error is kept in `load_errors`."""
+        engines = cls(dialect=dialect, loose=new_engine(dialect))
+        for folder in folders:
+            engines.add_folder(folder, progress)
+        return engines
+
+    def add_folder(self, folder: str, progress: LoadProgress | None = None) -> None:
+        engine = new_engine(self.dialect)
+        self.folders[folder] = engine
+        self.known.update(zan_files_below(folder))
+        report = (lambda loaded, total: progress(folder, loaded, total)) if progress else (lambda loaded, total: None)
+        try:
+            engine.load_workspace(convert.uris.from_fs_path(folder), report)
+        except Exception as error:  # the engine's own message, for the user
+            self.load_errors.append(f"Loading {folder} failed: {error}")
+
+    def remove_folder(self, folder: str) -> None:
+        self.folders.pop(folder, None)
+
+    def documents_below(self, folder: str) -> list[str]:
+        """The URIs of the documents known below a folder (for a deleted folder)."""
+        prefix = folder.rstrip(os.sep) + os.sep
+        return [convert.uris.from_fs_path(path) or path for path in sorted(self.known) if path.startswith(prefix)]
+
+    def folder_of(self, uri: str) -> str | None:
+        """The innermost workspace folder that holds the document."""
+        path = convert.to_path(uri)
+        if path is None:
+            return None
+        holding = [folder for folder in self.folders if path.startswith(folder.rstrip(os.sep) + os.sep)]
+        return max(holding, key=len, default=None)
+
+    def engine_for(self, uri: str) -> quarn.ZantherAnalyzer:
+        folder = self.folder_of(uri)
+        if folder is None:
+            assert self.loose is not None
+            return self.loose
+        return self.folders[folder]
+
+    # Documents
+
+    def open(self, uri: str, text: str | bytes) -> None:
+        """Registers the document if needed and gives it the editor's text."""
+        engine = self.engine_for(uri)
+        engine.open_document(convert.document(uri))
+        engine.document_did_change(convert.document(uri), text)
+        self.known.add(convert.to_path(uri) or uri)
+
+    def change(self, uri: str, text: str | bytes) -> None:
+        self.engine_for(uri).document_did_change(convert.document(uri), text)
+
+    def reload_from_disk(self, uri: str) -> bool:
+        """Gives the document its file's text; forgets it when the file is gone.
+        Returns whether the document still exists."""
+        path = convert.to_path(uri)
+        try:
+            with open(path or "", "rb") as file:
+                text = file.read()
+        except OSError:
+            self.delete([uri])
+            return False
+        self.open(uri, text)
+        return True
+
+    def delete(self, uris: list[str]) -> None:
+        for uri in uris:
+            self.engine_for(uri).did_delete_files([uri])
+            self.known.discard(convert.to_path(uri) or uri)
+
+    def rename(self, pairs: list[tuple[str, str]], moved: bool) -> tuple[quarn.WorkspaceEdit, list[tuple[str, str]]]:
+        """Moves documents in the registry and returns the include rewrites
+        (found only while the files are still at their old paths) with the
+        pairs it handled. A move between two engines forgets the document in
+        the old one and reads it in the new one, so it waits until the file
+        has `moved` on disk."""
+        edit = quarn.WorkspaceEdit()
+        handled = []
+        for old, new in pairs:
+            source, target = self.engine_for(old), self.engine_for(new)
+            if source is target:
+                for uri, edits in source.rename_files([(old, new)]).changes.items():
+                    for text_edit in edits:
+                        edit.add_change(uri, text_edit)
+            elif moved:
+                source.did_delete_files([old])
+                target.open_document(convert.document(new))
+            else:
+                continue
+            self.known.discard(convert.to_path(old) or old)
+            self.known.add(convert.to_path(new) or new)
+            handled.append((old, new))
+        return edit, handled
+
+    def diagnose(self, uri: str) -> list[quarn.Diagnostic]:
+        return self.engine_for(uri).diagnose(convert.document(uri))

@@ -1,0 +1,90 @@
+"""The server's own copy of each open document's text.
+
+Changes arrive as ranges in lines and UTF-16 code units. Lines end only at the
+protocol's line ends ("\\n", "\\r\\n", "\\r"): a form feed or U+2028 is text.
+A position past the end of its line means the line's end; a line past the
+last one means the end of the text; a column inside a surrogate pair means the
+end of that character. Ranges given backwards are taken in order.
+"""
+
+from __future__ import annotations
+
+import re
+from dataclasses import dataclass, field
+
+from lsprotocol import types
+
+_LINE_END = re.compile(r"\r\n|\r|\n")
+
+
+def line_starts(text: str) -> list[int]:
+    """The offset where each line begins."""
+    return [0] + [match.end() for match in _LINE_END.finditer(text)]
+
+
+def _utf16_prefix(line: str, units: int) -> int:
+    """How many characters of `line` the first `units` UTF-16 code units cover."""
+    if units >= len(line) and line.isascii():
+        return len(line)
+    if line.isascii() or max(line, default="\0") <= "\uffff":
+        return min(units, len(line))
+    counted = 0
+    for index, character in enumerate(line):
+        if counted >= units:
+            return index
+        counted += 2 if ord(character) > 0xFFFF else 1
+    return len(line)
+
+
+def _line_without_end(text: str, starts: list[int], line: int) -> tuple[int, str]:
+    """Where a line begins, and its text without its line end."""
+    start = starts[line]
+    end = starts[line + 1] if line + 1 < len(starts) else len(text)
+    content = text[start:end]
+    if content.endswith("\r\n"):
+        return start, content[:-2]
+    if content.endswith(("\r", "\n")):
+        return start, content[:-1]
+    return start, content
+
+
+def offset_at(text: str, starts: list[int], position: types.Position) -> int:
+    """The character offset of a protocol position in `text`."""
+    if position.line >= len(starts):
+        return len(text)
+    start, line = _line_without_end(text, starts, position.line)
+    return start + _utf16_prefix(line, position.character)
+
+
+def apply_change(text: str, starts: list[int], change: types.TextDocumentContentChangeEvent) -> str:
+    if isinstance(change, types.TextDocumentContentChangeWholeDocument):
+        return change.text
+    begin = offset_at(text, starts, change.range.start)
+    end = offset_at(text, starts, change.range.end)
+    begin, end = min(begin, end), max(begin, end)
+    return text[:begin] + change.text + text[end:]
+
+
+@dataclass
+class TextDocument:
+    uri: str
+    text: str
+    version: int | None = None
+    _starts: list[int] = field(default_factory=list, repr=False)
+
+    def __post_init__(self) -> None:
+        self._starts = line_starts(self.text)
+
+    def apply(self, changes: list[types.TextDocumentContentChangeEvent], version: int | None) -> None:
+        """Applies the changes of one didChange notification, in order."""
+        for change in changes:
+            self.text = apply_change(self.text, self._starts, change)
+            self._starts = line_starts(self.text)
+        self.version = version
+
+    def character_before(self, position: types.Position) -> str:
+        """The character just before the position, or "" at a line's start."""
+        offset = offset_at(self.text, self._starts, position)
+        if offset == 0 or position.line >= len(self._starts) or offset <= self._starts[position.line]:
+            return ""
+        return self.text[offset - 1]
