@@ -80,14 +80,14 @@ void bindPositions(py::module_& m) {
         .def_readwrite("end", &Range::end);
     py::class_<Location>(m, "Location", "A range in the document named by a URI.")
         .def(py::init<std::string, const Range&>())
-        .def_readwrite("uri", &Location::uri)
+        .def_readwrite("uri", &Location::uri, "The document's file:// URI; empty when nothing was found.")
         .def_readwrite("range", &Location::range);
 }
 
 void bindRequests(py::module_& m) {
     py::class_<TextDocumentIdentifier>(m, "TextDocumentIdentifier", "Names a document by its file:// URI.")
         .def(py::init<std::string>())
-        .def_readwrite("uri", &TextDocumentIdentifier::uri);
+        .def_readwrite("uri", &TextDocumentIdentifier::uri, "The document's file:// URI.");
     py::class_<TextDocumentPositionParams>(m, "TextDocumentPositionParams",
                                            "A position in a document: the argument of position-based requests.")
         .def(py::init<const TextDocumentIdentifier&, const Position&>())
@@ -98,7 +98,8 @@ void bindRequests(py::module_& m) {
     py::class_<CompletionContext>(m, "CompletionContext", "How completion was triggered, and by which character.")
         .def(py::init<CompletionTriggerKind, std::optional<std::string>>())
         .def_readwrite("trigger_kind", &CompletionContext::trigger_kind)
-        .def_readwrite("trigger_character", &CompletionContext::trigger_character);
+        .def_readwrite("trigger_character", &CompletionContext::trigger_character,
+                       "The character that triggered completion, or None.");
     py::class_<CompletionParams, TextDocumentPositionParams>(m, "CompletionParams", "The argument of complete.")
         .def(py::init<const TextDocumentIdentifier&, const Position&, std::optional<CompletionContext>>())
         .def_property(
@@ -114,7 +115,8 @@ void bindRequests(py::module_& m) {
             },
             [](CompletionParams& params, std::optional<CompletionContext> context) {
                 params.context = std::move(context);
-            });
+            },
+            "How completion was triggered, or None.");
 }
 
 void bindCompletion(py::module_& m) {
@@ -126,14 +128,16 @@ void bindCompletion(py::module_& m) {
         .def_readwrite("label", &CompletionItem::label)
         .def_readwrite("kind", &CompletionItem::kind)
         .def_readwrite("insertTextFormat", &CompletionItem::insertTextFormat)
-        .def_readwrite("insertText", &CompletionItem::insertText);
+        .def_readwrite("insertText", &CompletionItem::insertText,
+                       "Text inserted instead of the label; a snippet when insertTextFormat is Snippet.");
     py::class_<ReferenceParams, TextDocumentPositionParams>(m, "ReferenceParams", "The argument of references.")
         .def(py::init<const TextDocumentIdentifier&, const Position&, bool>())
-        .def_readonly("include_declaration", &ReferenceParams::include_declaration);
+        .def_readonly("include_declaration", &ReferenceParams::include_declaration,
+                      "Whether the declaration the search starts from is reported too.");
     py::class_<RenameParams, TextDocumentPositionParams>(m, "RenameParams",
                                                          "The argument of rename: the position and the new name.")
         .def(py::init<const TextDocumentIdentifier&, const Position&, std::string>())
-        .def_readonly("new_name", &RenameParams::new_name);
+        .def_readonly("new_name", &RenameParams::new_name, "The text that replaces every reference.");
 }
 
 // A new dict of new lists whose edits are views into the WorkspaceEdit.
@@ -158,10 +162,12 @@ void bindEdits(py::module_& m) {
     py::class_<WorkspaceEdit>(m, "WorkspaceEdit", "Text edits for several documents, by URI.")
         .def(py::init<>())
         .def("add_change", &WorkspaceEdit::add_change, "Appends a copy of the edit to the list of the URI.")
-        .def_property("changes", &changesOf,
-                      [](WorkspaceEdit& edit, std::unordered_map<std::string, std::vector<TextEdit>> changes) {
-                          edit.changes = std::move(changes);
-                      });
+        .def_property(
+            "changes", &changesOf,
+            [](WorkspaceEdit& edit, std::unordered_map<std::string, std::vector<TextEdit>> changes) {
+                edit.changes = std::move(changes);
+            },
+            "The edits by document URI, each list in the order added; a new dict on every read.");
 }
 
 void bindResults(py::module_& m) {
@@ -169,14 +175,14 @@ void bindResults(py::module_& m) {
         .def(py::init<const Range&, std::string, std::string, DiagnosticSeverity>())
         .def_readwrite("range", &Diagnostic::range)
         .def_readwrite("message", &Diagnostic::message)
-        .def_readwrite("source", &Diagnostic::source)
+        .def_readwrite("source", &Diagnostic::source, "The producer of the diagnostic.")
         .def_readwrite("severity", &Diagnostic::severity);
     py::class_<FoldingRange>(m, "FoldingRange", "A foldable region of a document; made only by the engine.")
         .def_readwrite("start_line", &FoldingRange::start_line)
         .def_readwrite("start_character", &FoldingRange::start_character)
         .def_readwrite("end_line", &FoldingRange::end_line)
         .def_readwrite("end_character", &FoldingRange::end_character)
-        .def_readwrite("kind", &FoldingRange::kind);
+        .def_readwrite("kind", &FoldingRange::kind, "The kind of fold.");
 }
 
 }  // namespace

@@ -112,8 +112,15 @@ class Location:
     A range in the document named by a URI.
     """
     range: Range
-    uri: str
     def __init__(self, arg0: str, arg1: Range) -> None:
+        ...
+    @property
+    def uri(self) -> str:
+        """
+        The document's file:// URI; empty when nothing was found.
+        """
+    @uri.setter
+    def uri(self, arg0: str) -> None:
         ...
 class CompletionTriggerKind:
     """
@@ -153,8 +160,15 @@ class TextDocumentIdentifier:
     """
     Names a document by its file:// URI.
     """
-    uri: str
     def __init__(self, arg0: str) -> None:
+        ...
+    @property
+    def uri(self) -> str:
+        """
+        The document's file:// URI.
+        """
+    @uri.setter
+    def uri(self, arg0: str) -> None:
         ...
 class TextDocumentPositionParams:
     """
@@ -174,16 +188,30 @@ class CompletionContext:
     """
     How completion was triggered, and by which character.
     """
-    trigger_character: str | None
     trigger_kind: CompletionTriggerKind
     def __init__(self, arg0: CompletionTriggerKind, arg1: str | None) -> None:
+        ...
+    @property
+    def trigger_character(self) -> str | None:
+        """
+        The character that triggered completion, or None.
+        """
+    @trigger_character.setter
+    def trigger_character(self, arg0: str | None) -> None:
         ...
 class CompletionParams(TextDocumentPositionParams):
     """
     The argument of complete.
     """
-    context: CompletionContext | None
     def __init__(self, arg0: TextDocumentIdentifier, arg1: Position, arg2: CompletionContext | None) -> None:
+        ...
+    @property
+    def context(self) -> CompletionContext | None:
+        """
+        How completion was triggered, or None.
+        """
+    @context.setter
+    def context(self, arg1: CompletionContext | None) -> None:
         ...
 class CompletionItemKind:
     """
@@ -255,11 +283,18 @@ class CompletionItem:
     """
     One completion proposal.
     """
-    insertText: str | None
     insertTextFormat: InsertTextFormat | None
     kind: CompletionItemKind | None
     label: str
     def __init__(self, label: str, kind: CompletionItemKind | None = None, insertTextFormat: InsertTextFormat | None = None, insertText: str | None = None) -> None:
+        ...
+    @property
+    def insertText(self) -> str | None:
+        """
+        Text inserted instead of the label; a snippet when insertTextFormat is Snippet.
+        """
+    @insertText.setter
+    def insertText(self, arg0: str | None) -> None:
         ...
 class ReferenceParams(TextDocumentPositionParams):
     """
@@ -269,7 +304,9 @@ class ReferenceParams(TextDocumentPositionParams):
         ...
     @property
     def include_declaration(self) -> bool:
-        ...
+        """
+        Whether the declaration the search starts from is reported too.
+        """
 class RenameParams(TextDocumentPositionParams):
     """
     The argument of rename: the position and the new name.
@@ -278,7 +315,9 @@ class RenameParams(TextDocumentPositionParams):
         ...
     @property
     def new_name(self) -> str:
-        ...
+        """
+        The text that replaces every reference.
+        """
 class TextEdit:
     """
     Replaces a range of a document with new text.
@@ -291,13 +330,20 @@ class WorkspaceEdit:
     """
     Text edits for several documents, by URI.
     """
-    changes: dict[str, list[TextEdit]]
     def __init__(self) -> None:
         ...
     def add_change(self, arg0: str, arg1: TextEdit) -> None:
         """
         Appends a copy of the edit to the list of the URI.
         """
+    @property
+    def changes(self) -> dict[str, list[TextEdit]]:
+        """
+        The edits by document URI, each list in the order added; a new dict on every read.
+        """
+    @changes.setter
+    def changes(self, arg1: dict[str, list[TextEdit]]) -> None:
+        ...
 class DiagnosticSeverity:
     """
     The severity of a diagnostic.
@@ -340,8 +386,15 @@ class Diagnostic:
     message: str
     range: Range
     severity: DiagnosticSeverity
-    source: str
     def __init__(self, arg0: Range, arg1: str, arg2: str, arg3: DiagnosticSeverity) -> None:
+        ...
+    @property
+    def source(self) -> str:
+        """
+        The producer of the diagnostic.
+        """
+    @source.setter
+    def source(self, arg0: str) -> None:
         ...
 class FoldingRange:
     """
@@ -349,9 +402,16 @@ class FoldingRange:
     """
     end_character: int
     end_line: int
-    kind: str
     start_character: int
     start_line: int
+    @property
+    def kind(self) -> str:
+        """
+        The kind of fold.
+        """
+    @kind.setter
+    def kind(self, arg0: str) -> None:
+        ...
 Error: DiagnosticSeverity
 Hint: DiagnosticSeverity
 Information: DiagnosticSeverity
