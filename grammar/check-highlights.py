@@ -26,6 +26,7 @@ import html.parser
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -57,9 +58,8 @@ ASSERTION = re.compile(r"^(%|\s+#).*?(<-|\^)\s*([\w.\-]+)")
 
 
 def find_tree_sitter():
-    for candidate in (os.environ.get("TREE_SITTER"), "tree-sitter",
-                      str(Path.home() / ".cargo" / "bin" / "tree-sitter")):
-        if candidate and subprocess.run(["which", candidate], capture_output=True).returncode == 0:
+    for candidate in ("tree-sitter", str(Path.home() / ".cargo" / "bin" / "tree-sitter")):
+        if shutil.which(candidate):
             return candidate
     sys.exit("check-highlights: the tree-sitter CLI was found neither in PATH nor in ~/.cargo/bin")
 

@@ -9,7 +9,7 @@ APT_PACKAGES=(libtree-sitter-dev libyaml-cpp-dev googletest libgtest-dev cmake n
 PYTHON_PACKAGES=(pybind11==2.13.6 scikit-build-core==0.10.7 pytest==8.4.2 attrs==26.1.0 cattrs==26.2.1 lsprotocol==2025.0.0 pygls==2.1.1 pytest-asyncio==1.5.0 pytest-lsp==1.0.1)
 
 # Stub generation and type checking of the module's stubs.
-TYPING_PACKAGES=(pybind11-stubgen==3.0.0 mypy==2.4.1)
+PYTHON_PACKAGES+=(pybind11-stubgen==3.0.0 mypy==2.4.1)
 
 fail() { echo "setup: $*" >&2; exit 1; }
 
@@ -57,15 +57,6 @@ PY
 if ! pinned_present; then
     echo "setup: installing ${PYTHON_PACKAGES[*]}"
     .venv/bin/pip install -q "${PYTHON_PACKAGES[@]}" || fail "pip install failed"
-fi
-
-if ! .venv/bin/python - "${TYPING_PACKAGES[@]}" <<'PY' 2>/dev/null; then
-import sys
-from importlib.metadata import version
-sys.exit(any(version(name) != pinned for name, pinned in (p.split("==") for p in sys.argv[1:])))
-PY
-    echo "setup: installing ${TYPING_PACKAGES[*]}"
-    .venv/bin/pip install -q "${TYPING_PACKAGES[@]}" || fail "pip install ${TYPING_PACKAGES[*]} failed"
 fi
 
 if [ ! -f node_modules/tree-sitter-yaml/src/parser.c ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then

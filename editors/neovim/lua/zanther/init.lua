@@ -29,10 +29,13 @@ local clients = {}
 --- path; returns false when there is none.
 function M.load_parser(lang)
   local language = vim.treesitter.language
-  if language.add then
-    return (pcall(language.add, lang))
+  if not language.add then -- Neovim 0.7 and 0.8
+    return language.require_language(lang, nil, true)
   end
-  return language.require_language(lang, nil, true)
+  -- Neovim 0.9 returns nothing and raises on failure; later versions return
+  -- true, or nil and a message.
+  local ok, loaded = pcall(language.add, lang)
+  return ok and (loaded == true or (loaded == nil and vim.fn.has('nvim-0.10') == 0))
 end
 
 --- The folder that holds the buffer's "Zanfile", or else the buffer's folder.
