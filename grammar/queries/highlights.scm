@@ -86,3 +86,7 @@
   "$" @punctuation.delimiter)
 
 (math_environment_body) @markup.math
+
+; Running text is prose: editors that check spelling check it.
+
+(text) @spell

@@ -23,37 +23,37 @@ YAML_HIGHLIGHTS = ROOT / "grammar" / "test" / "yaml" / "highlights.scm"
 SERVER = ROOT / ".venv" / "bin" / "zanther-ls"
 TIMEOUT_SECONDS = 60
 
-# (file, row, text at the position, expected "language:capture"); an empty
-# capture means that nothing may be captured there.
+# (file, row, text at the position, every "language:capture" over it).
 CAPTURES = [
-    ("book/main.zan", 1, ".include ", "zanther:keyword.import"),
-    ("book/main.zan", 1, "chapters/intro.zan", "zanther:string.special.path"),
-    ("book/main.zan", 6, "Chapter", "zanther:type"),
-    ("book/main.zan", 6, "Preface", "zanther:markup.heading"),
-    ("book/main.zan", 7, "label", "yaml:property"),
-    ("book/main.zan", 7, "preface", "yaml:string"),
-    ("book/main.zan", 8, '"Zoë', "yaml:string"),
-    ("book/main.zan", 10, "Read", ""),
-    ("book/main.zan", 10, '"the introduction"', "zanther:punctuation.special"),
-    ("book/main.zan", 10, "the introduction", "zanther:markup.link.label"),
-    ("book/main.zan", 10, "intro first", "zanther:label"),
-    ("book/main.zan", 10, "ref:", "zanther:tag"),
-    ("book/main.zan", 10, "proofs", "zanther:string.special"),
-    ("book/chapters/intro.zan", 4, "$e^", "zanther:punctuation.delimiter"),
-    ("book/chapters/intro.zan", 4, "e^{i", "zanther:markup.math"),
-    ("book/chapters/intro.zan", 5, "emph", "zanther:tag"),
-    ("book/chapters/intro.zan", 10, "quote", "zanther:tag"),
-    ("book/chapters/proofs.zan", 3, "thm-main,", "zanther:label"),
-    ("book/chapters/proofs.zan", 6, "Theorem", "zanther:type"),
-    ("book/chapters/proofs.zan", 8, "uses", "yaml:property"),
-    ("book/chapters/proofs.zan", 8, "lemma-one", "yaml:string"),
-    ("book/chapters/proofs.zan", 10, "primes", "zanther:string"),
-    ("book/chapters/proofs.zan", 10, "emph", "zanther:tag"),
-    ("book/chapters/proofs.zan", 10, ".bold", "zanther:tag.attribute"),
-    ("book/chapters/proofs.zan", 24, "caption", "yaml:property"),
-    ("book/chapters/proofs.zan", 27, "!code", "zanther:punctuation.special"),
-    ("book/chapters/proofs.zan", 29, "fn main", "zanther:markup.raw.block"),
-    ("book/chapters/proofs.zan", 30, 'println!("QED")', "zanther:markup.raw.block"),
+    ("book/main.zan", 1, ".include ", {"zanther:keyword.import"}),
+    ("book/main.zan", 1, "chapters/intro.zan", {"zanther:string.special.path"}),
+    ("book/main.zan", 6, "Chapter", {"zanther:type"}),
+    ("book/main.zan", 6, "Preface", {"zanther:markup.heading", "zanther:spell"}),
+    ("book/main.zan", 7, "label", {"yaml:property"}),
+    ("book/main.zan", 7, "preface", {"yaml:string"}),
+    ("book/main.zan", 8, '"Zoë', {"yaml:string"}),
+    ("book/main.zan", 9, "", set()),
+    ("book/main.zan", 10, "Read", {"zanther:spell"}),
+    ("book/main.zan", 10, '"the introduction"', {"zanther:punctuation.special"}),
+    ("book/main.zan", 10, "the introduction", {"zanther:markup.link.label", "zanther:spell"}),
+    ("book/main.zan", 10, "intro first", {"zanther:label"}),
+    ("book/main.zan", 10, "ref:", {"zanther:tag"}),
+    ("book/main.zan", 10, "proofs", {"zanther:string.special"}),
+    ("book/chapters/intro.zan", 4, "$e^", {"zanther:punctuation.delimiter"}),
+    ("book/chapters/intro.zan", 4, "e^{i", {"zanther:markup.math"}),
+    ("book/chapters/intro.zan", 5, "emph", {"zanther:tag"}),
+    ("book/chapters/intro.zan", 10, "quote", {"zanther:tag"}),
+    ("book/chapters/proofs.zan", 3, "thm-main,", {"zanther:label"}),
+    ("book/chapters/proofs.zan", 6, "Theorem", {"zanther:type"}),
+    ("book/chapters/proofs.zan", 8, "uses", {"yaml:property"}),
+    ("book/chapters/proofs.zan", 8, "lemma-one", {"yaml:string"}),
+    ("book/chapters/proofs.zan", 10, "primes", {"zanther:string", "zanther:spell"}),
+    ("book/chapters/proofs.zan", 10, "emph", {"zanther:tag"}),
+    ("book/chapters/proofs.zan", 10, ".bold", {"zanther:tag.attribute"}),
+    ("book/chapters/proofs.zan", 24, "caption", {"yaml:property"}),
+    ("book/chapters/proofs.zan", 27, "!code", {"zanther:punctuation.special"}),
+    ("book/chapters/proofs.zan", 29, "fn main", {"zanther:markup.raw.block"}),
+    ("book/chapters/proofs.zan", 30, 'println!("QED")', {"zanther:markup.raw.block"}),
 ]
 FILES = sorted({row[0] for row in CAPTURES})
 
@@ -138,15 +138,12 @@ def test_zan_files_get_the_filetype_and_tree_sitter_highlighting(editor, name):
     assert editor[name]["highlighting"]
 
 
-@pytest.mark.parametrize("name,row,fragment,expected", CAPTURES)
+@pytest.mark.parametrize("name,row,fragment,expected", CAPTURES,
+                         ids=[f"{name}:{row}:{fragment}" for name, row, fragment, _ in CAPTURES])
 def test_capture_at_position(editor, name, row, fragment, expected):
     index = [i for i, case in enumerate(c for c in CAPTURES if c[0] == name)
              if case[1:3] == (row, fragment)][0]
-    found = editor[name]["captures"][index]
-    if expected:
-        assert expected in found
-    else:
-        assert found == []
+    assert set(editor[name]["captures"][index]) == expected
 
 
 def test_language_server_attaches_and_answers(tmp_path, workspace, runtime):
