@@ -112,4 +112,4 @@ bench: build
 	@for b in $(BUILD)/*_bench; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf build
+	rm -rf build $(NVIM_PLUGIN)/parser $(VSCODE)/out
