@@ -52,14 +52,14 @@ def test_language_configuration(vsix):
     assert {"start", "end"} <= set(configuration["folding"]["markers"])
 
 
-def test_package_ships_the_language_client_and_no_build_tools(vsix):
+def test_package_ships_the_language_client_and_no_development_files(vsix):
     lock = json.loads((EXTENSION / "package-lock.json").read_text())
     pinned = lock["packages"]["node_modules/vscode-languageclient"]["version"]
     shipped = read_json(vsix, "extension/node_modules/vscode-languageclient/package.json")
     assert shipped["version"] == pinned
     tools = [n for n in vsix.namelist() if n.startswith(("extension/node_modules/typescript/",
                                                          "extension/node_modules/@vscode/vsce/",
-                                                         "extension/src/"))]
+                                                         "extension/src/", "extension/.vscode/"))]
     assert tools == []
 
 
