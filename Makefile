@@ -107,9 +107,12 @@ test: grammar-check grammar-highlights editors-test stubs-check ctest asan-test 
 
 demo: install
 	$(PYTHON) examples/demo.py examples/workspace examples/dialect.yaml
+	@printf '\n== An editing session through zanther-ls over stdio\n'
+	$(PYTHON) examples/server_demo.py examples/workspace examples/dialect.yaml
 
-bench: build
+bench: build install
 	@for b in $(BUILD)/*_bench; do echo "== $$b"; $$b; done
+	@echo "== bench/server_bench.py"; $(PYTHON) bench/server_bench.py
 
 clean:
 	rm -rf build $(NVIM_PLUGIN)/parser $(VSCODE)/out

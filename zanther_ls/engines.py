@@ -30,6 +30,8 @@ class EngineThread:
 
     Calls made before `open()` wait, in order, until the first workspace load
     has been queued, so that no call reaches an engine before it exists.
+    Handlers submit their call before they await anything else, so calls keep
+    the order in which their messages arrived.
     """
 
     def __init__(self) -> None:
@@ -46,15 +48,33 @@ class EngineThread:
         if not gate.done():
             gate.set_result(None)
 
-    async def run(self, call: Callable[[], T]) -> T:
+    def submit(self, call: Callable[[], T]) -> asyncio.Future[T]:
+        """Queues the call now (or, before `open()`, as soon as it opens)."""
+        loop = asyncio.get_running_loop()
         gate = self._gate()
-        if not gate.done():
-            await gate
-        return await asyncio.get_running_loop().run_in_executor(self._executor, call)
+        if gate.done():
+            return loop.run_in_executor(self._executor, call)
+        result: asyncio.Future[T] = loop.create_future()
+
+        def copy(done: asyncio.Future[T]) -> None:
+            if result.done():
+                return
+            if done.cancelled():
+                result.cancel()
+            elif (error := done.exception()) is not None:
+                result.set_exception(error)
+            else:
+                result.set_result(done.result())
+
+        gate.add_done_callback(lambda _: loop.run_in_executor(self._executor, call).add_done_callback(copy))
+        return result
 
     def submit_now(self, call: Callable[[], T]) -> asyncio.Future[T]:
         """Queues a call at once, even before `open()`: for the load that opens."""
         return asyncio.get_running_loop().run_in_executor(self._executor, call)
+
+    async def run(self, call: Callable[[], T]) -> T:
+        return await self.submit(call)
 
     def shutdown(self) -> None:
         self._executor.shutdown(wait=False, cancel_futures=True)

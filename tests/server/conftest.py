@@ -20,7 +20,7 @@ from pygls import uris
 from pytest_lsp import ClientServerConfig, LanguageClient, client_capabilities, make_test_lsp_client
 
 EXAMPLES = Path(__file__).resolve().parents[2] / "examples"
-TIMEOUT = 20.0
+TIMEOUT = 60.0  # seconds; a bound for a busy machine, not a measurement
 
 
 def make_client() -> LanguageClient:
@@ -59,12 +59,25 @@ def root():
     shutil.rmtree(folder, ignore_errors=True)
 
 
-@pytest.fixture
-def examples(root):
+def copy_examples(root: Path) -> Path:
     """A copy of examples/: the workspace in root/workspace, the dialect in root/dialect.yaml."""
     shutil.copytree(EXAMPLES / "workspace", root / "workspace")
     shutil.copy(EXAMPLES / "dialect.yaml", root / "dialect.yaml")
     return root
+
+
+@pytest.fixture
+def examples(root):
+    return copy_examples(root)
+
+
+@pytest.fixture(scope="module")
+def shared_examples():
+    """A copy of examples/ for the tests of one module that only read it."""
+    folder = Path(tempfile.mkdtemp(prefix="zanther-ls-"))
+    assert str(folder) == str(folder).lower()
+    yield copy_examples(folder)
+    shutil.rmtree(folder, ignore_errors=True)
 
 
 def uri(path) -> str:

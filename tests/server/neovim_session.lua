@@ -6,7 +6,7 @@
 
 local root = os.getenv("ZANTHER_ROOT")
 local result = {}
-local TIMEOUT = 20000
+local TIMEOUT = 60000  -- milliseconds; generous for a busy machine
 
 local function find(buf, needle)
   for index, line in ipairs(vim.api.nvim_buf_get_lines(buf, 0, -1, false)) do

@@ -79,3 +79,18 @@ async def test_change_of_a_document_that_is_not_open_is_logged(client, examples,
     assert client.messages == []
     assert any("not open" in m.message for m in client.log_messages)
     assert document in client.diagnostics
+
+
+async def test_engine_error_in_a_notification_is_logged_not_shown(client, examples, proofs):
+    await start_examples(client, examples)
+    bad = uri(examples / "workspace") + "/bad%zzname.zan"  # the engine refuses the escape
+    client.text_document_did_open(
+        types.DidOpenTextDocumentParams(
+            text_document=types.TextDocumentItem(uri=bad, language_id="zanther", version=1, text="Text.\n")
+        )
+    )
+    assert await hover_works(client, proofs)
+    assert any(
+        m.type == types.MessageType.Error and "percent-encoding" in m.message for m in client.log_messages
+    ), client.log_messages
+    assert client.messages == []

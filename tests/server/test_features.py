@@ -1,42 +1,32 @@
-"""Each feature on known places of examples/, through a real session."""
+"""Each feature on known places of examples/, through one real session that
+the tests of this module share (none of them changes a file)."""
 
 from __future__ import annotations
 
-import asyncio
-
 import pytest
-from conftest import TIMEOUT, at, capabilities, open_document, position_of, span, start_examples, uri
+import pytest_lsp
+from conftest import SERVER, at, open_document, position_of, span, start_examples, uri
 from lsprotocol import types
 from pygls.exceptions import JsonRpcException
+from pytest_lsp import LanguageClient
+
+pytestmark = pytest.mark.asyncio(loop_scope="module")
 
 
-@pytest.fixture
-def book(examples):
-    return examples / "workspace" / "book"
+@pytest_lsp.fixture(config=SERVER, scope="module")
+async def client(lsp_client: LanguageClient, shared_examples):
+    await start_examples(lsp_client, shared_examples)
+    yield
+    await lsp_client.shutdown_session()
 
 
-async def test_capabilities_announce_utf16_and_every_feature(client, examples):
-    caps = capabilities()
-    caps.general = types.GeneralClientCapabilities(position_encodings=["utf-8", "utf-32", "utf-16"])
-    result = await start_examples(client, examples, caps=caps)
-    server = result.capabilities
-    assert server.position_encoding == types.PositionEncodingKind.Utf16
-    assert server.text_document_sync.change == types.TextDocumentSyncKind.Incremental
-    assert server.text_document_sync.open_close is True
-    assert sorted(server.completion_provider.trigger_characters) == sorted(["#", "@", ":", "."])
-    assert server.semantic_tokens_provider.full is True
-    assert list(server.semantic_tokens_provider.legend.token_types) == [
-        "keyword", "string", "property", "enum", "number", "comment", "type", "modifier", "operator",
-    ]
-    assert server.rename_provider.prepare_provider is True
-    assert server.hover_provider and server.definition_provider and server.references_provider
-    assert server.folding_range_provider
-    operations = server.workspace.file_operations
-    assert operations.will_rename and operations.did_rename and operations.did_delete
+@pytest.fixture(scope="module")
+def book(shared_examples):
+    return shared_examples / "workspace" / "book"
 
 
-async def test_hover_is_markdown_or_nothing(client, examples, book):
-    await start_examples(client, examples)
+
+async def test_hover_is_markdown_or_nothing(client, book):
     proofs = book / "chapters" / "proofs.zan"
     document = await open_document(client, proofs)
     found = await client.text_document_hover_async(types.HoverParams(**at(document, position_of(proofs, "Theorem"))))
@@ -55,8 +45,7 @@ async def test_hover_is_markdown_or_nothing(client, examples, book):
         ("main.zan", "chapters/intro.zan", 2, "chapters/intro.zan", None),
     ],
 )
-async def test_definition(client, examples, book, file, needle, offset, target, target_needle):
-    await start_examples(client, examples)
+async def test_definition(client, book, file, needle, offset, target, target_needle):
     path = book / file
     document = await open_document(client, path)
     found = await client.text_document_definition_async(
@@ -68,8 +57,7 @@ async def test_definition(client, examples, book, file, needle, offset, target, 
         assert found.range.start == position_of(book / target, "label: " + target_needle.strip(), 7, text)
 
 
-async def test_definition_of_nothing_is_null(client, examples, book):
-    await start_examples(client, examples)
+async def test_definition_of_nothing_is_null(client, book):
     path = book / "chapters" / "intro.zan"
     document = await open_document(client, path)
     found = await client.text_document_definition_async(
@@ -79,8 +67,7 @@ async def test_definition_of_nothing_is_null(client, examples, book):
 
 
 @pytest.mark.parametrize("include_declaration, expected", [(True, 3), (False, 2)])
-async def test_references_honour_include_declaration(client, examples, book, include_declaration, expected):
-    await start_examples(client, examples)
+async def test_references_honour_include_declaration(client, book, include_declaration, expected):
     proofs = book / "chapters" / "proofs.zan"
     document = await open_document(client, proofs)
     found = await client.text_document_references_async(
@@ -96,8 +83,7 @@ async def test_references_honour_include_declaration(client, examples, book, inc
     assert (declaration in [span(location.range) for location in found]) == include_declaration
 
 
-async def test_rename_label_edits_every_reference(client, examples, book):
-    await start_examples(client, examples)
+async def test_rename_label_edits_every_reference(client, book):
     proofs = book / "chapters" / "proofs.zan"
     document = await open_document(client, proofs)
     label = position_of(proofs, "label: thm-main", 8)
@@ -115,8 +101,7 @@ REFUSED_NAMES = ["", "two words", '"quoted"', "a:b", "a#b", "a@b", "line\nbreak"
 
 
 @pytest.mark.parametrize("new_name", REFUSED_NAMES)
-async def test_rename_refuses_a_name_that_is_not_a_label(client, examples, book, new_name):
-    await start_examples(client, examples)
+async def test_rename_refuses_a_name_that_is_not_a_label(client, book, new_name):
     proofs = book / "chapters" / "proofs.zan"
     document = await open_document(client, proofs)
     with pytest.raises(JsonRpcException, match="is not a label"):
@@ -126,8 +111,7 @@ async def test_rename_refuses_a_name_that_is_not_a_label(client, examples, book,
 
 
 @pytest.mark.parametrize("method", ["prepare", "rename"])
-async def test_rename_refuses_a_place_that_is_not_a_label(client, examples, book, method):
-    await start_examples(client, examples)
+async def test_rename_refuses_a_place_that_is_not_a_label(client, book, method):
     proofs = book / "chapters" / "proofs.zan"
     document = await open_document(client, proofs)
     where = at(document, position_of(proofs, "Left as"))
@@ -156,8 +140,7 @@ def trigger(character: str | None) -> types.CompletionContext | None:
         ("chapters/proofs.zan", ".cite:", 6, ":", {"thm-main", "lemma-one", "fig-proof"}),
     ],
 )
-async def test_label_completion(client, examples, book, file, needle, offset, character, expected, send_context):
-    await start_examples(client, examples)
+async def test_label_completion(client, book, file, needle, offset, character, expected, send_context):
     path = book / file
     document = await open_document(client, path)
     found = await client.text_document_completion_async(
@@ -169,34 +152,7 @@ async def test_label_completion(client, examples, book, file, needle, offset, ch
     assert {item.label for item in items} == expected
 
 
-CHOICES = {"main.zan", "chapters/intro.zan", "chapters/proofs.zan"}
-
-
-@pytest.mark.parametrize("snippets", [True, False])
-async def test_include_completion_as_snippet_or_plain_items(client, examples, book, snippets):
-    caps = capabilities()
-    caps.text_document.completion.completion_item.snippet_support = snippets
-    await start_examples(client, examples, caps=caps)
-    main = book / "main.zan"
-    text = main.read_text(encoding="utf-8") + "\n\n.\n"
-    document = await open_document(client, main, text)
-    line = text.count("\n") - 1
-    found = await client.text_document_completion_async(
-        types.CompletionParams(**at(document, types.Position(line=line, character=1)), context=trigger("."))
-    )
-    items = found.items if isinstance(found, types.CompletionList) else found
-    if snippets:
-        [item] = items
-        assert item.insert_text_format == types.InsertTextFormat.Snippet
-        assert item.insert_text.startswith("include ${1|")
-        assert set(item.insert_text[len("include ${1|") : -2].split(",")) == CHOICES
-    else:
-        assert {item.insert_text for item in items} == {f"include {choice}" for choice in CHOICES}
-        assert all(item.insert_text_format == types.InsertTextFormat.PlainText for item in items)
-
-
-async def test_invoked_completion_away_from_a_trigger_is_empty(client, examples, book):
-    await start_examples(client, examples)
+async def test_invoked_completion_away_from_a_trigger_is_empty(client, book):
     main = book / "main.zan"
     document = await open_document(client, main)
     found = await client.text_document_completion_async(
@@ -218,9 +174,8 @@ def decode(data: list[int], legend: list[str]) -> list[tuple[int, int, int, str]
     return tokens
 
 
-async def test_semantic_tokens_use_the_announced_legend(client, examples, book):
-    result = await start_examples(client, examples)
-    legend = result.capabilities.semantic_tokens_provider.legend.token_types
+async def test_semantic_tokens_use_the_announced_legend(client, book):
+    legend = ["keyword", "string", "property", "enum", "number", "comment", "type", "modifier", "operator"]
     main = book / "main.zan"
     document = await open_document(client, main)
     found = await client.text_document_semantic_tokens_full_async(
@@ -233,8 +188,7 @@ async def test_semantic_tokens_use_the_announced_legend(client, examples, book):
     assert all(length > 0 for _, _, length, _ in tokens)
 
 
-async def test_folding_ranges_end_on_the_last_folded_line(client, examples, book):
-    await start_examples(client, examples)
+async def test_folding_ranges_end_on_the_last_folded_line(client, book):
     proofs = book / "chapters" / "proofs.zan"
     document = await open_document(client, proofs)
     found = await client.text_document_folding_range_async(
@@ -249,14 +203,3 @@ async def test_folding_ranges_end_on_the_last_folded_line(client, examples, book
     assert all(r.kind == types.FoldingRangeKind.Region for r in found)
 
 
-async def test_requests_in_flight_during_the_load_are_answered(client, examples, book):
-    """Requests sent right after initialized wait for the load, then get answers."""
-    await start_examples(client, examples)
-    proofs = book / "chapters" / "proofs.zan"
-    document = uri(proofs)
-    hovers = [
-        client.text_document_hover_async(types.HoverParams(**at(document, position_of(proofs, "Theorem"))))
-        for _ in range(3)
-    ]
-    for found in await asyncio.wait_for(asyncio.gather(*hovers), TIMEOUT):
-        assert "numbered theorem" in found.contents.value

@@ -30,7 +30,7 @@ def test_neovim_session(examples, tmp_path):
         cwd=Path(__file__).resolve().parents[2],
         stdin=subprocess.DEVNULL,
         capture_output=True,
-        timeout=120,
+        timeout=300,
     )
     assert result_file.exists(), completed.stderr.decode(errors="replace")
     result = json.loads(result_file.read_text())

@@ -181,3 +181,37 @@ async def test_no_progress_bar_for_a_client_without_one(client, examples):
     )
     assert "chapter" in found.contents.value
     assert client.progress_reports == {}
+
+
+async def test_answers_spell_uris_as_the_client_does(client, root):
+    """Paths with spaces and non-ASCII letters come back percent-encoded, as
+    clients send them, though the engine names files by their raw paths."""
+    folder = root / "my notes"
+    folder.mkdir()
+    target, source = folder / "über ideas.zan", folder / "see.zan"
+    target.write_text(labelled("target", "target"), encoding="utf-8")
+    source.write_text(labelled("source", "target"), encoding="utf-8")
+    await start(client, [folder])
+    assert "%20" in uri(target) and "%C3%BC" in uri(target)
+    document = await open_document(client, source)
+    found = await client.text_document_definition_async(
+        types.DefinitionParams(**at(document, position_of(source, '"#target', 3)))
+    )
+    assert found.uri == uri(target)
+
+
+async def test_added_workspace_folder_is_loaded(client, root):
+    for name in ["one", "two"]:
+        (root / name).mkdir()
+        (root / name / f"{name}.zan").write_text(labelled(name, name), encoding="utf-8")
+    await start(client, [root / "one"])
+    assert await labels_offered(client, root / "one" / "one.zan") == {"one"}
+    client.workspace_did_change_workspace_folders(
+        types.DidChangeWorkspaceFoldersParams(
+            event=types.WorkspaceFoldersChangeEvent(
+                added=[types.WorkspaceFolder(uri=uri(root / "two"), name="two")],
+                removed=[types.WorkspaceFolder(uri=uri(root / "one"), name="one")],
+            )
+        )
+    )
+    assert await labels_offered(client, root / "two" / "two.zan") == {"two"}

@@ -1,0 +1,137 @@
+"""Files renamed, deleted or changed outside the editor."""
+
+from __future__ import annotations
+
+import os
+from typing import TYPE_CHECKING
+
+from lsprotocol import types
+
+from zanther_ls import convert
+from zanther_ls.engines import zan_files_below
+from zanther_ls.settings import default_dialect
+
+if TYPE_CHECKING:
+    from zanther_ls.server import ZantherLanguageServer
+
+
+ZAN_FILES_AND_FOLDERS = types.FileOperationRegistrationOptions(
+    filters=[
+        types.FileOperationFilter(
+            scheme="file",
+            pattern=types.FileOperationPattern(glob="**/*.zan", matches=types.FileOperationPatternKind.File),
+        ),
+        types.FileOperationFilter(
+            scheme="file",
+            pattern=types.FileOperationPattern(glob="**/*", matches=types.FileOperationPatternKind.Folder),
+        ),
+    ]
+)
+
+
+def expand_renames(renames: list[types.FileRename]) -> list[tuple[str, str]]:
+    """File renames as pairs of .zan document URIs; a renamed folder becomes one
+    pair per .zan file below it (found at the old place before the move, at the
+    new place after it)."""
+    pairs = []
+    for rename in renames:
+        old, new = convert.to_path(rename.old_uri), convert.to_path(rename.new_uri)
+        if old is None or new is None:
+            continue
+        folder, base = (old, old) if os.path.isdir(old) else (new, new) if os.path.isdir(new) else (None, None)
+        if folder is None:
+            pairs.append((rename.old_uri, rename.new_uri))
+            continue
+        for path in sorted(zan_files_below(folder)):
+            relative = os.path.relpath(path, base)
+            pairs.append(
+                (
+                    convert.uris.from_fs_path(os.path.join(old, relative)) or "",
+                    convert.uris.from_fs_path(os.path.join(new, relative)) or "",
+                )
+            )
+    return pairs
+
+
+def register(server: ZantherLanguageServer) -> None:
+    @server.feature(types.WORKSPACE_WILL_RENAME_FILES, ZAN_FILES_AND_FOLDERS)
+    async def will_rename(ls: ZantherLanguageServer, params: types.RenameFilesParams) -> types.WorkspaceEdit | None:
+        """The include rewrites, found while the files are still in place; the
+        registry moves now, and not again on didRenameFiles."""
+        pairs = expand_renames(params.files)
+        for _, new in pairs:
+            ls.spelling.remember(new)
+
+        def rename() -> tuple[types.WorkspaceEdit, list[tuple[str, str]]]:
+            assert ls.engines is not None
+            edit, handled = ls.engines.rename(pairs, moved=False)
+            return convert.workspace_edit(edit, ls.spelling), handled
+
+        edit, handled = await ls.checked(rename)
+        ls.renamed_before_move.update(handled)
+        return edit
+
+    @server.feature(types.WORKSPACE_DID_RENAME_FILES, ZAN_FILES_AND_FOLDERS)
+    async def did_rename(ls: ZantherLanguageServer, params: types.RenameFilesParams) -> None:
+        renamed = expand_renames(params.files)
+        pairs = [pair for pair in renamed if pair not in ls.renamed_before_move]
+        ls.renamed_before_move.difference_update(renamed)
+        for old, new in pairs:
+            ls.spelling.remember(new)
+
+        def rename() -> None:
+            assert ls.engines is not None
+            ls.engines.rename(pairs, moved=True)
+
+        await ls.engine_thread.run(rename)
+
+    @server.feature(types.WORKSPACE_DID_DELETE_FILES, ZAN_FILES_AND_FOLDERS)
+    async def did_delete(ls: ZantherLanguageServer, params: types.DeleteFilesParams) -> None:
+        def delete() -> list[str]:
+            assert ls.engines is not None
+            uris = []
+            for deleted in params.files:
+                path = convert.to_path(deleted.uri)
+                if path is None:
+                    continue
+                uris += [deleted.uri] if path.endswith(".zan") else ls.engines.documents_below(path)
+            ls.engines.delete(uris)
+            return uris
+
+        for uri in await ls.engine_thread.run(delete):
+            if uri in ls.with_diagnostics:
+                ls.publish(uri, [])
+
+    @server.feature(types.WORKSPACE_DID_CHANGE_WATCHED_FILES)
+    async def did_change_watched_files(
+        ls: ZantherLanguageServer, params: types.DidChangeWatchedFilesParams
+    ) -> None:
+        """Files changed by other programs; open documents keep the editor's text."""
+        dialect_changed = False
+        changes = []
+        for change in params.changes:
+            path = convert.to_path(change.uri)
+            if path is None:
+                continue
+            if os.path.normpath(path) == ls.dialect_setting() != default_dialect():
+                dialect_changed = True
+            elif path.endswith(".zan") and change.uri not in ls.documents:
+                ls.spelling.remember(change.uri)
+                changes.append(change)
+
+        def update() -> list[str]:
+            assert ls.engines is not None
+            gone = []
+            for change in changes:
+                if change.type == types.FileChangeType.Deleted:
+                    ls.engines.delete([change.uri])
+                    gone.append(change.uri)
+                elif not ls.engines.reload_from_disk(change.uri):
+                    gone.append(change.uri)
+            return gone
+
+        for uri in await ls.engine_thread.run(update):
+            if uri in ls.with_diagnostics:
+                ls.publish(uri, [])
+        if dialect_changed:
+            await ls.reload_dialect()
