@@ -4,7 +4,8 @@
 -- the editor sees to $ZANTHER_PROBE_RESULT:
 --   files[i].filetype, .commentstring, .highlighting, .captures[j] (the "lang:capture" names
 --   covering each requested position), and, when a server command is given,
---   server.attached, server.hover (the hover text at the requested position).
+--   server.attached, server.hover (the hover text at the requested position),
+--   and the messages shown to the user.
 
 local function read_file(path)
   local file = assert(io.open(path, 'r'))
@@ -114,6 +115,7 @@ local function run()
   if server then
     output.server = probe_server(server, last_buffer)
   end
+  output.messages = vim.api.nvim_exec('messages', true)
   return output
 end
 

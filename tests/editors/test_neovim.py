@@ -160,3 +160,18 @@ def test_language_server_attaches_and_answers(tmp_path, workspace, runtime):
     assert server["name"] == "zanther-ls"
     # The dialect's description of the environment under the cursor.
     assert "A reference to a chapter or section" in server.get("hover", ""), server
+
+
+def test_missing_server_command_is_reported_once_and_highlighting_works(tmp_path, workspace, runtime):
+    main, intro = workspace / "book" / "main.zan", workspace / "book" / "chapters" / "intro.zan"
+    request = {
+        "files": [{"path": str(main), "positions": [[6, byte_column(main, 6, "Chapter")]]},
+                  {"path": str(intro), "positions": []}],
+        "server": {"cmd": [str(tmp_path / "no-such-zanther-ls")], "dialect": None,
+                   "hover": [0, 0], "timeout_ms": 500},
+    }
+    result = run_probe(tmp_path, runtime, request)
+    assert [opened["highlighting"] for opened in result["files"]] == [True, True]
+    assert result["files"][0]["captures"] == [["zanther:type"]]
+    assert result["server"]["attached"] is False
+    assert result["messages"].count("no-such-zanther-ls is not an executable command") == 1, result["messages"]

@@ -25,6 +25,9 @@ M.config = vim.deepcopy(defaults)
 -- Client ids of the servers started under Neovim 0.7, by workspace folder.
 local clients = {}
 
+-- Server commands that could not be run, each reported once.
+local warned_about = {}
+
 --- Loads the compiled parser of `lang` from a parser/ folder of the runtime
 --- path; returns false when there is none.
 function M.load_parser(lang)
@@ -79,8 +82,17 @@ local function client_config(root)
 end
 
 --- Starts zanther-ls for the buffer's workspace, or attaches the buffer to
---- the server already running there. Returns the client id.
+--- the server already running there. Returns the client id, or nil when the
+--- command cannot be run (reported once, without an error).
 function M.start_server(bufnr)
+  local command = M.config.cmd[1]
+  if vim.fn.executable(command) ~= 1 then
+    if not warned_about[command] then
+      warned_about[command] = true
+      vim.notify(('zanther: %s is not an executable command; no language server'):format(command), vim.log.levels.WARN)
+    end
+    return nil
+  end
   local root = M.root_dir(bufnr)
   if vim.lsp.start then
     return vim.lsp.start(client_config(root), { bufnr = bufnr })
