@@ -2,7 +2,8 @@
 -- folder on the runtime path. Reads a request (JSON) from the file named by
 -- $ZANTHER_PROBE_REQUEST, opens each file through the plugin, and writes what
 -- the editor sees to $ZANTHER_PROBE_RESULT:
---   files[i].filetype, .commentstring, .highlighting, .captures[j] (the "lang:capture" names
+--   files[i].filetype, .commentstring, .highlighting, .groups (the highlight
+--   group each capture is drawn with), .captures[j] (the "lang:capture" names
 --   covering each requested position), and, when a server command is given,
 --   server.attached, server.hover (the hover text at the requested position),
 --   and the messages shown to the user.
@@ -57,6 +58,15 @@ local function probe_file(request)
     captures = {},
   }
   vim.treesitter.get_parser(bufnr, 'zanther'):parse()
+  -- The highlight group each capture of the highlights query is drawn with.
+  local highlighter = vim.treesitter.highlighter.active[bufnr]
+  if highlighter then
+    local query = highlighter:get_query('zanther')
+    result.groups = {}
+    for id, name in ipairs(query:query().captures) do
+      result.groups[name] = vim.fn.synIDattr(vim.fn.synIDtrans(query.hl_cache[id]), 'name')
+    end
+  end
   for _, position in ipairs(request.positions) do
     table.insert(result.captures, captures_at(bufnr, position[1], position[2]))
   end

@@ -138,6 +138,15 @@ def test_zan_files_get_the_filetype_and_tree_sitter_highlighting(editor, name):
     assert editor[name]["highlighting"]
 
 
+def test_every_capture_but_spell_is_drawn_with_a_highlight_group(editor):
+    """Neovim 0.7 colours a capture only through its table of capture names;
+    the plugin adds the names it lacks."""
+    groups = editor["book/main.zan"]["groups"]
+    groups.pop("spell")  # prose keeps the text colour
+    uncoloured = [capture for capture, group in groups.items() if group in ("", "0", "__notfound") or group.startswith("zanther")]
+    assert uncoloured == []
+
+
 @pytest.mark.parametrize("name,row,fragment,expected", CAPTURES,
                          ids=[f"{name}:{row}:{fragment}" for name, row, fragment, _ in CAPTURES])
 def test_capture_at_position(editor, name, row, fragment, expected):

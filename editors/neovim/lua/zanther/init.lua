@@ -51,11 +51,38 @@ function M.root_dir(bufnr)
   return folder
 end
 
+-- Highlight groups for the captures that Neovim's defaults leave without
+-- colour before 0.10: Neovim 0.7 maps capture names through hl_map; 0.8 and
+-- 0.9 use "@capture" groups but link only older capture names.
+local capture_groups = {
+  tag = 'Label',
+  ['tag.attribute'] = 'Identifier',
+  ['markup.heading'] = 'Title',
+  ['markup.math'] = 'Special',
+  ['markup.raw.block'] = 'String',
+  ['markup.link.label'] = 'Underlined',
+}
+
+local function link_capture_groups()
+  local hl_map = vim.treesitter.highlighter.hl_map
+  for capture, group in pairs(capture_groups) do
+    if hl_map then
+      local current = rawget(hl_map, capture)
+      if current == nil or current == '__notfound' then
+        hl_map[capture] = group
+      end
+    else
+      vim.api.nvim_set_hl(0, '@' .. capture, { link = group, default = true })
+    end
+  end
+end
+
 function M.highlight(bufnr)
   if not M.load_parser('zanther') then
     vim.notify('zanther: no parser/zanther.so on the runtime path', vim.log.levels.WARN)
     return false
   end
+  link_capture_groups()
   if vim.treesitter.start then
     vim.treesitter.start(bufnr, 'zanther')
   else
