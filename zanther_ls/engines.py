@@ -180,25 +180,32 @@ class EngineSet:
     def rename(self, pairs: list[tuple[str, str]], moved: bool) -> tuple[quarn.WorkspaceEdit, list[tuple[str, str]]]:
         """Moves documents in the registry and returns the include rewrites
         (found only while the files are still at their old paths) with the
-        pairs it handled. A move between two engines forgets the document in
-        the old one and reads it in the new one, so it waits until the file
-        has `moved` on disk."""
+        pairs it handled. The moves within one engine go in one call, so that
+        documents moved together (a folder) keep their includes of each other.
+        A move between two engines forgets the document in the old one and
+        reads it in the new one, so it waits until the file has `moved` on disk."""
         edit = quarn.WorkspaceEdit()
         handled = []
+        within: dict[int, list[tuple[str, str]]] = {}
+        engines: dict[int, quarn.ZantherAnalyzer] = {}
         for old, new in pairs:
             source, target = self.engine_for(old), self.engine_for(new)
             if source is target:
-                for uri, edits in source.rename_files([(old, new)]).changes.items():
-                    for text_edit in edits:
-                        edit.add_change(uri, text_edit)
+                within.setdefault(id(source), []).append((old, new))
+                engines[id(source)] = source
             elif moved:
                 source.did_delete_files([old])
                 target.open_document(convert.document(new))
             else:
                 continue
+            handled.append((old, new))
+        for key, moves in within.items():
+            for uri, edits in engines[key].rename_files(moves).changes.items():
+                for text_edit in edits:
+                    edit.add_change(uri, text_edit)
+        for old, new in handled:
             self.known.discard(convert.to_path(old) or old)
             self.known.add(convert.to_path(new) or new)
-            handled.append((old, new))
         return edit, handled
 
     def diagnose(self, uri: str) -> list[quarn.Diagnostic]:

@@ -6,7 +6,7 @@ from __future__ import annotations
 import shutil
 
 import pytest
-from conftest import at, diagnostics_of, labels_offered, open_document, position_of, start_examples, uri
+from conftest import at, diagnostics_of, labels_offered, open_document, position_of, start, start_examples, uri
 from lsprotocol import types
 
 
@@ -123,3 +123,16 @@ async def test_watched_change_of_an_open_document_keeps_the_editors_text(client,
     ideas.write_text(ideas.read_text(encoding="utf-8").replace("label: ideas", "label: disk"), encoding="utf-8")
     client.workspace_did_change_watched_files(watched((ideas, types.FileChangeType.Changed)))
     assert await labels_offered(client, ideas) == {"ideas"}
+
+
+async def test_folder_moved_with_documents_that_include_each_other(client, root):
+    """Documents moved together keep their includes of each other as they are."""
+    folder = root / "ws"
+    (folder / "part").mkdir(parents=True)
+    (folder / "Zanfile").write_text("")
+    (folder / "main.zan").write_text(".include part/b.zan\n")
+    (folder / "part" / "a.zan").write_text(".Section A\n  label: a\n\nText.\n")
+    (folder / "part" / "b.zan").write_text(".include a.zan\n")  # moved after a.zan
+    await start(client, [folder])
+    edit = await client.workspace_will_rename_files_async(renames((folder / "part", folder / "moved")))
+    assert edits_by_document(edit) == {uri(folder / "main.zan"): ["moved/b.zan"]}
