@@ -6,11 +6,16 @@ JOBS ?= 2
 BUILD := build/dev
 ASAN_BUILD := build/asan
 ASAN_MODULE_BUILD := build/asan-module
+NVIM_PLUGIN := editors/neovim
+NVIM_PARSER := $(NVIM_PLUGIN)/parser/zanther.so
+NVIM_YAML_PARSER := build/neovim/parser/yaml.so
+VSCODE := editors/vscode
+VSIX := build/vscode/zanther.vsix
 FUZZ_SECONDS ?= 600
 CMAKE_COMMON := -G Ninja -DPython_EXECUTABLE=$(abspath $(PYTHON)) \
 	-Dpybind11_DIR=$$($(PYTHON) -m pybind11 --cmakedir)
 
-.PHONY: setup build install test grammar-check ctest asan-test asan-pytest pytest server-test demo bench fuzz fuzz-smoke clean
+.PHONY: setup build install test grammar-check grammar-highlights neovim neovim-test-parsers vscode editors-test stubs stubs-check ctest asan-test asan-pytest pytest server-test demo bench fuzz fuzz-smoke clean
 
 setup:
 	@scripts/setup.sh
@@ -23,8 +28,45 @@ build: setup
 install: setup
 	$(PYTHON) -m pip install -q --no-build-isolation .
 
+# Type stubs of the module (stubs/quarn-stubs), regenerated from build/dev, and
+# the check that the committed ones match the module.
+stubs: build
+	scripts/stubs.sh
+
+stubs-check: build
+	scripts/stubs.sh --check
+
 grammar-check: setup
 	grammar/check-generated.sh
+
+# The highlight tests in grammar/test/highlight and a capture on every construct
+# of the sample workspace, through `tree-sitter highlight` (YAML injected).
+grammar-highlights: setup
+	$(PYTHON) grammar/check-highlights.py
+
+# The Neovim plugin's parser, compiled from grammar/src.
+neovim: $(NVIM_PARSER)
+
+$(NVIM_PARSER): grammar/src/parser.c grammar/src/scanner.cc grammar/src/unicode_classes.h grammar/src/tree_sitter/parser.h
+	$(NVIM_PLUGIN)/build-parser.sh grammar/src $@
+
+# A YAML parser for the meta-block injection in the Neovim test.
+$(NVIM_YAML_PARSER): package-lock.json | setup
+	$(NVIM_PLUGIN)/build-parser.sh node_modules/tree-sitter-yaml/src $@
+
+neovim-test-parsers: $(NVIM_PARSER) $(NVIM_YAML_PARSER)
+
+# The VS Code extension: type-checked and compiled, then packaged into a .vsix.
+vscode: setup
+	cd $(VSCODE) && node_modules/.bin/tsc -p .
+	mkdir -p $(dir $(VSIX))
+	cd $(VSCODE) && node_modules/.bin/vsce package --skip-license --allow-missing-repository \
+		--out $(abspath $(VSIX)) >/dev/null
+
+# Editor integration: the Neovim plugin in a headless Neovim, the VS Code
+# extension's package and type check.
+editors-test: install neovim-test-parsers vscode
+	$(PYTHON) -m pytest tests/editors -q
 
 ctest: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -61,7 +103,7 @@ fuzz: setup
 fuzz-smoke: setup
 	fuzz/run.sh 60
 
-test: grammar-check ctest asan-test pytest server-test asan-pytest fuzz-smoke
+test: grammar-check grammar-highlights editors-test stubs-check ctest asan-test pytest server-test asan-pytest fuzz-smoke
 
 demo: install
 	$(PYTHON) examples/demo.py examples/workspace examples/dialect.yaml
@@ -73,4 +115,4 @@ bench: build install
 	@echo "== bench/server_bench.py"; $(PYTHON) bench/server_bench.py
 
 clean:
-	rm -rf build
+	rm -rf build $(NVIM_PLUGIN)/parser $(VSCODE)/out

@@ -5,6 +5,7 @@
 // keep their owner alive; container fields are returned as new containers.
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
+#include <pybind11/typing.h>
 
 #include <exception>
 #include <new>
@@ -22,7 +23,7 @@ namespace {
 // so other Python threads go on meanwhile; the lock is taken back only to call
 // progress(loaded, total) after each document.
 void loadWorkspaceWithProgress(ZantherAnalyzer& analyzer, const std::string& workspaceUri,
-                               const py::function& progress) {
+                               const py::typing::Callable<void(std::size_t, std::size_t)>& progress) {
     auto report = [&progress](std::size_t loaded, std::size_t total) {
         py::gil_scoped_acquire acquire;
         progress(loaded, total);
@@ -81,78 +82,117 @@ void translateEngineException(std::exception_ptr pending) {
 }
 
 void bindAnalyzer(py::module_& m) {
-    py::class_<ZantherAnalyzer>(m, "ZantherAnalyzer")
+    py::class_<ZantherAnalyzer>(m, "ZantherAnalyzer",
+                                "The analysis engine: a dialect, the loaded workspaces and their documents.")
         .def(py::init<>())
-        .def("set_dialect", &ZantherAnalyzer::setDialect)
-        .def("load_workspace",
-             [](ZantherAnalyzer& analyzer, const std::string& workspaceUri) { analyzer.loadWorkspace(workspaceUri); })
-        .def("load_workspace", &loadWorkspaceWithProgress)
-        .def("hover", &ZantherAnalyzer::hover)
-        .def("semantic_tokens", &ZantherAnalyzer::semanticTokens)
-        .def("go_to_definition", &ZantherAnalyzer::goToDefinition)
-        .def("complete", &ZantherAnalyzer::complete)
-        .def("references", &ZantherAnalyzer::references)
-        .def("rename", &ZantherAnalyzer::rename)
-        .def("folding_ranges", &ZantherAnalyzer::foldingRanges)
-        .def("document_did_change", &ZantherAnalyzer::documentDidChange)
-        .def("open_document", &ZantherAnalyzer::openDocument)
-        .def("rename_files", &ZantherAnalyzer::renameFiles)
-        .def("did_delete_files", &ZantherAnalyzer::didDeleteFiles)
-        .def("diagnose", &ZantherAnalyzer::diagnose)
-        .def("set_token_types", &ZantherAnalyzer::setTokenTypes)
-        .def("set_token_modifiers", &ZantherAnalyzer::setTokenModifiers)
+        .def("set_dialect", &ZantherAnalyzer::setDialect,
+             "Loads the dialect file at the given path; call it before loading documents.")
+        .def(
+            "load_workspace",
+            [](ZantherAnalyzer& analyzer, const std::string& workspaceUri) { analyzer.loadWorkspace(workspaceUri); },
+            "Loads every .zan file below the workspace folder given as a file:// URI.")
+        .def("load_workspace", &loadWorkspaceWithProgress,
+             "Loads the workspace as above, calling progress(loaded, total) after each document.")
+        .def("hover", &ZantherAnalyzer::hover,
+             "The hover text for the position; empty when there is nothing to describe.")
+        .def("semantic_tokens", &ZantherAnalyzer::semanticTokens,
+             "The document's semantic tokens in the protocol's relative encoding, five integers per token.")
+        .def("go_to_definition", &ZantherAnalyzer::goToDefinition,
+             "Where the label under the position is defined; a location with an empty uri when nothing is found.")
+        .def("complete", &ZantherAnalyzer::complete,
+             "Completion items at the position: labels that references may name, and file names in include statements.")
+        .def("references", &ZantherAnalyzer::references,
+             "Every reference to the label under the position, across the document's project.")
+        .def("rename", &ZantherAnalyzer::rename,
+             "The edits that rename the label under the position and every reference to it.")
+        .def("folding_ranges", &ZantherAnalyzer::foldingRanges, "The document's foldable regions.")
+        .def("document_did_change", &ZantherAnalyzer::documentDidChange,
+             "Replaces the document's text with the full new text and parses it again.")
+        .def("open_document", &ZantherAnalyzer::openDocument,
+             "Loads the document if it is not loaded yet, into the project that contains it.")
+        .def("rename_files", &ZantherAnalyzer::renameFiles,
+             "Follows renamed files given as (old URI, new URI) pairs; returns the edits that update include "
+             "statements.")
+        .def("did_delete_files", &ZantherAnalyzer::didDeleteFiles,
+             "Forgets the documents of the deleted files given by URI.")
+        .def("diagnose", &ZantherAnalyzer::diagnose,
+             "Syntax errors of the document, one diagnostic per error or missing node.")
+        .def("set_token_types", &ZantherAnalyzer::setTokenTypes,
+             "Sets the semantic token type legend announced to the editor.")
+        .def("set_token_modifiers", &ZantherAnalyzer::setTokenModifiers,
+             "Sets the semantic token modifier legend announced to the editor.")
         // Outline, workspace symbols, checks and label lookup.
-        .def("outline", &ZantherAnalyzer::outline)
-        .def("workspace_symbols", &ZantherAnalyzer::workspaceSymbols)
-        .def("check_document", &ZantherAnalyzer::checkDocument)
-        .def("check_project", &ZantherAnalyzer::checkProject)
-        .def("check_workspace", &ZantherAnalyzer::checkWorkspace)
-        .def("labels_version", &ZantherAnalyzer::labelsVersion)
-        .def("label_at", &ZantherAnalyzer::labelAt);
+        .def("outline", &ZantherAnalyzer::outline,
+             "The document's structures (parts, objects, outer environments), nested as in the tree.")
+        .def("workspace_symbols", &ZantherAnalyzer::workspaceSymbols,
+             "Labels of every project whose text holds the query's characters in order, ignoring case, best "
+             "first; at most `limit` of them (0 for all).")
+        .def("check_document", &ZantherAnalyzer::checkDocument,
+             "The document's diagnostics beyond syntax errors: undefined and duplicate labels, missing included "
+             "files, missing or unknown meta fields, undeclared type names.")
+        .def("check_project", &ZantherAnalyzer::checkProject,
+             "Syntax and other diagnostics of every document of the document's project, in path order.")
+        .def("check_workspace", &ZantherAnalyzer::checkWorkspace,
+             "Syntax and other diagnostics of every loaded document, in path order.")
+        .def("labels_version", &ZantherAnalyzer::labelsVersion,
+             "A number that changes when a change of labels in the document's project may change another "
+             "document's diagnostics.")
+        .def("label_at", &ZantherAnalyzer::labelAt,
+             "The name under the position and the label it stands for; an empty label uri when there is none.");
 }
 
 void bindPositions(py::module_& m) {
-    py::class_<Position>(m, "Position")
+    py::class_<Position>(m, "Position", "A position in a document: zero-based line and UTF-16 column.")
         .def(py::init<uint32_t, uint32_t>())
-        .def_readwrite("line", &Position::line)
-        .def_readwrite("character", &Position::character);
-    py::class_<Range>(m, "Range")
+        .def_readwrite("line", &Position::line, "Zero-based line.")
+        .def_readwrite("character", &Position::character, "Zero-based column in UTF-16 code units.");
+    py::class_<Range>(m, "Range", "A range between two positions, the end excluded.")
         .def(py::init<const Position&, const Position&>())
         .def_readwrite("start", &Range::start)
         .def_readwrite("end", &Range::end);
-    py::class_<Location>(m, "Location")
+    py::class_<Location>(m, "Location", "A range in the document named by a URI.")
         .def(py::init<std::string, const Range&>())
-        .def_readwrite("uri", &Location::uri)
+        .def_readwrite("uri", &Location::uri, "The document's file:// URI; empty when nothing was found.")
         .def_readwrite("range", &Location::range);
 }
 
 void bindRequests(py::module_& m) {
-    py::class_<TextDocumentIdentifier>(m, "TextDocumentIdentifier")
+    py::class_<TextDocumentIdentifier>(m, "TextDocumentIdentifier", "Names a document by its file:// URI.")
         .def(py::init<std::string>())
-        .def_readwrite("uri", &TextDocumentIdentifier::uri);
-    py::class_<TextDocumentPositionParams>(m, "TextDocumentPositionParams")
+        .def_readwrite("uri", &TextDocumentIdentifier::uri, "The document's file:// URI.");
+    py::class_<TextDocumentPositionParams>(m, "TextDocumentPositionParams",
+                                           "A position in a document: the argument of position-based requests.")
         .def(py::init<const TextDocumentIdentifier&, const Position&>())
         .def_readwrite("text_document", &TextDocumentPositionParams::text_document)
         .def_readwrite("position", &TextDocumentPositionParams::position);
-    py::class_<DefinitionParams, TextDocumentPositionParams>(m, "DefinitionParams")
+    py::class_<DefinitionParams, TextDocumentPositionParams>(m, "DefinitionParams", "The argument of go_to_definition.")
         .def(py::init<const TextDocumentIdentifier&, const Position&>());
-    py::class_<CompletionContext>(m, "CompletionContext")
+    py::class_<CompletionContext>(m, "CompletionContext", "How completion was triggered, and by which character.")
         .def(py::init<CompletionTriggerKind, std::optional<std::string>>())
         .def_readwrite("trigger_kind", &CompletionContext::trigger_kind)
-        .def_readwrite("trigger_character", &CompletionContext::trigger_character);
-    py::class_<CompletionParams, TextDocumentPositionParams>(m, "CompletionParams")
+        .def_readwrite("trigger_character", &CompletionContext::trigger_character,
+                       "The character that triggered completion, or None.");
+    py::class_<CompletionParams, TextDocumentPositionParams>(m, "CompletionParams", "The argument of complete.")
         .def(py::init<const TextDocumentIdentifier&, const Position&, std::optional<CompletionContext>>())
         .def_property(
             "context",
-            [](CompletionParams& params) -> CompletionContext* { return params.context ? &*params.context : nullptr; },
+            // Typed as optional for the signature; an engaged context is a view
+            // that keeps the params alive.
+            [](py::object self) -> py::typing::Optional<CompletionContext> {
+                auto& params = self.cast<CompletionParams&>();
+                if (!params.context) {
+                    return py::none();
+                }
+                return py::cast(&*params.context, py::return_value_policy::reference_internal, self);
+            },
             [](CompletionParams& params, std::optional<CompletionContext> context) {
                 params.context = std::move(context);
             },
-            py::return_value_policy::reference_internal);
+            "How completion was triggered, or None.");
 }
 
 void bindCompletion(py::module_& m) {
-    py::class_<CompletionItem>(m, "CompletionItem")
+    py::class_<CompletionItem>(m, "CompletionItem", "One completion proposal.")
         .def(py::init<std::string, std::optional<CompletionItemKind>, std::optional<InsertTextFormat>,
                       std::optional<std::string>>(),
              py::arg("label"), py::arg("kind") = py::none(), py::arg("insertTextFormat") = py::none(),
@@ -160,21 +200,24 @@ void bindCompletion(py::module_& m) {
         .def_readwrite("label", &CompletionItem::label)
         .def_readwrite("kind", &CompletionItem::kind)
         .def_readwrite("insertTextFormat", &CompletionItem::insertTextFormat)
-        .def_readwrite("insertText", &CompletionItem::insertText);
-    py::class_<ReferenceParams, TextDocumentPositionParams>(m, "ReferenceParams")
+        .def_readwrite("insertText", &CompletionItem::insertText,
+                       "Text inserted instead of the label; a snippet when insertTextFormat is Snippet.");
+    py::class_<ReferenceParams, TextDocumentPositionParams>(m, "ReferenceParams", "The argument of references.")
         .def(py::init<const TextDocumentIdentifier&, const Position&, bool>())
-        .def_readonly("include_declaration", &ReferenceParams::include_declaration);
-    py::class_<RenameParams, TextDocumentPositionParams>(m, "RenameParams")
+        .def_readonly("include_declaration", &ReferenceParams::include_declaration,
+                      "Whether the declaration the search starts from is reported too.");
+    py::class_<RenameParams, TextDocumentPositionParams>(m, "RenameParams",
+                                                         "The argument of rename: the position and the new name.")
         .def(py::init<const TextDocumentIdentifier&, const Position&, std::string>())
-        .def_readonly("new_name", &RenameParams::new_name);
+        .def_readonly("new_name", &RenameParams::new_name, "The text that replaces every reference.");
 }
 
 // A new dict of new lists whose edits are views into the WorkspaceEdit.
-py::dict changesOf(py::object owner) {
+py::typing::Dict<py::str, py::typing::List<TextEdit>> changesOf(py::object owner) {
     auto& edit = owner.cast<WorkspaceEdit&>();
-    py::dict changes;
+    py::typing::Dict<py::str, py::typing::List<TextEdit>> changes;
     for (auto& [uri, edits] : edit.changes) {
-        py::list list;
+        py::typing::List<TextEdit> list;
         for (TextEdit& textEdit : edits) {
             list.append(py::cast(&textEdit, py::return_value_policy::reference_internal, owner));
         }
@@ -184,75 +227,92 @@ py::dict changesOf(py::object owner) {
 }
 
 void bindEdits(py::module_& m) {
-    py::class_<TextEdit>(m, "TextEdit")
+    py::class_<TextEdit>(m, "TextEdit", "Replaces a range of a document with new text.")
         .def(py::init<const Range&, std::string>())
         .def_readwrite("range", &TextEdit::range)
         .def_readwrite("new_text", &TextEdit::new_text);
-    py::class_<WorkspaceEdit>(m, "WorkspaceEdit")
+    py::class_<WorkspaceEdit>(m, "WorkspaceEdit", "Text edits for several documents, by URI.")
         .def(py::init<>())
-        .def("add_change", &WorkspaceEdit::add_change)
-        .def_property("changes", &changesOf,
-                      [](WorkspaceEdit& edit, std::unordered_map<std::string, std::vector<TextEdit>> changes) {
-                          edit.changes = std::move(changes);
-                      });
+        .def("add_change", &WorkspaceEdit::add_change, "Appends a copy of the edit to the list of the URI.")
+        .def_property(
+            "changes", &changesOf,
+            [](WorkspaceEdit& edit, std::unordered_map<std::string, std::vector<TextEdit>> changes) {
+                edit.changes = std::move(changes);
+            },
+            "The edits by document URI, each list in the order added; a new dict on every read.");
 }
 
 void bindResults(py::module_& m) {
-    py::class_<Diagnostic>(m, "Diagnostic")
+    py::class_<Diagnostic>(m, "Diagnostic", "A problem found in a document.")
         .def(py::init<const Range&, std::string, std::string, DiagnosticSeverity>())
         .def_readwrite("range", &Diagnostic::range)
         .def_readwrite("message", &Diagnostic::message)
-        .def_readwrite("source", &Diagnostic::source)
+        .def_readwrite("source", &Diagnostic::source, "The producer of the diagnostic.")
         .def_readwrite("severity", &Diagnostic::severity);
-    py::class_<FoldingRange>(m, "FoldingRange")
+    py::class_<FoldingRange>(m, "FoldingRange", "A foldable region of a document; made only by the engine.")
         .def_readwrite("start_line", &FoldingRange::start_line)
         .def_readwrite("start_character", &FoldingRange::start_character)
         .def_readwrite("end_line", &FoldingRange::end_line)
         .def_readwrite("end_character", &FoldingRange::end_character)
-        .def_readwrite("kind", &FoldingRange::kind);
+        .def_readwrite("kind", &FoldingRange::kind, "The kind of fold.");
 }
 
 // The records of the outline, workspace symbols, checks and label lookup;
 // the host reads them and never builds them.
 void bindSymbols(py::module_& m) {
-    py::class_<DocumentSymbol>(m, "DocumentSymbol")
+    py::class_<DocumentSymbol>(m, "DocumentSymbol", "One structure of a document's outline, with those nested in it.")
         .def_readonly("name", &DocumentSymbol::name)
         .def_readonly("detail", &DocumentSymbol::detail)
         .def_readonly("kind", &DocumentSymbol::kind)
         .def_readonly("range", &DocumentSymbol::range)
         .def_readonly("selection_range", &DocumentSymbol::selection_range)
         .def_readonly("children", &DocumentSymbol::children);
-    py::class_<WorkspaceSymbol>(m, "WorkspaceSymbol")
+    py::class_<WorkspaceSymbol>(m, "WorkspaceSymbol", "A label something may refer to, with its structure and place.")
         .def_readonly("name", &WorkspaceSymbol::name)
         .def_readonly("structure", &WorkspaceSymbol::structure)
         .def_readonly("kind", &WorkspaceSymbol::kind)
         .def_readonly("location", &WorkspaceSymbol::location);
-    py::class_<DocumentDiagnostics>(m, "DocumentDiagnostics")
+    py::class_<DocumentDiagnostics>(m, "DocumentDiagnostics", "The diagnostics of one document.")
         .def_readonly("uri", &DocumentDiagnostics::uri)
         .def_readonly("diagnostics", &DocumentDiagnostics::diagnostics);
-    py::class_<LabelReference>(m, "LabelReference")
+    py::class_<LabelReference>(m, "LabelReference", "A name under the cursor and the label it stands for.")
         .def_readonly("range", &LabelReference::range)
         .def_readonly("label", &LabelReference::label);
 }
 
 // The editing operations and their records.
 void bindEditing(py::module_& m, py::class_<ZantherAnalyzer>& analyzer) {
-    analyzer.def_static("token_legend", &ZantherAnalyzer::tokenLegend)
-        .def("structure_tokens", &ZantherAnalyzer::structureTokens)
-        .def("structure_tokens_in_range", &ZantherAnalyzer::structureTokensInRange)
-        .def_static("token_edits", &ZantherAnalyzer::tokenEdits)
-        .def("complete_structure", &ZantherAnalyzer::completeStructure)
-        .def("hover_markdown", &ZantherAnalyzer::hoverMarkdown)
-        .def("document_links", &ZantherAnalyzer::documentLinks)
-        .def_static("dialect_hover", &ZantherAnalyzer::dialectHover)
-        .def_static("dialect_complete", &ZantherAnalyzer::dialectComplete)
-        .def_static("dialect_diagnose", &ZantherAnalyzer::dialectDiagnose);
-    py::class_<SemanticTokensEdit>(m, "SemanticTokensEdit")
+    analyzer
+        .def_static("token_legend", &ZantherAnalyzer::tokenLegend,
+                    "The token types and modifiers the structure tokens use; hand both to set_token_*.")
+        .def("structure_tokens", &ZantherAnalyzer::structureTokens,
+             "Semantic tokens of the document's structure beside the specified ones, one per line.")
+        .def("structure_tokens_in_range", &ZantherAnalyzer::structureTokensInRange,
+             "The structure tokens of the lines the range covers.")
+        .def_static("token_edits", &ZantherAnalyzer::tokenEdits,
+                    "The edit that turns one encoded token list into another.")
+        .def("complete_structure", &ZantherAnalyzer::completeStructure,
+             "Completion of type, environment and meta-field names and of labels, each item replacing the word "
+             "typed so far.")
+        .def("hover_markdown", &ZantherAnalyzer::hoverMarkdown,
+             "Markdown hover on type names, references and includes; empty when there is nothing to describe.")
+        .def("document_links", &ZantherAnalyzer::documentLinks,
+             "Links from the include statements to the files that exist.")
+        .def_static("dialect_hover", &ZantherAnalyzer::dialectHover,
+                    "The meaning of the dialect-format key at the position of a dialect file's text.")
+        .def_static("dialect_complete", &ZantherAnalyzer::dialectComplete,
+                    "The dialect-format keys the mapping at the position may still take, required first.")
+        .def_static(
+            "dialect_diagnose", &ZantherAnalyzer::dialectDiagnose,
+            "The dialect loader's error for the file at the path, at its line and column; empty when it loads.");
+    py::class_<SemanticTokensEdit>(m, "SemanticTokensEdit",
+                                   "Replaces delete_count integers from start of an encoded token list by data.")
         .def(py::init<uint32_t, uint32_t, std::vector<int>>())
         .def_readwrite("start", &SemanticTokensEdit::start)
         .def_readwrite("delete_count", &SemanticTokensEdit::delete_count)
         .def_readwrite("data", &SemanticTokensEdit::data);
-    py::class_<RichCompletionItem>(m, "RichCompletionItem")
+    py::class_<RichCompletionItem>(m, "RichCompletionItem",
+                                   "A completion item with an edit range, filter text and Markdown documentation.")
         .def_readwrite("label", &RichCompletionItem::label)
         .def_readwrite("kind", &RichCompletionItem::kind)
         .def_readwrite("detail", &RichCompletionItem::detail)
@@ -261,10 +321,11 @@ void bindEditing(py::module_& m, py::class_<ZantherAnalyzer>& analyzer) {
         .def_readwrite("sort_text", &RichCompletionItem::sort_text)
         .def_readwrite("text_edit", &RichCompletionItem::text_edit)
         .def_readwrite("insert_text_format", &RichCompletionItem::insert_text_format);
-    py::class_<RichCompletionList>(m, "RichCompletionList")
+    py::class_<RichCompletionList>(m, "RichCompletionList",
+                                   "Completion items; is_incomplete when more would match than were sent.")
         .def_readwrite("is_incomplete", &RichCompletionList::is_incomplete)
         .def_readwrite("items", &RichCompletionList::items);
-    py::class_<DocumentLink>(m, "DocumentLink")
+    py::class_<DocumentLink>(m, "DocumentLink", "An include statement's file name and the file it opens.")
         .def(py::init<const Range&, std::string>())
         .def_readwrite("range", &DocumentLink::range)
         .def_readwrite("target", &DocumentLink::target);
@@ -274,30 +335,30 @@ void bindEditing(py::module_& m, py::class_<ZantherAnalyzer>& analyzer) {
 
 PYBIND11_MODULE(quarn, m) {
     py::options options;
-    options.disable_function_signatures();
-    options.disable_user_defined_docstrings();
+    // Docstrings start with the signature, which stub generators and editors
+    // read the argument and result types from.
     options.disable_enum_members_docstring();
     py::register_exception_translator(&translateEngineException);
 
     bindAnalyzer(m);
     bindPositions(m);
-    py::enum_<CompletionTriggerKind>(m, "CompletionTriggerKind")
+    py::enum_<CompletionTriggerKind>(m, "CompletionTriggerKind", "How a completion request was triggered.")
         .value("Invoked", CompletionTriggerKind::Invoked)
         .value("TriggerCharacter", CompletionTriggerKind::TriggerCharacter)
         .value("TriggerForIncompleteCompletions", CompletionTriggerKind::TriggerForIncompleteCompletions)
         .export_values();
     bindRequests(m);
-    py::enum_<CompletionItemKind>(m, "CompletionItemKind")
+    py::enum_<CompletionItemKind>(m, "CompletionItemKind", "The kind of a completion item.")
         .value("Text", CompletionItemKind::Text)
         .value("Snippet", CompletionItemKind::Snippet)
         .export_values();
-    py::enum_<InsertTextFormat>(m, "InsertTextFormat")
+    py::enum_<InsertTextFormat>(m, "InsertTextFormat", "Whether a completion's insert text is plain text or a snippet.")
         .value("PlainText", InsertTextFormat::PlainText)
         .value("Snippet", InsertTextFormat::Snippet)
         .export_values();
     bindCompletion(m);
     bindEdits(m);
-    py::enum_<DiagnosticSeverity>(m, "DiagnosticSeverity")
+    py::enum_<DiagnosticSeverity>(m, "DiagnosticSeverity", "The severity of a diagnostic.")
         .value("Error", DiagnosticSeverity::Error)
         .value("Warning", DiagnosticSeverity::Warning)
         .value("Information", DiagnosticSeverity::Information)

@@ -36,5 +36,8 @@ if [ "${#stale[@]}" -ne 0 ]; then
 fi
 echo "check-generated: generated parser is up to date"
 
+# The CLI compiles the parser into its cache; a cache inside this checkout
+# keeps checkouts with different grammars from loading each other's parser.
+export XDG_CACHE_HOME="$grammar_dir/../build/tree-sitter-cache"
 cd "$grammar_dir"
 "$tree_sitter" test

@@ -8,6 +8,9 @@ TREE_SITTER_CLI_VERSION=0.20.8
 APT_PACKAGES=(libtree-sitter-dev libyaml-cpp-dev googletest libgtest-dev cmake ninja-build pkg-config clang libclang-rt-14-dev neovim)
 PYTHON_PACKAGES=(pybind11==2.13.6 scikit-build-core==0.10.7 pytest==8.4.2 attrs==26.1.0 cattrs==26.2.1 lsprotocol==2025.0.0 pygls==2.1.1 pytest-asyncio==1.5.0 pytest-lsp==1.0.1)
 
+# Stub generation and type checking of the module's stubs.
+PYTHON_PACKAGES+=(pybind11-stubgen==3.0.0 mypy==2.4.1)
+
 fail() { echo "setup: $*" >&2; exit 1; }
 
 missing_apt=()
@@ -59,6 +62,11 @@ fi
 if [ ! -f node_modules/tree-sitter-yaml/src/parser.c ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
     echo "setup: installing npm packages from package-lock.json"
     npm ci --ignore-scripts --no-audit --no-fund >/dev/null || fail "npm ci failed"
+fi
+# The VS Code extension's packages (the language client, TypeScript, vsce).
+if [ ! -d editors/vscode/node_modules ] || [ editors/vscode/package-lock.json -nt editors/vscode/node_modules/.package-lock.json ]; then
+    echo "setup: installing the VS Code extension's npm packages"
+    (cd editors/vscode && npm ci --ignore-scripts --no-audit --no-fund >/dev/null) || fail "npm ci in editors/vscode failed"
 fi
 
 tree_sitter=$(command -v tree-sitter || echo "$HOME/.cargo/bin/tree-sitter")

@@ -2,6 +2,7 @@
 call signatures, the interpreter-version check and result ownership."""
 
 import gc
+import re
 import os
 import subprocess
 import sys
@@ -110,10 +111,20 @@ def test_analyzer_has_exactly_the_sixteen_methods_and_the_extensions():
     assert {name for name in dir(quarn.ZantherAnalyzer) if not name.startswith("_")} == METHODS | EXTENSION_METHODS
 
 
-def test_nothing_carries_a_documentation_string():
-    analyzer = quarn.ZantherAnalyzer
-    assert quarn.__doc__ is None
-    assert [name for name in METHODS if getattr(analyzer, name).__doc__] == []
+def test_methods_and_classes_carry_signatures_and_documentation():
+    """Stub generators and editors read argument and result types from the
+    signature that starts each method's docstring, and show the text after it."""
+    for name in METHODS | EXTENSION_METHODS:
+        # An overloaded method lists each signature with its description; a
+        # static one has no self.
+        text = getattr(quarn.ZantherAnalyzer, name).__doc__
+        signatures = re.findall(
+            rf"^(?:\d+\. )?{name}\((?:self: quarn\.ZantherAnalyzer)?.*\) -> .+\n\n(.+)$", text, re.M
+        )
+        assert signatures, text
+        assert all(description.strip() for description in signatures), text
+    classes = [n for n in REGISTERED | EXTENSION_NAMES if isinstance(getattr(quarn, n), type)]
+    assert [n for n in classes if not getattr(quarn, n).__doc__] == []
 
 
 @pytest.mark.parametrize(

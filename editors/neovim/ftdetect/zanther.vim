@@ -1,0 +1,1 @@
+autocmd BufRead,BufNewFile *.zan setfiletype zanther
