@@ -467,9 +467,14 @@ TEST(GrammarExtents, BlocksMetaBlocksAndFragileBodies) {
 // The scanner driven directly.
 
 // A lexer over a byte string (ASCII inputs) that records where the scanner
-// marked the token's end.
+// marked the token's end. Like the runtime's lexer, it keeps the position of
+// the lookahead (byte, row, byte column) right after the TSLexer, where the
+// scanner reads the column.
 struct FakeLexer {
     TSLexer lexer;
+    uint32_t byte = 0;
+    uint32_t row = 0;
+    uint32_t byteColumn = 0;
     std::string input;
     size_t position = 0;
     size_t markedEnd = std::string::npos;
@@ -496,7 +501,12 @@ struct FakeLexer {
     }
 
     static FakeLexer* from(const TSLexer* self) { return reinterpret_cast<FakeLexer*>(const_cast<TSLexer*>(self)); }
-    void refresh() { lexer.lookahead = position < input.size() ? static_cast<unsigned char>(input[position]) : 0; }
+    void refresh() {
+        lexer.lookahead = position < input.size() ? static_cast<unsigned char>(input[position]) : 0;
+        const size_t lineStart = position == 0 ? std::string::npos : input.rfind('\n', position - 1);
+        byte = static_cast<uint32_t>(position);
+        byteColumn = static_cast<uint32_t>(lineStart == std::string::npos ? position : position - lineStart - 1);
+    }
     std::string token(size_t start) const {
         size_t end = markedEnd == std::string::npos ? position : markedEnd;
         return input.substr(start, end - start);
