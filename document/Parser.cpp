@@ -61,9 +61,30 @@ void Parser::prepareQueries() {
         utils::compileQuery("referencesQuery", tree_sitter_zanther(), DialectedZantherDocument::referencesQueryString));
 }
 
+namespace {
+
+// Trees the runtime built wrongly and cannot release; see parseZanther.
+std::vector<TSTree*>& unreleasableTrees() {
+    static std::vector<TSTree*> trees;
+    return trees;
+}
+
+}  // namespace
+
+// The runtime keeps a node's child count in 16 bits. A syntax error with more
+// than 65,535 pieces in one node (the scanner refuses the known way to make
+// one, a long run of quotes) wraps that count: the node loses children, the
+// root then ends before the text does, and releasing the tree frees memory
+// twice. Such a tree is kept alive, never released, and the document gets
+// instead the tree of a lone quote: one syntax error over its first byte.
 TreePtr Parser::parseZanther(const std::string& text) {
-    return TreePtr(
-        ts_parser_parse_string(zantherParser.get(), nullptr, text.data(), static_cast<uint32_t>(text.size())));
+    TSTree* tree =
+        ts_parser_parse_string(zantherParser.get(), nullptr, text.data(), static_cast<uint32_t>(text.size()));
+    if (ts_node_end_byte(ts_tree_root_node(tree)) == text.size()) {
+        return TreePtr(tree);
+    }
+    unreleasableTrees().push_back(tree);
+    return TreePtr(ts_parser_parse_string(zantherParser.get(), nullptr, "\"", 1));
 }
 
 TreePtr Parser::parseYaml(const std::string& text) {

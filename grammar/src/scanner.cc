@@ -36,6 +36,12 @@ enum TokenType {
 
 // The serialized state keeps each level in one signed byte.
 constexpr int kMaxIndentation = 127;
+// A run of this many quotes in running text can only open verbose inner
+// environments, each inside the one before. The parse stack would grow by
+// one entry per quote, and the syntax error that ends such a run wraps the
+// stack into one node, whose child count the runtime keeps in 16 bits: some
+// 65,530 quotes made it wrap, and releasing the tree freed memory twice.
+constexpr int kMaxQuoteRun = 128;
 
 bool isAsciiLetter(int32_t c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -98,6 +104,7 @@ public:
     void advance(TSLexer* lexer);
     bool scanText(TSLexer* lexer, const bool* valid);
     bool scanFragile(TSLexer* lexer);
+    bool refuseQuoteRun(TSLexer* lexer, const bool* valid);
     bool isOperatorColonOp(TSLexer* lexer, int& consumed, int& separators, char op);
 
     unsigned serialize(char* buffer) const {
@@ -314,6 +321,11 @@ bool Scanner::scan(TSLexer* lexer, const bool* valid) {
         return true;
     if (consumeComment(lexer))
         return report(lexer, COMMENT);
+    // At a quote only a verbatim body can begin, so outside one the scan
+    // ends here either way.
+    const bool verbatim = valid[FRAGILE_OUTER_ENVIRONMENT_BODY] && !valid[ERROR_SENTINEL];
+    if (peek(lexer) == '"' && !verbatim)
+        return refuseQuoteRun(lexer, valid);
     // Where only a comment could follow (as between the spaces of a line end
     // that the parser takes one at a time), reading on would only find out
     // again, at every one of those spaces, that nothing else is valid.
@@ -462,6 +474,25 @@ bool Scanner::scan(TSLexer* lexer, const bool* valid) {
     if (atEnd(lexer) || !valid[EX_EMPTY_LINE] || spaceCount / 2 != indentation)
         return false;
     return report(lexer, EX_EMPTY_LINE);
+}
+
+// At a quote where running text could stand, a run of kMaxQuoteRun quotes
+// or more is refused as a whole: reported as a token no rule takes, it is one syntax
+// error. A shorter run is left to the parser (reading it cost at most the
+// limit).
+bool Scanner::refuseQuoteRun(TSLexer* lexer, const bool* valid) {
+    if (!valid[TEXT])
+        return false;
+    int quotes = 0;
+    while (peek(lexer) == '"' && quotes < kMaxQuoteRun) {
+        rawAdvance(lexer);
+        quotes++;
+    }
+    if (quotes < kMaxQuoteRun)
+        return false;
+    while (peek(lexer) == '"') rawAdvance(lexer);
+    markEnd(lexer);
+    return report(lexer, TEXT_NO_SPACE_NO_DOT);
 }
 
 // Running text runs to the end of the line, a quote or a "$", and stops

@@ -181,6 +181,24 @@ TEST_F(ParserMetas, TreeRowsPlusLineOffsetAreDocumentRows) {
     EXPECT_EQ(ts_node_start_point(key).column, 2u);
 }
 
+// Seventy thousand lines of one quote each make an error node with more
+// children than the runtime's 16-bit count holds; its tree cannot be
+// released. The document gets one syntax error instead, and replacing or
+// dropping its tree is safe (ASan checks the release).
+TEST(ParserZanther, TreeWithAnOverlongErrorNodeBecomesOneSyntaxError) {
+    Parser parser;
+    std::string text = ".Section T\n\n";
+    for (int line = 0; line < 70'000; line++) text += "\"\n";
+    TreePtr tree = parser.parseZanther(text);
+    const TSNode root = ts_tree_root_node(tree.get());
+    EXPECT_STREQ(ts_node_type(root), "ERROR");
+    EXPECT_EQ(ts_node_start_byte(root), 0u);
+    EXPECT_EQ(ts_node_end_byte(root), 1u);
+    tree = parser.parseZanther(text);
+    tree = parser.parseZanther(".Section T\n\nText.\n");
+    EXPECT_FALSE(ts_node_has_error(ts_tree_root_node(tree.get())));
+}
+
 TEST(ParserStructureName, OuterEnvironmentKindsAreOneStructureType) {
     for (const char* type : {"classic_outer_environment", "fragile_outer_environment", "implicit_outer_environment"}) {
         const MetaContext meta(nullptr, 0, 0, type, "");

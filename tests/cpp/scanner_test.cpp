@@ -706,3 +706,62 @@ TEST(GrammarRobustness, HostileInputParsesWithinBounds) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string repeatedText(const std::string& unit, size_t count) {
+    std::string text;
+    for (size_t i = 0; i < count; i++) text += unit;
+    return text;
+}
+
+struct QuoteRunCase {
+    size_t quotes;
+    bool oneError;  // refused as a whole: a single ERROR node
+};
+
+// A run of quotes can only nest verbose environments, one per quote. From
+// 128 quotes on the run is refused whole; tens of thousands once wrapped the
+// runtime's 16-bit child count of the error node and made releasing the tree
+// free memory twice (ASan catches that here).
+TEST(GrammarRobustness, LongQuoteRunsAreOneSyntaxError) {
+    ParserPtr parser = makeParser();
+    const QuoteRunCase cases[] = {{127, false}, {128, true}, {65'529, true}, {200'000, true}};
+    for (const QuoteRunCase& testCase : cases) {
+        const std::string document = ".Section T\n\n" + std::string(testCase.quotes, '"');
+        TreePtr tree = parse(parser.get(), document);
+        const TSNode root = ts_tree_root_node(tree.get());
+        EXPECT_EQ(ts_node_end_byte(root), document.size()) << testCase.quotes;
+        EXPECT_TRUE(ts_node_has_error(root)) << testCase.quotes;
+        if (testCase.oneError) {
+            EXPECT_EQ(sexp(root),
+                      "(source_file (document_part (document_part_type) (document_part_title (text))) (ERROR))")
+                << testCase.quotes;
+        }
+        TreePtr copy(ts_tree_copy(tree.get()));
+    }
+    // Inside a verbatim body a run of quotes is text like any other.
+    const std::string verbatim = ".Section T\n\n!code:\n\n  " + std::string(300, '"') + "\n";
+    TreePtr tree = parse(parser.get(), verbatim);
+    EXPECT_FALSE(ts_node_has_error(ts_tree_root_node(tree.get())));
+}
+
+// Long lines and runs of spaces parse as shorter ones do (the benchmark
+// shows that they take linear time).
+TEST(GrammarRobustness, LongLinesAndSpaceRunsKeepTheirTrees) {
+    ParserPtr parser = makeParser();
+    const std::string inlineLine = ".Section T\n\n" + repeatedText("w \"x\"#a ", 2000) + "\n";
+    TreePtr inlineTree = parse(parser.get(), inlineLine);
+    EXPECT_FALSE(ts_node_has_error(ts_tree_root_node(inlineTree.get())));
+    EXPECT_EQ(textsOf(inlineLine, "verbose_inner_environment_hash_end").size(), 2000u);
+
+    const std::string formulas = ".Section T\n\n" + repeatedText("$x$ ", 5000) + "\n";
+    EXPECT_EQ(textsOf(formulas, "math_environment_body").size(), 5000u);
+
+    for (const std::string& spaces : {std::string(20'000, ' '), ".Section T\n\n" + std::string(20'000, ' ') + "x\n",
+                                      ".Section T\n\nText" + std::string(20'000, ' ') + "\n"}) {
+        expectParsesInside(parser.get(), spaces);
+    }
+}
+
+}  // namespace
