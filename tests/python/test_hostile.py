@@ -161,6 +161,25 @@ def test_empty_text_then_back(analyzer, document):
     assert len(analyzer.references(quarn.ReferenceParams(document, pos(1, 9), True))) == 3
 
 
+# Error nodes wider than the runtime's 16-bit child count once made the
+# next change, workspace load or the analyzer's end free memory twice.
+OVERLONG_ERRORS = {
+    "65,529 quotes": b".Section T\n\n" + b'"' * 65_529,
+    "70,000 lines of one quote": b".Section T\n\n" + b'"\n' * 70_000,
+}
+
+
+@pytest.mark.parametrize("text", OVERLONG_ERRORS.values(), ids=OVERLONG_ERRORS.keys())
+def test_overlong_error_is_a_syntax_error_and_released_safely(analyzer, workspace, document, text):
+    analyzer.document_did_change(document, text)
+    assert [d.message for d in analyzer.diagnose(document)] == ["Syntax error"]
+    analyzer.document_did_change(document, b".Section T\n\nText.\n")
+    assert analyzer.diagnose(document) == []
+    analyzer.document_did_change(document, text)
+    analyzer.load_workspace(workspace.uri())
+    analyzer.document_did_change(document, text)
+
+
 @pytest.mark.parametrize("position", [pos(10**6, 0), pos(0, UINT32_MAX), pos(UINT32_MAX, UINT32_MAX), pos(3, 10**9)])
 def test_positions_far_beyond_the_document(analyzer, document, position):
     analyzer.document_did_change(document, b".include a.zan\n\n.Section A\n  label: a\n\nSee #a.\n")
