@@ -1,21 +1,33 @@
 // Time that must grow linearly with the input: each family of pathological
-// documents is parsed at three sizes, each twice the one before, and the
-// ratio of each time to the previous one is printed. Linear time gives
-// ratios near 2; time that grows with the square of the input gives near 4.
-// The times are process CPU time, best of three runs.
+// inputs is run at three sizes, each twice the one before, and the ratio of
+// each time to the previous one is printed. Linear time gives ratios near 2;
+// time that grows with the square of the input gives near 4. The times are
+// process CPU time, best of three runs.
 //
-// Families: one long line of inline environments, one long line of
-// formulas, a text of nothing but spaces, a line with a long run of leading
-// spaces.
+// Families: parsing one long line of inline environments, one long line of
+// formulas, a text of nothing but spaces and a line with a long run of
+// leading spaces; loading a small document under a dialect whose one meta
+// field is declared (through YAML aliases) by ever more document parts, each
+// declaration with a hundred references.
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "dialect/DialectManager.h"
+#include "document/DialectedZantherDocument.h"
+#include "document/Parser.h"
 #include "document/TreeSitter.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -30,46 +42,104 @@ std::string repeated(const std::string& unit, size_t bytes) {
 
 struct Family {
     const char* name;
-    size_t smallest;  // bytes
-    std::function<std::string(size_t)> make;
+    size_t smallest;  // in the family's own unit
+    const char* unit;
+    std::function<void(size_t)> run;
 };
 
 double cpuSeconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
-double parseSeconds(TSParser* parser, const std::string& text) {
+double bestSeconds(const std::function<void()>& run) {
     double best = 1e30;
-    for (int run = 0; run < 3; ++run) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
         const double start = cpuSeconds();
-        TreePtr tree(ts_parser_parse_string(parser, nullptr, text.data(), static_cast<uint32_t>(text.size())));
+        run();
         best = std::min(best, cpuSeconds() - start);
     }
     return best;
 }
 
+void parseOnce(TSParser* parser, const std::string& text) {
+    TreePtr tree(ts_parser_parse_string(parser, nullptr, text.data(), static_cast<uint32_t>(text.size())));
+}
+
+// A dialect whose document parts all declare the one field "see" (the first
+// spells it out, the others are YAML aliases of it), with a hundred references.
+std::string aliasDialect(size_t parts) {
+    std::string text =
+        "name: bench\nversion_code: 1\nversion_name: \"1\"\ndescription: d\nimplicit_outer_environment: quote\n"
+        "document_parts:\n  - name: P0\n    description: p\n    meta_block:\n      optional_fields:\n"
+        "        - &see\n          name: see\n          references:\n";
+    for (int key = 0; key < 100; ++key) text += "            - meta_key: k" + std::to_string(key) + "\n";
+    for (size_t part = 1; part < parts; ++part) {
+        text += "  - name: P" + std::to_string(part) +
+                "\n    description: p\n    meta_block:\n      optional_fields:\n        - *see\n";
+    }
+    return text + "zobjects: []\nenvironments: []\nshorthands: {}\n";
+}
+
+// The dialect is loaded once per size, outside the measured time: the lists
+// of its one name hold parts * parts * 100 references, as the dialect's
+// format demands. What is measured is loading a small document under it,
+// a hundred times.
+struct AliasFixture {
+    fs::path folder = fs::temp_directory_path() / ("quarn_robustness_bench_" + std::to_string(getpid()));
+    Parser parser;
+    std::unique_ptr<DialectManager> dialect;
+    size_t parts = 0;
+
+    ~AliasFixture() { fs::remove_all(folder); }
+
+    void prepare(size_t count) {
+        if (count == parts) {
+            return;
+        }
+        fs::create_directories(folder);
+        std::ofstream(folder / "dialect.yaml") << aliasDialect(count);
+        std::ofstream(folder / "a.zan") << ".Section T\n  see: k5\n\nText.\n";
+        dialect = std::make_unique<DialectManager>((folder / "dialect.yaml").string());
+        parts = count;
+    }
+};
+
+void loadUnderAliasDialect(AliasFixture& fixture, size_t parts) {
+    fixture.prepare(parts);
+    for (int load = 0; load < 100; ++load) {
+        DialectedZantherDocument document(fixture.folder / "a.zan", &fixture.parser, fixture.dialect.get());
+    }
+}
+
 }  // namespace
 
 int main() {
-    const std::vector<Family> families = {
-        {"inline environments on one line", 25'000,
-         [](size_t bytes) { return header + repeated("w \"x\"#a ", bytes) + "\n"; }},
-        {"formulas on one line", 100'000, [](size_t bytes) { return header + repeated("$x$ ", bytes) + "\n"; }},
-        {"only spaces", 100'000, [](size_t bytes) { return std::string(bytes, ' '); }},
-        {"leading spaces", 16'000, [](size_t bytes) { return header + std::string(bytes, ' ') + "x\n"; }},
-    };
-
     ParserPtr parser(ts_parser_new());
     ts_parser_set_language(parser.get(), tree_sitter_zanther());
-    std::printf("%-34s %10s %10s %8s\n", "family", "bytes", "cpu s", "ratio");
+    TSParser* zanther = parser.get();
+    AliasFixture aliases;
+    const std::vector<Family> families = {
+        {"inline environments on one line", 25'000, "bytes",
+         [=](size_t bytes) { parseOnce(zanther, header + repeated("w \"x\"#a ", bytes) + "\n"); }},
+        {"formulas on one line", 100'000, "bytes",
+         [=](size_t bytes) { parseOnce(zanther, header + repeated("$x$ ", bytes) + "\n"); }},
+        {"only spaces", 100'000, "bytes", [=](size_t bytes) { parseOnce(zanther, std::string(bytes, ' ')); }},
+        {"leading spaces", 16'000, "bytes",
+         [=](size_t bytes) { parseOnce(zanther, header + std::string(bytes, ' ') + "x\n"); }},
+        {"load under aliases of one field", 25, "parts", [&](size_t parts) { loadUnderAliasDialect(aliases, parts); }},
+    };
+
+    std::printf("%-34s %10s %6s %10s %8s\n", "family", "size", "unit", "cpu s", "ratio");
     for (const Family& family : families) {
         double previous = 0;
-        for (size_t bytes = family.smallest; bytes <= 4 * family.smallest; bytes *= 2) {
-            const double seconds = parseSeconds(parser.get(), family.make(bytes));
+        for (size_t size = family.smallest; size <= 4 * family.smallest; size *= 2) {
+            family.run(size);  // once unmeasured, to prepare what the family needs
+            const double seconds = bestSeconds([&] { family.run(size); });
+            std::printf("%-34s %10zu %6s %10.3f ", family.name, size, family.unit, seconds);
             if (previous > 0) {
-                std::printf("%-34s %10zu %10.3f %8.2f\n", family.name, bytes, seconds, seconds / previous);
+                std::printf("%8.2f\n", seconds / previous);
             } else {
-                std::printf("%-34s %10zu %10.3f %8s\n", family.name, bytes, seconds, "");
+                std::printf("%8s\n", "");
             }
             previous = std::max(seconds, 1e-6);
         }
