@@ -91,6 +91,45 @@ TreePtr Parser::parseYaml(const std::string& text) {
     return TreePtr(ts_parser_parse_string(yamlParser.get(), nullptr, text.data(), static_cast<uint32_t>(text.size())));
 }
 
+namespace {
+
+// Whether YAML flow collections in `text` nest deeper than `limit`: brackets
+// and braces outside quoted scalars and comments, counted without parsing.
+bool flowNestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    char quote = 0;
+    bool escaped = false;
+    bool comment = false;
+    char previous = '\n';
+    for (const char c : text) {
+        if (comment) {
+            comment = c != '\n';
+        } else if (quote != 0) {
+            if (escaped) {
+                escaped = false;
+            } else if (quote == '"' && c == '\\') {
+                escaped = true;
+            } else if (c == quote) {
+                quote = 0;
+            }
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '#' && (previous == ' ' || previous == '\t' || previous == '\n')) {
+            comment = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) {
+                return true;
+            }
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+        previous = c;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::vector<std::unique_ptr<MetaContext>> Parser::parseMetas(const TSTree* tree, const std::string& source) {
     // A walk rather than a query: the walk knows each meta block's owner,
     // which ts_node_parent would have to search for from the root.
@@ -102,8 +141,11 @@ std::vector<std::unique_ptr<MetaContext>> Parser::parseMetas(const TSTree* tree,
         const uint32_t start = ts_node_start_byte(node);
         const uint32_t end = ts_node_end_byte(node);
         const std::string text = source.substr(start, end - start);
-        metas.push_back(std::make_unique<MetaContext>(parseYaml(text), ts_node_start_point(node).row, start,
-                                                      ts_node_type(owner), extractStructureName(owner, source)));
+        const bool tooDeep = flowNestsDeeperThan(text, MetaContext::maxFlowNesting);
+        metas.push_back(std::make_unique<MetaContext>(parseYaml(tooDeep ? std::string() : text),
+                                                      ts_node_start_point(node).row, start, ts_node_type(owner),
+                                                      extractStructureName(owner, source)));
+        metas.back()->nestedTooDeeply = tooDeep;
         return false;
     });
     return metas;

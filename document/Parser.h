@@ -21,6 +21,15 @@ public:
     uint32_t byteOffset;
     std::string structureType;  // every outer environment kind becomes "outer_environment"
     std::string structureName;
+    // Set when the block's flow collections nest deeper than the YAML parser
+    // is given: `tree` is then the tree of an empty text.
+    bool nestedTooDeeply = false;
+
+    // Flow collections ("[", "{") nest at most this deep in a block that is
+    // parsed. Each level adds two levels to the YAML tree, and a query cursor
+    // counts depth in 16 bits: a tree deeper than that lost matches (and the
+    // query took seconds), so deeper blocks are refused.
+    static constexpr int maxFlowNesting = 10'000;
 
     // Captures `key` (a quoted or plain key scalar) and `value` (its flow node).
     static const std::string metaFieldQueryString;

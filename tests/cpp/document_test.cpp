@@ -86,6 +86,32 @@ protected:
     TreePtr tree;
 };
 
+// Only flow collections count towards the nesting limit: brackets inside
+// quoted scalars (escaped quotes included) and comments do not.
+TEST_F(ParserMetas, FlowNestingBeyondTheLimitIsRefused) {
+    const int limit = MetaContext::maxFlowNesting;
+    const std::string deep = std::string(limit + 1, '[') + std::string(limit + 1, ']');
+    const struct {
+        std::string value;
+        bool refused;
+    } cases[] = {
+        {std::string(limit, '[') + std::string(limit, ']'), false},
+        {deep, true},
+        {"\"" + deep + "\"", false},
+        {"\"a \\\" " + deep + "\"", false},
+        {"'it''s " + deep + "'", false},
+        {"x # " + deep, false},
+        {"{a: " + deep + "}", true},
+    };
+    for (const auto& testCase : cases) {
+        const auto metas = metasOf(".Section A\n  label: " + testCase.value + "\n\nText.\n");
+        ASSERT_EQ(metas.size(), 1u);
+        EXPECT_EQ(metas[0]->nestedTooDeeply, testCase.refused) << testCase.value.substr(0, 20);
+        const TSNode root = ts_tree_root_node(metas[0]->tree.get());
+        EXPECT_EQ(ts_node_end_byte(root) == 0, testCase.refused) << testCase.value.substr(0, 20);
+    }
+}
+
 TEST_F(ParserMetas, DocumentWithoutMetaBlocksHasNone) {
     EXPECT_TRUE(metasOf(".Section A\n\nText .ref:x and \"y\"#z.\n\n\n.Theorem:\n\n  Body.\n").empty());
     EXPECT_TRUE(metasOf("").empty());

@@ -180,6 +180,26 @@ def test_overlong_error_is_a_syntax_error_and_released_safely(analyzer, workspac
     analyzer.document_did_change(document, text)
 
 
+def deep_flow_meta_block(levels: int) -> bytes:
+    return b".Section T\n  label: " + b"[" * levels + b"]" * levels + b"\n\nText.\n"
+
+
+def test_deep_flow_collection_in_a_meta_block(analyzer, document):
+    """10,000 levels of "[" are parsed and give every token (two brackets per
+    level, the key and its colon); one more level is refused with a
+    diagnostic instead of losing tokens without a word."""
+    _, _, tokens = feed(analyzer, document, deep_flow_meta_block(10_000))
+    assert len(tokens) // 5 == 2 * 10_000 + 2
+    assert analyzer.diagnose(document) == []
+
+    for levels in (10_001, 60_000):
+        diagnostics, _, tokens = feed(analyzer, document, deep_flow_meta_block(levels))
+        assert tokens == []
+        assert [(d.range.start.line, d.message) for d in diagnostics] == [
+            (1, 'Meta block nested too deeply: more than 10000 levels of "[" and "{"')
+        ]
+
+
 @pytest.mark.parametrize("position", [pos(10**6, 0), pos(0, UINT32_MAX), pos(UINT32_MAX, UINT32_MAX), pos(3, 10**9)])
 def test_positions_far_beyond_the_document(analyzer, document, position):
     analyzer.document_did_change(document, b".include a.zan\n\n.Section A\n  label: a\n\nSee #a.\n")
