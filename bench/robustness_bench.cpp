@@ -6,8 +6,10 @@
 //
 // Families: parsing one long line of inline environments, one long line of
 // formulas, a text of nothing but spaces and a line with a long run of
-// leading spaces; loading a small document under a dialect whose one meta
-// field is declared (through YAML aliases) by ever more document parts, each
+// leading spaces; requests (hover near the start, folding ranges, semantic
+// tokens, diagnostics) on a document of many parts that ends in blank
+// lines; loading a small document under a dialect whose one meta field is
+// declared (through YAML aliases) by ever more document parts, each
 // declaration with a hundred references.
 
 #include <unistd.h>
@@ -22,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "analyzer/ZantherAnalyzer.h"
 #include "dialect/DialectManager.h"
 #include "document/DialectedZantherDocument.h"
 #include "document/Parser.h"
@@ -64,6 +67,43 @@ double bestSeconds(const std::function<void()>& run) {
 void parseOnce(TSParser* parser, const std::string& text) {
     TreePtr tree(ts_parser_parse_string(parser, nullptr, text.data(), static_cast<uint32_t>(text.size())));
 }
+
+// An analyzer over a workspace of one document, whose text each size sets
+// (unmeasured); what is measured is one round of requests on it.
+struct RequestFixture {
+    fs::path folder = fs::temp_directory_path() / ("quarn_robustness_requests_" + std::to_string(getpid()));
+    ZantherAnalyzer analyzer;
+    TextDocumentIdentifier document{""};
+    size_t parts = 0;
+
+    RequestFixture() {
+        fs::create_directories(folder);
+        std::ofstream(folder / "dialect.yaml") << "name: bench\nversion_code: 1\nversion_name: \"1\"\n"
+                                                  "description: d\nimplicit_outer_environment: quote\n"
+                                                  "document_parts:\n  - name: Section\n    description: s\n"
+                                                  "zobjects: []\nenvironments: []\nshorthands: {}\n";
+        std::ofstream(folder / "a.zan") << ".Section A\n";
+        analyzer.setDialect((folder / "dialect.yaml").string());
+        analyzer.loadWorkspace("file://" + folder.string());
+        analyzer.setTokenTypes({"keyword", "string", "comment"});
+        analyzer.setTokenModifiers({});
+        document = TextDocumentIdentifier("file://" + (folder / "a.zan").string());
+    }
+    ~RequestFixture() { fs::remove_all(folder); }
+
+    void requests(size_t count) {
+        if (count != parts) {
+            std::string text;
+            for (size_t part = 0; part < count; ++part) text += ".Section P" + std::to_string(part) + "\n\n\n";
+            analyzer.documentDidChange(document, text + "\n");
+            parts = count;
+        }
+        analyzer.hover(TextDocumentPositionParams(document, Position(0, 2)));
+        analyzer.foldingRanges(document);
+        analyzer.semanticTokens(document);
+        analyzer.diagnose(document);
+    }
+};
 
 // A dialect whose document parts all declare the one field "see" (the first
 // spells it out, the others are YAML aliases of it), with a hundred references.
@@ -118,6 +158,7 @@ int main() {
     ts_parser_set_language(parser.get(), tree_sitter_zanther());
     TSParser* zanther = parser.get();
     AliasFixture aliases;
+    RequestFixture requests;
     const std::vector<Family> families = {
         {"inline environments on one line", 25'000, "bytes",
          [=](size_t bytes) { parseOnce(zanther, header + repeated("w \"x\"#a ", bytes) + "\n"); }},
@@ -126,6 +167,7 @@ int main() {
         {"only spaces", 100'000, "bytes", [=](size_t bytes) { parseOnce(zanther, std::string(bytes, ' ')); }},
         {"leading spaces", 16'000, "bytes",
          [=](size_t bytes) { parseOnce(zanther, header + std::string(bytes, ' ') + "x\n"); }},
+        {"requests on parts ending in blank lines", 10'000, "parts", [&](size_t parts) { requests.requests(parts); }},
         {"load under aliases of one field", 25, "parts", [&](size_t parts) { loadUnderAliasDialect(aliases, parts); }},
     };
 

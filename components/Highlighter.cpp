@@ -221,7 +221,7 @@ std::vector<int> Highlighter::semanticTokens(const TextDocumentIdentifier& textD
 
 void Highlighter::addZantherNodes(ZantherDocument* document, std::vector<NodeInfo>& nodes) {
     const TSQuery* zantherQuery = query(zantherHighlightQuery);
-    forEachCapture(zantherQuery, document->rootNode(), [&](const TSQueryCapture& capture) {
+    forEachCaptureOf(zantherHighlightQuery, document->rootNode(), [&](const TSQueryCapture& capture) {
         appendPerLine(nodes, document->source, extentOf(capture.node, 0, 0), captureName(zantherQuery, capture));
     });
 }

@@ -82,7 +82,7 @@ void Linter::diagnoseRefusedMetaBlocks(ZantherDocument* document, std::vector<Di
 }
 
 void Linter::diagnoseErrors(ZantherDocument* document, std::vector<Diagnostic>& diagnostics) {
-    forEachCapture(query(errorNodesQuery), document->rootNode(), [&](const TSQueryCapture& capture) {
+    forEachCaptureOf(errorNodesQuery, document->rootNode(), [&](const TSQueryCapture& capture) {
         diagnostics.push_back(errorNodeDiagnostic(document, capture.node));
     });
 }

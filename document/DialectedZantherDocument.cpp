@@ -130,14 +130,8 @@ void DialectedZantherDocument::indexMetaFields() {
 // A short inner environment without a body can refer to nothing and is left out.
 void DialectedZantherDocument::indexInlineReferences() {
     inlineReferences_.clear();
-    QueryCursorPtr cursor = newQueryCursor();
-    ts_query_cursor_exec(cursor.get(), parser->referencesQuery(), rootNode());
-    TSQueryMatch match;
-    while (ts_query_cursor_next_match(cursor.get(), &match)) {
-        if (match.capture_count == 0) {
-            continue;
-        }
-        const TSNode node = match.captures[0].node;
+    auto add = [this](const TSQueryCapture& capture) {
+        const TSNode node = capture.node;
         const char* type = ts_node_type(node);
         if (std::strcmp(type, "short_inner_environment") == 0) {
             const auto body = utils::getChild(node, "short_inner_environment_body");
@@ -145,10 +139,15 @@ void DialectedZantherDocument::indexInlineReferences() {
                 inlineReferences_.push_back(
                     {utils::getChildText(node, "short_inner_environment_type", this), getNodeText(*body), *body});
             }
-            continue;
+            return;
         }
         const char* shorthand = std::strcmp(type, "verbose_inner_environment_hash_end") == 0 ? "#" : "@";
         inlineReferences_.push_back({shorthand, getNodeText(node), node});
+    };
+    if (parser->referencesNodeTypes().simple()) {
+        parser->referencesNodeTypes().forEachCapture(rootNode(), add);
+    } else {
+        forEachCapture(parser->referencesQuery(), rootNode(), add);
     }
 }
 

@@ -59,6 +59,7 @@ void Parser::prepareQueries() {
     fieldQuery_.reset(utils::compileQuery("fieldQuery", tree_sitter_yaml(), MetaContext::metaFieldQueryString));
     referencesQuery_.reset(
         utils::compileQuery("referencesQuery", tree_sitter_zanther(), DialectedZantherDocument::referencesQueryString));
+    referencesNodeTypes_.emplace(referencesQuery_.get(), DialectedZantherDocument::referencesQueryString);
 }
 
 namespace {

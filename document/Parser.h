@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "document/NodeTypeQuery.h"
 #include "document/TreeSitter.h"
 
 // One meta block parsed on its own. Rows of `tree` map to document rows by
@@ -62,6 +63,8 @@ public:
     // Queries every dialected document runs; compiled once and shared.
     const TSQuery* fieldQuery() const { return fieldQuery_.get(); }
     const TSQuery* referencesQuery() const { return referencesQuery_.get(); }
+    // The references query answered by a tree walk (see NodeTypeQuery).
+    const NodeTypeQuery& referencesNodeTypes() const { return *referencesNodeTypes_; }
 
 private:
     void prepareQueries();
@@ -70,4 +73,5 @@ private:
     ParserPtr yamlParser;
     QueryPtr fieldQuery_;
     QueryPtr referencesQuery_;
+    std::optional<NodeTypeQuery> referencesNodeTypes_;
 };
