@@ -64,10 +64,12 @@ void Parser::prepareQueries() {
 
 namespace {
 
-// Trees the runtime built wrongly and cannot release; see parseZanther.
+// Trees the runtime built wrongly and cannot release; see parseZanther. The
+// list itself is never destroyed either, so the trees stay reachable to the
+// end (and a leak checker does not take them for lost).
 std::vector<TSTree*>& unreleasableTrees() {
-    static std::vector<TSTree*> trees;
-    return trees;
+    static auto* const trees = new std::vector<TSTree*>();
+    return *trees;
 }
 
 }  // namespace
