@@ -7,6 +7,10 @@ void Component::prepareQueries() {
     for (const auto& [name, entry] : getQueryStringByName()) {
         const auto& [language, text] = entry;
         queries[name] = QueryPtr(utils::compileQuery(name, language, text));
+        NodeTypeQuery nodeTypeQuery(queries[name].get(), text);
+        if (nodeTypeQuery.simple()) {
+            nodeTypeQueries.insert_or_assign(name, std::move(nodeTypeQuery));
+        }
     }
 }
 
@@ -16,6 +20,10 @@ TSPoint Component::bytePoint(const ZantherDocument& document, const Position& po
 }
 
 std::optional<TSNode> Component::firstCapture(const std::string& name, TSNode root, TSPoint start, TSPoint end) const {
+    const auto nodeTypeQuery = nodeTypeQueries.find(name);
+    if (nodeTypeQuery != nodeTypeQueries.end()) {
+        return nodeTypeQuery->second.firstCapture(root, start, end);
+    }
     QueryCursorPtr cursor = newQueryCursor();
     ts_query_cursor_set_point_range(cursor.get(), start, end);
     ts_query_cursor_exec(cursor.get(), query(name), root);

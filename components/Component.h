@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "bindings/protocol.h"
+#include "document/NodeTypeQuery.h"
 #include "document/TreeSitter.h"
 
 class ZantherAnalyzer;
@@ -34,7 +35,15 @@ public:
     // over `root`, searched only between the points `start` and `end`.
     std::optional<TSNode> firstCapture(const std::string& name, TSNode root, TSPoint start, TSPoint end) const;
 
+    // Calls `visit(capture)` for every capture of the named query over `node`,
+    // in the order a query cursor reports them.
+    template <typename Visit>
+    void forEachCaptureOf(const std::string& name, TSNode node, Visit&& visit) const;
+
     std::unordered_map<std::string, QueryPtr> queries;
+    // The queries made only of one-node patterns, answered by tree walks
+    // (see NodeTypeQuery), by name.
+    std::unordered_map<std::string, NodeTypeQuery> nodeTypeQueries;
 
 protected:
     explicit Component(ZantherAnalyzer* analyzer) : analyzer(analyzer) {}
@@ -44,3 +53,13 @@ protected:
 
     ZantherAnalyzer* analyzer;
 };
+
+template <typename Visit>
+void Component::forEachCaptureOf(const std::string& name, TSNode node, Visit&& visit) const {
+    const auto nodeTypeQuery = nodeTypeQueries.find(name);
+    if (nodeTypeQuery != nodeTypeQueries.end()) {
+        nodeTypeQuery->second.forEachCapture(node, visit);
+    } else {
+        forEachCapture(query(name), node, visit);
+    }
+}

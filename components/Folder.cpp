@@ -40,7 +40,7 @@ std::vector<FoldingRange> Folder::foldingRanges(const TextDocumentIdentifier& te
     if (document == nullptr) {
         return ranges;
     }
-    forEachCapture(query(foldableTypesQuery), document->rootNode(),
-                   [&](const TSQueryCapture& capture) { ranges.push_back(regionOf(document, capture.node)); });
+    forEachCaptureOf(foldableTypesQuery, document->rootNode(),
+                     [&](const TSQueryCapture& capture) { ranges.push_back(regionOf(document, capture.node)); });
     return ranges;
 }

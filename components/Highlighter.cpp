@@ -190,6 +190,14 @@ void forEachCaptureInRows(TSQueryCursor* cursor, const TSQuery* query, TSNode ro
     }
 }
 
+// Whether `node` reaches into `rows`, as a query cursor's point range from the
+// first row's start to the last row's end takes it.
+bool reachesIntoRows(TSNode node, RowSpan rows) {
+    const TSPoint end = ts_node_end_point(node);
+    return ts_node_start_point(node).row <= rows.last &&
+           (end.row > rows.first || (end.row == rows.first && end.column > 0));
+}
+
 // A candidate token: its start in UTF-16 columns, packed as line and column
 // into one sortable key, and its place in the order of collection.
 struct Candidate {
@@ -251,9 +259,9 @@ void Highlighter::appendPerLine(std::vector<NodeInfo>& nodes, std::string_view s
 
 void Highlighter::addZantherNodes(ZantherDocument* document, std::vector<NodeInfo>& nodes, RowSpan rows) {
     const TSQuery* zantherQuery = query(zantherHighlightQuery);
-    QueryCursorPtr cursor = newQueryCursor();
-    forEachCaptureInRows(cursor.get(), zantherQuery, document->rootNode(), rows, 0, [&](const TSQueryCapture& capture) {
-        if (coversNoText(capture.node)) {
+    // A tree walk, not a query cursor with a point range: see NodeTypeQuery.
+    forEachCaptureOf(zantherHighlightQuery, document->rootNode(), [&](const TSQueryCapture& capture) {
+        if (coversNoText(capture.node) || !reachesIntoRows(capture.node, rows)) {
             return;
         }
         appendPerLine(nodes, document->source, capture.node, 0, 0, captureName(zantherQuery, capture));

@@ -56,16 +56,33 @@ std::vector<Diagnostic> Linter::diagnose(const TextDocumentIdentifier& textDocum
     std::vector<Diagnostic> diagnostics;
     ZantherDocument* document = analyzer->getDocumentByUri(textDocument.uri);
     // A tree without any syntax error holds neither error nor missing nodes.
-    if (document == nullptr || !ts_node_has_error(document->rootNode())) {
+    if (document == nullptr) {
         return diagnostics;
     }
-    diagnoseErrors(document, diagnostics);
-    diagnoseMissingNodes(document, diagnostics);
+    if (ts_node_has_error(document->rootNode())) {
+        diagnoseErrors(document, diagnostics);
+        diagnoseMissingNodes(document, diagnostics);
+    }
+    diagnoseRefusedMetaBlocks(document, diagnostics);
     return diagnostics;
 }
 
+// A meta block nested too deeply for the YAML parser was not parsed; its
+// first line says so, rather than its fields and tokens missing unexplained.
+void Linter::diagnoseRefusedMetaBlocks(ZantherDocument* document, std::vector<Diagnostic>& diagnostics) {
+    for (const auto& metaBlock : document->metaBlocks) {
+        if (metaBlock->nestedTooDeeply) {
+            const uint32_t line = metaBlock->lineOffset + 1;
+            diagnostics.push_back(syntaxError(Range(Position(line, 0), Position(line, 1)),
+                                              "Meta block nested too deeply: more than " +
+                                                  std::to_string(MetaContext::maxFlowNesting) +
+                                                  " levels of \"[\" and \"{\""));
+        }
+    }
+}
+
 void Linter::diagnoseErrors(ZantherDocument* document, std::vector<Diagnostic>& diagnostics) {
-    forEachCapture(query(errorNodesQuery), document->rootNode(), [&](const TSQueryCapture& capture) {
+    forEachCaptureOf(errorNodesQuery, document->rootNode(), [&](const TSQueryCapture& capture) {
         diagnostics.push_back(errorNodeDiagnostic(document, capture.node));
     });
 }

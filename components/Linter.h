@@ -1,4 +1,5 @@
-// Syntax diagnostics: one error per error node and per missing node.
+// Syntax diagnostics: one error per error node and per missing node, and one
+// per meta block too deeply nested to be parsed.
 #pragma once
 
 #include <string>
@@ -16,6 +17,7 @@ public:
     std::vector<Diagnostic> diagnose(const TextDocumentIdentifier& textDocument);
     void diagnoseErrors(ZantherDocument* document, std::vector<Diagnostic>& diagnostics);
     void diagnoseMissingNodes(ZantherDocument* document, std::vector<Diagnostic>& diagnostics);
+    void diagnoseRefusedMetaBlocks(ZantherDocument* document, std::vector<Diagnostic>& diagnostics);
 
     const QueryTable& getQueryStringByName() const override { return queryStringsByName; }
 

@@ -339,6 +339,5 @@ std::vector<TSNode> Navigator::includeFileNames(const ZantherDocument& document)
 }
 
 void Navigator::appendFileNamesBelow(TSNode node, std::vector<TSNode>& fileNames) const {
-    forEachCapture(query(filenameQuery), node,
-                   [&](const TSQueryCapture& capture) { fileNames.push_back(capture.node); });
+    forEachCaptureOf(filenameQuery, node, [&](const TSQueryCapture& capture) { fileNames.push_back(capture.node); });
 }

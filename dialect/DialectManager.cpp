@@ -158,8 +158,17 @@ void DialectManager::buildMaps() {
     }
 
     referencesByTypeName.clear();
+    listingsByTypeName_.clear();
     for (const std::string& name : names) {
         appendAll(referencesByTypeName[name], declared.at(name));
+        ReferenceListing& listing = listingsByTypeName_[name];
+        if (listing.listings++ > 0) {
+            continue;
+        }
+        listing.declared = declared.at(name);
+        for (size_t position = 0; position < listing.declared.size(); ++position) {
+            listing.positionsByMetaKey[listing.declared[position].metaKey].push_back(position);
+        }
     }
 }
 
@@ -213,4 +222,14 @@ std::vector<Reference> DialectManager::getPossibleReferencesByTypeName(const std
         return {};
     }
     return found->second;
+}
+
+bool DialectManager::refersUnderMetaKey(const std::string& typeName, const std::string& metaKey) const {
+    const ReferenceListing* listing = referenceListing(typeName);
+    return listing != nullptr && listing->positionsByMetaKey.count(metaKey) > 0;
+}
+
+const DialectManager::ReferenceListing* DialectManager::referenceListing(const std::string& typeName) const {
+    const auto found = listingsByTypeName_.find(typeName);
+    return found == listingsByTypeName_.end() ? nullptr : &found->second;
 }

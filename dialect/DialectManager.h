@@ -47,6 +47,20 @@ public:
 
     // A copy of the targets listed for `typeName`; empty for any other name.
     std::vector<Reference> getPossibleReferencesByTypeName(const std::string& typeName) const;
+    // Whether one of the targets listed for `typeName` has the meta key `metaKey`.
+    bool refersUnderMetaKey(const std::string& typeName, const std::string& metaKey) const;
+
+    // How a referencing type name's list is made: `listings` times the
+    // references `declared` under it, whose positions are also kept by meta
+    // key, so that a document finds the targets of its own fields without
+    // reading the whole list (which can hold a million of them).
+    struct ReferenceListing {
+        std::vector<Reference> declared;
+        size_t listings = 0;
+        std::unordered_map<std::string, std::vector<size_t>> positionsByMetaKey;
+    };
+    // Null for a name that is not a referencing type name.
+    const ReferenceListing* referenceListing(const std::string& typeName) const;
 
     std::unordered_map<std::string, std::vector<Reference>> referencesByTypeName;
     std::unique_ptr<Dialect> dialect;  // empty when no dialect was loaded
@@ -56,6 +70,9 @@ public:
     // Every meta-block schema: environments', document parts', objects', then
     // the "at" shorthand's and the "hash" shorthand's.
     std::vector<MetaBlock> allMetaBlocks;
+
+private:
+    std::unordered_map<std::string, ReferenceListing> listingsByTypeName_;
 };
 
 template <typename T>

@@ -1,5 +1,6 @@
 #include "document/DialectedZantherDocument.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "dialect/DialectManager.h"
@@ -56,26 +57,59 @@ void DialectedZantherDocument::index() {
     referencingTypeNames_.insert(names.begin(), names.end());
     indexMetaFields();
     indexInlineReferences();
+    indexReferencables(names);
+}
 
+// A name the dialect lists n times has a list of n times the references
+// declared under it, and each of its n listings indexes that whole list: its
+// referencables are one pass over the declared references repeated n * n
+// times. A reference only ever meets the fields under its meta key, so the
+// pass takes the declared references by the keys of this document's fields,
+// and the work follows the document, not the product of the dialect's lists.
+void DialectedZantherDocument::indexReferencables(const std::vector<std::string>& names) {
+    std::unordered_map<std::string, std::vector<std::pair<MetaContext*, const IndexedField*>>> fieldsByKey;
+    for (size_t block = 0; block < metaBlocks.size(); ++block) {
+        for (const IndexedField& field : fieldsByBlock_[block]) {
+            fieldsByKey[field.keyText].emplace_back(metaBlocks[block].get(), &field);
+        }
+    }
+    std::unordered_set<std::string> indexed;
     for (const std::string& name : names) {
-        for (const Reference& reference : dialectManager->getPossibleReferencesByTypeName(name)) {
-            auto& byText = referencablesByReference[reference];
-            for (size_t block = 0; block < metaBlocks.size(); ++block) {
-                MetaContext* metaBlock = metaBlocks[block].get();
+        const DialectManager::ReferenceListing* listing = dialectManager->referenceListing(name);
+        if (listing == nullptr || !indexed.insert(name).second) {
+            continue;
+        }
+        std::vector<size_t> positions;
+        for (const auto& [key, fields] : fieldsByKey) {
+            const auto found = listing->positionsByMetaKey.find(key);
+            if (found != listing->positionsByMetaKey.end()) {
+                positions.insert(positions.end(), found->second.begin(), found->second.end());
+            }
+        }
+        std::sort(positions.begin(), positions.end());
+        std::vector<Referencable> found;
+        std::vector<std::string> texts;
+        for (const size_t position : positions) {
+            const Reference& reference = listing->declared[position];
+            for (const auto& [metaBlock, field] : fieldsByKey.at(reference.metaKey)) {
                 if ((!reference.structureType.empty() && reference.structureType != metaBlock->structureType) ||
                     (!reference.structureName.empty() && reference.structureName != metaBlock->structureName)) {
                     continue;
                 }
-                for (const IndexedField& field : fieldsByBlock_[block]) {
-                    if (field.keyText != reference.metaKey) {
-                        continue;
-                    }
-                    const Referencable referencable(metaBlock, field.value);
-                    referencablesByTypeName[name].push_back(referencable);
-                    referencableTextsByTypeName_[name].push_back(field.valueText);
-                    byText.insert_or_assign(field.valueText, referencable);
-                }
+                const Referencable referencable(metaBlock, field->value);
+                found.push_back(referencable);
+                texts.push_back(field->valueText);
+                referencablesByReference[reference].insert_or_assign(field->valueText, referencable);
             }
+        }
+        if (found.empty()) {
+            continue;
+        }
+        std::vector<Referencable>& allFound = referencablesByTypeName[name];
+        std::vector<std::string>& allTexts = referencableTextsByTypeName_[name];
+        for (size_t pass = 0; pass < listing->listings * listing->listings; ++pass) {
+            allFound.insert(allFound.end(), found.begin(), found.end());
+            allTexts.insert(allTexts.end(), texts.begin(), texts.end());
         }
     }
 }
@@ -96,14 +130,8 @@ void DialectedZantherDocument::indexMetaFields() {
 // A short inner environment without a body can refer to nothing and is left out.
 void DialectedZantherDocument::indexInlineReferences() {
     inlineReferences_.clear();
-    QueryCursorPtr cursor = newQueryCursor();
-    ts_query_cursor_exec(cursor.get(), parser->referencesQuery(), rootNode());
-    TSQueryMatch match;
-    while (ts_query_cursor_next_match(cursor.get(), &match)) {
-        if (match.capture_count == 0) {
-            continue;
-        }
-        const TSNode node = match.captures[0].node;
+    auto add = [this](const TSQueryCapture& capture) {
+        const TSNode node = capture.node;
         const char* type = ts_node_type(node);
         if (std::strcmp(type, "short_inner_environment") == 0) {
             const auto body = utils::getChild(node, "short_inner_environment_body");
@@ -111,10 +139,15 @@ void DialectedZantherDocument::indexInlineReferences() {
                 inlineReferences_.push_back(
                     {utils::getChildText(node, "short_inner_environment_type", this), getNodeText(*body), *body});
             }
-            continue;
+            return;
         }
         const char* shorthand = std::strcmp(type, "verbose_inner_environment_hash_end") == 0 ? "#" : "@";
         inlineReferences_.push_back({shorthand, getNodeText(node), node});
+    };
+    if (parser->referencesNodeTypes().simple()) {
+        parser->referencesNodeTypes().forEachCapture(rootNode(), add);
+    } else {
+        forEachCapture(parser->referencesQuery(), rootNode(), add);
     }
 }
 
@@ -151,12 +184,7 @@ std::optional<Referencable> DialectedZantherDocument::findReferencable(const std
 }
 
 bool DialectedZantherDocument::refersUnderMetaKey(const std::string& typeName, const std::string& metaKey) const {
-    for (const Reference& reference : dialectManager->getPossibleReferencesByTypeName(typeName)) {
-        if (reference.metaKey == metaKey) {
-            return true;
-        }
-    }
-    return false;
+    return dialectManager->refersUnderMetaKey(typeName, metaKey);
 }
 
 std::vector<Location> DialectedZantherDocument::findLocationsOfReferences(const Reference& reference,

@@ -61,6 +61,7 @@ private:
     };
 
     void indexMetaFields();
+    void indexReferencables(const std::vector<std::string>& names);
     void indexInlineReferences();
     // Does a construct of type name `typeName` refer under `metaKey`?
     bool refersUnderMetaKey(const std::string& typeName, const std::string& metaKey) const;

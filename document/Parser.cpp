@@ -59,16 +59,79 @@ void Parser::prepareQueries() {
     fieldQuery_.reset(utils::compileQuery("fieldQuery", tree_sitter_yaml(), MetaContext::metaFieldQueryString));
     referencesQuery_.reset(
         utils::compileQuery("referencesQuery", tree_sitter_zanther(), DialectedZantherDocument::referencesQueryString));
+    referencesNodeTypes_.emplace(referencesQuery_.get(), DialectedZantherDocument::referencesQueryString);
 }
 
+namespace {
+
+// Trees the runtime built wrongly and cannot release; see parseZanther. The
+// list itself is never destroyed either, so the trees stay reachable to the
+// end (and a leak checker does not take them for lost).
+std::vector<TSTree*>& unreleasableTrees() {
+    static auto* const trees = new std::vector<TSTree*>();
+    return *trees;
+}
+
+}  // namespace
+
+// The runtime keeps a node's child count in 16 bits. A syntax error with more
+// than 65,535 pieces in one node (the scanner refuses the known way to make
+// one, a long run of quotes) wraps that count: the node loses children, the
+// root then ends before the text does, and releasing the tree frees memory
+// twice. Such a tree is kept alive, never released, and the document gets
+// instead the tree of a lone quote: one syntax error over its first byte.
 TreePtr Parser::parseZanther(const std::string& text) {
-    return TreePtr(
-        ts_parser_parse_string(zantherParser.get(), nullptr, text.data(), static_cast<uint32_t>(text.size())));
+    TSTree* tree =
+        ts_parser_parse_string(zantherParser.get(), nullptr, text.data(), static_cast<uint32_t>(text.size()));
+    if (ts_node_end_byte(ts_tree_root_node(tree)) == text.size()) {
+        return TreePtr(tree);
+    }
+    unreleasableTrees().push_back(tree);
+    return TreePtr(ts_parser_parse_string(zantherParser.get(), nullptr, "\"", 1));
 }
 
 TreePtr Parser::parseYaml(const std::string& text) {
     return TreePtr(ts_parser_parse_string(yamlParser.get(), nullptr, text.data(), static_cast<uint32_t>(text.size())));
 }
+
+namespace {
+
+// Whether YAML flow collections in `text` nest deeper than `limit`: brackets
+// and braces outside quoted scalars and comments, counted without parsing.
+bool flowNestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    char quote = 0;
+    bool escaped = false;
+    bool comment = false;
+    char previous = '\n';
+    for (const char c : text) {
+        if (comment) {
+            comment = c != '\n';
+        } else if (quote != 0) {
+            if (escaped) {
+                escaped = false;
+            } else if (quote == '"' && c == '\\') {
+                escaped = true;
+            } else if (c == quote) {
+                quote = 0;
+            }
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '#' && (previous == ' ' || previous == '\t' || previous == '\n')) {
+            comment = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) {
+                return true;
+            }
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+        previous = c;
+    }
+    return false;
+}
+
+}  // namespace
 
 std::vector<std::unique_ptr<MetaContext>> Parser::parseMetas(const TSTree* tree, const std::string& source) {
     // A walk rather than a query: the walk knows each meta block's owner,
@@ -81,8 +144,11 @@ std::vector<std::unique_ptr<MetaContext>> Parser::parseMetas(const TSTree* tree,
         const uint32_t start = ts_node_start_byte(node);
         const uint32_t end = ts_node_end_byte(node);
         const std::string text = source.substr(start, end - start);
-        metas.push_back(std::make_unique<MetaContext>(parseYaml(text), ts_node_start_point(node).row, start,
-                                                      ts_node_type(owner), extractStructureName(owner, source)));
+        const bool tooDeep = flowNestsDeeperThan(text, MetaContext::maxFlowNesting);
+        metas.push_back(std::make_unique<MetaContext>(parseYaml(tooDeep ? std::string() : text),
+                                                      ts_node_start_point(node).row, start, ts_node_type(owner),
+                                                      extractStructureName(owner, source)));
+        metas.back()->nestedTooDeeply = tooDeep;
         return false;
     });
     return metas;

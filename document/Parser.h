@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "document/NodeTypeQuery.h"
 #include "document/TreeSitter.h"
 
 // One meta block parsed on its own. Rows of `tree` map to document rows by
@@ -21,6 +22,15 @@ public:
     uint32_t byteOffset;
     std::string structureType;  // every outer environment kind becomes "outer_environment"
     std::string structureName;
+    // Set when the block's flow collections nest deeper than the YAML parser
+    // is given: `tree` is then the tree of an empty text.
+    bool nestedTooDeeply = false;
+
+    // Flow collections ("[", "{") nest at most this deep in a block that is
+    // parsed. Each level adds two levels to the YAML tree, and a query cursor
+    // counts depth in 16 bits: a tree deeper than that lost matches (and the
+    // query took seconds), so deeper blocks are refused.
+    static constexpr int maxFlowNesting = 10'000;
 
     // Captures `key` (a quoted or plain key scalar) and `value` (its flow node).
     static const std::string metaFieldQueryString;
@@ -53,6 +63,8 @@ public:
     // Queries every dialected document runs; compiled once and shared.
     const TSQuery* fieldQuery() const { return fieldQuery_.get(); }
     const TSQuery* referencesQuery() const { return referencesQuery_.get(); }
+    // The references query answered by a tree walk (see NodeTypeQuery).
+    const NodeTypeQuery& referencesNodeTypes() const { return *referencesNodeTypes_; }
 
 private:
     void prepareQueries();
@@ -61,4 +73,5 @@ private:
     ParserPtr yamlParser;
     QueryPtr fieldQuery_;
     QueryPtr referencesQuery_;
+    std::optional<NodeTypeQuery> referencesNodeTypes_;
 };

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the seed inputs of the fuzz targets into fuzz/seeds/.
 
-zanther/: the input of every case of grammar/test/corpus/*.txt and every .zan
-file of examples/ (documents, for fuzz_parser and fuzz_engine).
+zanther/: the input of every case of grammar/test/corpus/*.txt, every .zan
+file of examples/ and the robustness shapes below (documents, for
+fuzz_parser and fuzz_engine).
 dialect/: the dialect files of examples/ and of the test suite (fuzz_dialect).
 positions/: texts and URIs that reach the corners of position conversion and
 percent-decoding (fuzz_positions).
@@ -51,6 +52,35 @@ def corpus_inputs(corpus_file: Path):
         yield text
 
 
+def repeated(unit: bytes, size: int) -> bytes:
+    return unit * (size // len(unit) + 1)
+
+
+def nested_indentation(levels: int) -> bytes:
+    lines = [b".Section Deep", b""]
+    lines += [b"  " * level + b".Theorem:\n\n" + b"  " * (level + 1) + b"Body." for level in range(levels)]
+    return b"\n".join(lines) + b"\n"
+
+
+# Shapes that once cost time growing with the square of their size, or broke
+# the runtime's counters: long lines, many parts, deep quotes, deep
+# indentation and deep YAML.
+ROBUSTNESS_SEEDS = {
+    "long-line-inline.zan": b".Section T\n\n" + repeated(b'w "x"#a ', 16_000) + b"\n",
+    "long-line-math.zan": b".Section T\n\n" + repeated(b"$x$ ", 16_000) + b"\n",
+    "long-line-verbose.zan": b".Section T\n\n" + repeated(b'"x".emph.red "y"@l .ref:a ', 16_000) + b"\n",
+    "spaces-only.zan": b" " * 16_000,
+    "leading-spaces.zan": b".Section T\n\n" + b" " * 16_000 + b"x\n",
+    "many-parts-blank-end.zan": b"".join(b".Section P%d\n\n\n" % i for i in range(1000)) + b"\n\n",
+    "many-parts-verbose.zan": b"\n\n".join(b'.Section P%d\n\nA "x"#l and "y".emph.' % i for i in range(1000)) + b"\n",
+    "deep-quotes.zan": b".Section T\n\n" + b'"' * 20_000,
+    "deep-quote-lines.zan": b".Section T\n\n" + b'"\n' * 5_000,
+    "nested-quotes.zan": b".Section T\n\nA " + b'"x ' * 200 + b"y" + b'".em' * 200 + b" z.\n",
+    "deep-indentation.zan": nested_indentation(130),
+    "deep-yaml.zan": b".Section T\n  label: " + b"[" * 5_000 + b"]" * 5_000 + b"\n\nText.\n",
+}
+
+
 def write_seeds(folder: Path, seeds):
     shutil.rmtree(folder, ignore_errors=True)
     folder.mkdir(parents=True)
@@ -65,6 +95,8 @@ def zanther_seeds():
     for example in sorted((ROOT / "examples").rglob("*.zan")):
         name = "example-" + "-".join(example.relative_to(ROOT / "examples").parts)
         yield name, example.read_bytes()
+    for name, data in ROBUSTNESS_SEEDS.items():
+        yield "robustness-" + name, data
 
 
 def dialect_seeds():

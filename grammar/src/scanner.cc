@@ -9,8 +9,10 @@
 // produces those tokens; nothing is ever skipped as whitespace, so every
 // space and line break belongs to the token that consumed it.
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 #include "tree_sitter/parser.h"
 #include "unicode_classes.h"
@@ -34,6 +36,12 @@ enum TokenType {
 
 // The serialized state keeps each level in one signed byte.
 constexpr int kMaxIndentation = 127;
+// A run of this many quotes in running text can only open verbose inner
+// environments, each inside the one before. The parse stack would grow by
+// one entry per quote, and the syntax error that ends such a run wraps the
+// stack into one node, whose child count the runtime keeps in 16 bits: some
+// 65,530 quotes made it wrap, and releasing the tree freed memory twice.
+constexpr int kMaxQuoteRun = 128;
 
 bool isAsciiLetter(int32_t c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -57,22 +65,37 @@ bool isAlphanumeric(int32_t c) {
     return zanther_unicode::inRanges(zanther_unicode::kAlphanumericRanges, c);
 }
 
+// The runtime hands the scanner the TSLexer that opens its own lexer record;
+// the next member there is the position of the lookahead character: byte
+// offset, row and byte column. Reading the byte column is constant time,
+// where get_column re-reads the line from its start, which made every token
+// of a long line cost the length of the line before it.
+struct RuntimeLexerHead {
+    TSLexer lexer;
+    uint32_t byte;
+    uint32_t row;
+    uint32_t byteColumn;
+};
+
+uint32_t byteColumn(const TSLexer* lexer) {
+    uint32_t column = 0;
+    std::memcpy(&column, reinterpret_cast<const char*>(lexer) + offsetof(RuntimeLexerHead, byteColumn), sizeof column);
+    return column;
+}
+
 class Scanner {
 public:
     int16_t indentation = 0;
     int16_t unprocessedIndentation = -1;
     // Spaces counted on the line being examined; lives for one scan call.
     int32_t spaceCount = 0;
-    // Working storage of one scan call for the column (in characters) of the
-    // lookahead and of the token's start. Asking the lexer for the column
-    // costs a walk back to the start of the line, so it is asked at most once
-    // per call, only when a rule needs it, and then kept up to date by every
-    // advance; this keeps long lines linear.
-    uint32_t column = 0;
-    bool columnKnown = false;
-    uint32_t startColumnValue = 0;
-    bool startColumnKnown = false;
+    // Working storage of one scan call: the byte column where it began and
+    // the characters it has advanced over since, up to the first line break.
+    uint32_t startByteColumnValue = 0;
     uint32_t advancedSinceStart = 0;
+    bool crossedLineBreak = false;
+    // The start's column in characters, once it had to be asked for.
+    int64_t startColumnValue = -1;
 
     bool scan(TSLexer* lexer, const bool* valid);
     bool handleUnprocessedIndentation(TSLexer* lexer, const bool* valid);
@@ -81,6 +104,7 @@ public:
     void advance(TSLexer* lexer);
     bool scanText(TSLexer* lexer, const bool* valid);
     bool scanFragile(TSLexer* lexer);
+    bool refuseQuoteRun(TSLexer* lexer, const bool* valid);
     bool isOperatorColonOp(TSLexer* lexer, int& consumed, int& separators, char op);
 
     unsigned serialize(char* buffer) const {
@@ -106,14 +130,14 @@ private:
     // still hold a stale character).
     static int32_t peek(TSLexer* lexer) { return atEnd(lexer) ? 0 : lexer->lookahead; }
     static void markEnd(TSLexer* lexer) { lexer->mark_end(lexer); }
-    bool atLineStartOrEnd(TSLexer* lexer) { return atEnd(lexer) || currentColumn(lexer) == 0; }
-    uint32_t currentColumn(TSLexer* lexer);
+    bool atLineStartOrEnd(TSLexer* lexer) { return atEnd(lexer) || byteColumn(lexer) == 0; }
+    bool startedWithin(TSLexer* lexer, uint32_t columns);
     uint32_t startColumn(TSLexer* lexer);
     bool isIndentBoundary(int spaces) const { return spaces == 2 * indentation || spaces == 2 * indentation + 2; }
     // Whether the token began within the current level's indentation (or the
     // scan has crossed a line break).
     bool atLineStart(TSLexer* lexer, int newlines) {
-        return newlines > 0 || startColumn(lexer) <= static_cast<uint32_t>(2 * indentation);
+        return newlines > 0 || startedWithin(lexer, static_cast<uint32_t>(2 * indentation));
     }
     void rawAdvance(TSLexer* lexer);
     int lineStart(TSLexer* lexer);
@@ -125,36 +149,35 @@ private:
     }
 };
 
-uint32_t Scanner::currentColumn(TSLexer* lexer) {
-    if (!columnKnown) {
-        // Never ask at the end of input: the runtime answers by rewinding to the
-        // start of the line without coming back.
-        column = atEnd(lexer) ? 0 : lexer->get_column(lexer);
-        columnKnown = true;
-    }
-    return column;
+// Whether the scan began at most `columns` characters into its line. The
+// byte column settles it unless the line's first bytes may hold multi-byte
+// characters; only then is the lexer asked, and its answer costs a re-read of
+// those few bytes (at most four per character) and of what this call consumed.
+bool Scanner::startedWithin(TSLexer* lexer, uint32_t columns) {
+    if (startByteColumnValue <= columns)
+        return true;
+    if (startByteColumnValue / 4 > columns)
+        return false;
+    return startColumn(lexer) <= columns;
 }
 
-// The column where this scan call began. Until the first line break is
-// crossed it follows from the current column; the first crossing records it.
+// The start's column in characters: the lexer's column less what this call
+// advanced over, asked before the first line break is crossed.
 uint32_t Scanner::startColumn(TSLexer* lexer) {
-    if (!startColumnKnown) {
-        uint32_t current = currentColumn(lexer);
+    if (startColumnValue < 0) {
+        const uint32_t current = atEnd(lexer) ? advancedSinceStart : lexer->get_column(lexer);
         startColumnValue = current >= advancedSinceStart ? current - advancedSinceStart : 0;
-        startColumnKnown = true;
     }
-    return startColumnValue;
+    return static_cast<uint32_t>(startColumnValue);
 }
 
 void Scanner::rawAdvance(TSLexer* lexer) {
     if (atEnd(lexer))
         return;
-    if (peek(lexer) == '\n') {
-        startColumn(lexer);
-        column = 0;
-        columnKnown = true;
-    } else if (columnKnown) {
-        column++;
+    if (peek(lexer) == '\n' && !crossedLineBreak) {
+        if (startByteColumnValue > 0 && startByteColumnValue <= 4 * 2 * kMaxIndentation + 8)
+            startColumn(lexer);
+        crossedLineBreak = true;
     }
     advancedSinceStart++;
     lexer->advance(lexer, false);
@@ -166,7 +189,7 @@ void Scanner::rawAdvance(TSLexer* lexer) {
 void Scanner::advance(TSLexer* lexer) {
     int32_t previous = peek(lexer);
     rawAdvance(lexer);
-    while (previous == '\n' && peek(lexer) == '%' && currentColumn(lexer) == 0) {
+    while (previous == '\n' && peek(lexer) == '%') {
         while (!atEnd(lexer) && peek(lexer) != '\n') rawAdvance(lexer);
         if (atEnd(lexer))
             return;
@@ -279,20 +302,35 @@ bool Scanner::handleUnprocessedIndentation(TSLexer* lexer, const bool* valid) {
     return report(lexer, EX_DEDENT);
 }
 
-bool Scanner::scan(TSLexer* lexer, const bool* valid) {
-    columnKnown = false;
-    startColumnKnown = false;
-    advancedSinceStart = 0;
-    if (atEnd(lexer)) {
-        column = 0;
-        columnKnown = true;
-        startColumnValue = 0;
-        startColumnKnown = true;
+// Whether any token that scan reads spaces and line breaks for is valid.
+bool canFollowPreamble(const bool* valid) {
+    for (TokenType token : {TEXT_NO_SPACE_NO_DOT, TEXT, FRAGILE_OUTER_ENVIRONMENT_BODY, VERBOSE_INNER_ENVIRONMENT_META,
+                            EX_INDENT, EX_DEDENT, EX_NEWLINE, EX_EMPTY_LINE, EX_MULTI_EMPTY_LINE}) {
+        if (valid[token])
+            return true;
     }
+    return false;
+}
+
+bool Scanner::scan(TSLexer* lexer, const bool* valid) {
+    startByteColumnValue = atEnd(lexer) ? 0 : byteColumn(lexer);
+    advancedSinceStart = 0;
+    crossedLineBreak = false;
+    startColumnValue = -1;
     if (handleUnprocessedIndentation(lexer, valid))
         return true;
     if (consumeComment(lexer))
         return report(lexer, COMMENT);
+    // At a quote only a verbatim body can begin, so outside one the scan
+    // ends here either way.
+    const bool verbatim = valid[FRAGILE_OUTER_ENVIRONMENT_BODY] && !valid[ERROR_SENTINEL];
+    if (peek(lexer) == '"' && !verbatim)
+        return refuseQuoteRun(lexer, valid);
+    // Where only a comment could follow (as between the spaces of a line end
+    // that the parser takes one at a time), reading on would only find out
+    // again, at every one of those spaces, that nothing else is valid.
+    if (!canFollowPreamble(valid))
+        return false;
 
     int newlines = 0;
 
@@ -325,6 +363,11 @@ bool Scanner::scan(TSLexer* lexer, const bool* valid) {
         }
         break;
     }
+    // While recovering, a run of spaces wider than any level the state can
+    // hold goes whole into the token. Cut at the last level boundary, every
+    // later position of the run would be scanned again to its end.
+    if (valid[ERROR_SENTINEL] && spaceCount > 2 * kMaxIndentation + 2)
+        markEnd(lexer);
 
     if (atEnd(lexer))
         spaceCount = 0;
@@ -377,7 +420,7 @@ bool Scanner::scan(TSLexer* lexer, const bool* valid) {
                 level = spaceCount / 2;
                 if (level == indentation) {
                     markEnd(lexer);
-                    return report(lexer, multi || startColumn(lexer) == 0 ? EX_MULTI_EMPTY_LINE : EX_EMPTY_LINE);
+                    return report(lexer, multi || startByteColumnValue == 0 ? EX_MULTI_EMPTY_LINE : EX_EMPTY_LINE);
                 }
             } else {
                 spaceCount += spacesAfter;
@@ -431,6 +474,25 @@ bool Scanner::scan(TSLexer* lexer, const bool* valid) {
     if (atEnd(lexer) || !valid[EX_EMPTY_LINE] || spaceCount / 2 != indentation)
         return false;
     return report(lexer, EX_EMPTY_LINE);
+}
+
+// At a quote where running text could stand, a run of kMaxQuoteRun quotes
+// or more is refused as a whole: reported as a token no rule takes, it is one syntax
+// error. A shorter run is left to the parser (reading it cost at most the
+// limit).
+bool Scanner::refuseQuoteRun(TSLexer* lexer, const bool* valid) {
+    if (!valid[TEXT])
+        return false;
+    int quotes = 0;
+    while (peek(lexer) == '"' && quotes < kMaxQuoteRun) {
+        rawAdvance(lexer);
+        quotes++;
+    }
+    if (quotes < kMaxQuoteRun)
+        return false;
+    while (peek(lexer) == '"') rawAdvance(lexer);
+    markEnd(lexer);
+    return report(lexer, TEXT_NO_SPACE_NO_DOT);
 }
 
 // Running text runs to the end of the line, a quote or a "$", and stops

@@ -86,6 +86,32 @@ protected:
     TreePtr tree;
 };
 
+// Only flow collections count towards the nesting limit: brackets inside
+// quoted scalars (escaped quotes included) and comments do not.
+TEST_F(ParserMetas, FlowNestingBeyondTheLimitIsRefused) {
+    const int limit = MetaContext::maxFlowNesting;
+    const std::string deep = std::string(limit + 1, '[') + std::string(limit + 1, ']');
+    const struct {
+        std::string value;
+        bool refused;
+    } cases[] = {
+        {std::string(limit, '[') + std::string(limit, ']'), false},
+        {deep, true},
+        {"\"" + deep + "\"", false},
+        {"\"a \\\" " + deep + "\"", false},
+        {"'it''s " + deep + "'", false},
+        {"x # " + deep, false},
+        {"{a: " + deep + "}", true},
+    };
+    for (const auto& testCase : cases) {
+        const auto metas = metasOf(".Section A\n  label: " + testCase.value + "\n\nText.\n");
+        ASSERT_EQ(metas.size(), 1u);
+        EXPECT_EQ(metas[0]->nestedTooDeeply, testCase.refused) << testCase.value.substr(0, 20);
+        const TSNode root = ts_tree_root_node(metas[0]->tree.get());
+        EXPECT_EQ(ts_node_end_byte(root) == 0, testCase.refused) << testCase.value.substr(0, 20);
+    }
+}
+
 TEST_F(ParserMetas, DocumentWithoutMetaBlocksHasNone) {
     EXPECT_TRUE(metasOf(".Section A\n\nText .ref:x and \"y\"#z.\n\n\n.Theorem:\n\n  Body.\n").empty());
     EXPECT_TRUE(metasOf("").empty());
@@ -179,6 +205,24 @@ TEST_F(ParserMetas, TreeRowsPlusLineOffsetAreDocumentRows) {
     EXPECT_EQ(ts_node_start_point(key).row, 3u);
     EXPECT_EQ(ts_node_start_point(key).row + meta.lineOffset, 9u);
     EXPECT_EQ(ts_node_start_point(key).column, 2u);
+}
+
+// Seventy thousand lines of one quote each make an error node with more
+// children than the runtime's 16-bit count holds; its tree cannot be
+// released. The document gets one syntax error instead, and replacing or
+// dropping its tree is safe (ASan checks the release).
+TEST(ParserZanther, TreeWithAnOverlongErrorNodeBecomesOneSyntaxError) {
+    Parser parser;
+    std::string text = ".Section T\n\n";
+    for (int line = 0; line < 70'000; line++) text += "\"\n";
+    TreePtr tree = parser.parseZanther(text);
+    const TSNode root = ts_tree_root_node(tree.get());
+    EXPECT_STREQ(ts_node_type(root), "ERROR");
+    EXPECT_EQ(ts_node_start_byte(root), 0u);
+    EXPECT_EQ(ts_node_end_byte(root), 1u);
+    tree = parser.parseZanther(text);
+    tree = parser.parseZanther(".Section T\n\nText.\n");
+    EXPECT_FALSE(ts_node_has_error(ts_tree_root_node(tree.get())));
 }
 
 TEST(ParserStructureName, OuterEnvironmentKindsAreOneStructureType) {

@@ -467,9 +467,14 @@ TEST(GrammarExtents, BlocksMetaBlocksAndFragileBodies) {
 // The scanner driven directly.
 
 // A lexer over a byte string (ASCII inputs) that records where the scanner
-// marked the token's end.
+// marked the token's end. Like the runtime's lexer, it keeps the position of
+// the lookahead (byte, row, byte column) right after the TSLexer, where the
+// scanner reads the column.
 struct FakeLexer {
     TSLexer lexer;
+    uint32_t byte = 0;
+    uint32_t row = 0;
+    uint32_t byteColumn = 0;
     std::string input;
     size_t position = 0;
     size_t markedEnd = std::string::npos;
@@ -496,7 +501,12 @@ struct FakeLexer {
     }
 
     static FakeLexer* from(const TSLexer* self) { return reinterpret_cast<FakeLexer*>(const_cast<TSLexer*>(self)); }
-    void refresh() { lexer.lookahead = position < input.size() ? static_cast<unsigned char>(input[position]) : 0; }
+    void refresh() {
+        lexer.lookahead = position < input.size() ? static_cast<unsigned char>(input[position]) : 0;
+        const size_t lineStart = position == 0 ? std::string::npos : input.rfind('\n', position - 1);
+        byte = static_cast<uint32_t>(position);
+        byteColumn = static_cast<uint32_t>(lineStart == std::string::npos ? position : position - lineStart - 1);
+    }
     std::string token(size_t start) const {
         size_t end = markedEnd == std::string::npos ? position : markedEnd;
         return input.substr(start, end - start);
@@ -692,6 +702,65 @@ TEST(GrammarRobustness, HostileInputParsesWithinBounds) {
 
     for (const std::string& document : documents) {
         expectParsesInside(parser.get(), document);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+std::string repeatedText(const std::string& unit, size_t count) {
+    std::string text;
+    for (size_t i = 0; i < count; i++) text += unit;
+    return text;
+}
+
+struct QuoteRunCase {
+    size_t quotes;
+    bool oneError;  // refused as a whole: a single ERROR node
+};
+
+// A run of quotes can only nest verbose environments, one per quote. From
+// 128 quotes on the run is refused whole; tens of thousands once wrapped the
+// runtime's 16-bit child count of the error node and made releasing the tree
+// free memory twice (ASan catches that here).
+TEST(GrammarRobustness, LongQuoteRunsAreOneSyntaxError) {
+    ParserPtr parser = makeParser();
+    const QuoteRunCase cases[] = {{127, false}, {128, true}, {65'529, true}, {200'000, true}};
+    for (const QuoteRunCase& testCase : cases) {
+        const std::string document = ".Section T\n\n" + std::string(testCase.quotes, '"');
+        TreePtr tree = parse(parser.get(), document);
+        const TSNode root = ts_tree_root_node(tree.get());
+        EXPECT_EQ(ts_node_end_byte(root), document.size()) << testCase.quotes;
+        EXPECT_TRUE(ts_node_has_error(root)) << testCase.quotes;
+        if (testCase.oneError) {
+            EXPECT_EQ(sexp(root),
+                      "(source_file (document_part (document_part_type) (document_part_title (text))) (ERROR))")
+                << testCase.quotes;
+        }
+        TreePtr copy(ts_tree_copy(tree.get()));
+    }
+    // Inside a verbatim body a run of quotes is text like any other.
+    const std::string verbatim = ".Section T\n\n!code:\n\n  " + std::string(300, '"') + "\n";
+    TreePtr tree = parse(parser.get(), verbatim);
+    EXPECT_FALSE(ts_node_has_error(ts_tree_root_node(tree.get())));
+}
+
+// Long lines and runs of spaces parse as shorter ones do (the benchmark
+// shows that they take linear time).
+TEST(GrammarRobustness, LongLinesAndSpaceRunsKeepTheirTrees) {
+    ParserPtr parser = makeParser();
+    const std::string inlineLine = ".Section T\n\n" + repeatedText("w \"x\"#a ", 2000) + "\n";
+    TreePtr inlineTree = parse(parser.get(), inlineLine);
+    EXPECT_FALSE(ts_node_has_error(ts_tree_root_node(inlineTree.get())));
+    EXPECT_EQ(textsOf(inlineLine, "verbose_inner_environment_hash_end").size(), 2000u);
+
+    const std::string formulas = ".Section T\n\n" + repeatedText("$x$ ", 5000) + "\n";
+    EXPECT_EQ(textsOf(formulas, "math_environment_body").size(), 5000u);
+
+    for (const std::string& spaces : {std::string(20'000, ' '), ".Section T\n\n" + std::string(20'000, ' ') + "x\n",
+                                      ".Section T\n\nText" + std::string(20'000, ' ') + "\n"}) {
+        expectParsesInside(parser.get(), spaces);
     }
 }
 

@@ -161,6 +161,45 @@ def test_empty_text_then_back(analyzer, document):
     assert len(analyzer.references(quarn.ReferenceParams(document, pos(1, 9), True))) == 3
 
 
+# Error nodes wider than the runtime's 16-bit child count once made the
+# next change, workspace load or the analyzer's end free memory twice.
+OVERLONG_ERRORS = {
+    "65,529 quotes": b".Section T\n\n" + b'"' * 65_529,
+    "70,000 lines of one quote": b".Section T\n\n" + b'"\n' * 70_000,
+}
+
+
+@pytest.mark.parametrize("text", OVERLONG_ERRORS.values(), ids=OVERLONG_ERRORS.keys())
+def test_overlong_error_is_a_syntax_error_and_released_safely(analyzer, workspace, document, text):
+    analyzer.document_did_change(document, text)
+    assert [d.message for d in analyzer.diagnose(document)] == ["Syntax error"]
+    analyzer.document_did_change(document, b".Section T\n\nText.\n")
+    assert analyzer.diagnose(document) == []
+    analyzer.document_did_change(document, text)
+    analyzer.load_workspace(workspace.uri())
+    analyzer.document_did_change(document, text)
+
+
+def deep_flow_meta_block(levels: int) -> bytes:
+    return b".Section T\n  label: " + b"[" * levels + b"]" * levels + b"\n\nText.\n"
+
+
+def test_deep_flow_collection_in_a_meta_block(analyzer, document):
+    """10,000 levels of "[" are parsed and give every token (two brackets per
+    level, the key and its colon); one more level is refused with a
+    diagnostic instead of losing tokens without a word."""
+    _, _, tokens = feed(analyzer, document, deep_flow_meta_block(10_000))
+    assert len(tokens) // 5 == 2 * 10_000 + 2
+    assert analyzer.diagnose(document) == []
+
+    for levels in (10_001, 60_000):
+        diagnostics, _, tokens = feed(analyzer, document, deep_flow_meta_block(levels))
+        assert tokens == []
+        assert [(d.range.start.line, d.message) for d in diagnostics] == [
+            (1, 'Meta block nested too deeply: more than 10000 levels of "[" and "{"')
+        ]
+
+
 @pytest.mark.parametrize("position", [pos(10**6, 0), pos(0, UINT32_MAX), pos(UINT32_MAX, UINT32_MAX), pos(3, 10**9)])
 def test_positions_far_beyond_the_document(analyzer, document, position):
     analyzer.document_did_change(document, b".include a.zan\n\n.Section A\n  label: a\n\nSee #a.\n")

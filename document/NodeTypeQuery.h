@@ -1,0 +1,73 @@
+// A query made only of patterns that capture one node by its type, as
+// "(block) @b", answered by walking the tree instead of by a query cursor.
+//
+// The runtime leaves a long repetition unbalanced when the parse ended with
+// two branches alive (a text ending in blank lines, verbose environments in
+// the last part): ten thousand document parts then hang below one chain of
+// hidden nodes ten thousand deep. For every node it enters, a query cursor
+// climbs the hidden nodes above it, so one query over such a tree took time
+// growing with the square of the parts, and every request ran one. A tree
+// cursor passes the chain once; the matches and their order are those of a
+// query cursor (document order, a node before the nodes inside it, the
+// patterns of one node in their order).
+#pragma once
+
+#include <tree_sitter/api.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class NodeTypeQuery {
+public:
+    // Reads the node type and captures of each pattern of `query`, compiled
+    // from `text`; simple() is false when a pattern has any other form.
+    NodeTypeQuery(const TSQuery* query, std::string_view text);
+
+    bool simple() const { return simple_; }
+
+    // Every capture over `root` (itself included), as a query cursor reports them.
+    template <typename Visit>
+    void forEachCapture(TSNode root, Visit&& visit) const;
+
+    // The first capture whose node lies partly between the points `start`
+    // and `end` (an end of (0, 0) meaning no end), as a query cursor with
+    // that point range reports it.
+    std::optional<TSNode> firstCapture(TSNode root, TSPoint start, TSPoint end) const;
+
+private:
+    const std::vector<uint32_t>* capturesOf(TSNode node) const;
+
+    bool simple_ = true;
+    std::unordered_map<std::string, std::vector<uint32_t>> capturesByType_;
+};
+
+template <typename Visit>
+void NodeTypeQuery::forEachCapture(TSNode root, Visit&& visit) const {
+    TSTreeCursor cursor = ts_tree_cursor_new(root);
+    for (;;) {
+        const TSNode node = ts_tree_cursor_current_node(&cursor);
+        // A query cursor's range starts at byte 0 and takes no node that
+        // ends there (an empty node at the very start, as the error node of
+        // an empty text).
+        const bool inRange = ts_node_end_byte(node) > 0;
+        const std::vector<uint32_t>* captures = inRange ? capturesOf(node) : nullptr;
+        if (captures != nullptr) {
+            for (const uint32_t index : *captures) {
+                visit(TSQueryCapture{node, index});
+            }
+        }
+        if (inRange && ts_tree_cursor_goto_first_child(&cursor)) {
+            continue;
+        }
+        while (!ts_tree_cursor_goto_next_sibling(&cursor)) {
+            if (!ts_tree_cursor_goto_parent(&cursor)) {
+                ts_tree_cursor_delete(&cursor);
+                return;
+            }
+        }
+    }
+}

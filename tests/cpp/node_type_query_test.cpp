@@ -1,0 +1,136 @@
+// NodeTypeQuery answers the engine's one-node-pattern queries by tree walks;
+// over any document it must report what a query cursor reports: the same
+// captures in the same order, and the same first capture in a point range.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "components/Completer.h"
+#include "components/Folder.h"
+#include "components/Highlighter.h"
+#include "components/Hoverer.h"
+#include "components/Linter.h"
+#include "components/Navigator.h"
+#include "document/DialectedZantherDocument.h"
+#include "document/NodeTypeQuery.h"
+#include "document/TreeSitter.h"
+#include "document/utils.h"
+
+namespace {
+
+using Capture = std::pair<const void*, uint32_t>;
+
+std::vector<std::pair<std::string, std::string>> zantherQueries() {
+    std::vector<std::pair<std::string, std::string>> queries = {
+        {"referencesQuery", DialectedZantherDocument::referencesQueryString}};
+    for (const QueryTable* table :
+         {&Completer::queryStringsByName, &Folder::queryStringsByName, &Highlighter::queryStringsByName,
+          &Hoverer::queryStringsByName, &Linter::queryStringsByName, &Navigator::queryStringsByName()}) {
+        for (const auto& [name, entry] : *table) {
+            if (entry.first == tree_sitter_zanther()) {
+                queries.emplace_back(name, entry.second);
+            }
+        }
+    }
+    return queries;
+}
+
+std::vector<Capture> cursorCaptures(const TSQuery* query, TSNode root) {
+    std::vector<Capture> captures;
+    forEachCapture(query, root,
+                   [&](const TSQueryCapture& capture) { captures.emplace_back(capture.node.id, capture.index); });
+    return captures;
+}
+
+std::optional<TSNode> cursorFirstCapture(const TSQuery* query, TSNode root, TSPoint start, TSPoint end) {
+    QueryCursorPtr cursor = newQueryCursor();
+    ts_query_cursor_set_point_range(cursor.get(), start, end);
+    ts_query_cursor_exec(cursor.get(), query, root);
+    TSQueryMatch match;
+    if (!ts_query_cursor_next_match(cursor.get(), &match) || match.capture_count == 0) {
+        return std::nullopt;
+    }
+    return match.captures[0].node;
+}
+
+std::vector<std::string> documents() {
+    std::vector<std::string> texts = {
+        "",
+        ".include a.zan\n\n.Section A\n  label: a\n\nSee .ref:a and \"x\"#a or \"y\"@b.\n\n\n.Theorem:\n\n  Body "
+        "$x$.\n",
+        ".Section A\n\n.note:\n\n  Inside \"a \"b\".em c\".cc.\n\n!code:\n\n  verbatim\n\n\n\n",
+        "\"\n.Section\n  : x\n\n.ref:\n#\n@\n",
+    };
+    std::mt19937 random(7);
+    const std::string alphabet = " \n.!:$\"@#%-_/aZé09";
+    const std::vector<std::string> pieces = {".Section A\n\n", ".Theorem:\n\n  ", ".include x\n", "\"q\".emph ",
+                                             ".ref:a ",        "\"w\"#l ",        "$m$ ",         "\n\n",
+                                             "\n\n\n",         "  label: x\n",    "text "};
+    for (int round = 0; round < 40; ++round) {
+        std::string text;
+        for (int i = 0; i < 40; ++i) {
+            text += random() % 3 == 0 ? std::string(1, alphabet[random() % alphabet.size()])
+                                      : pieces[random() % pieces.size()];
+        }
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+TEST(NodeTypeQuery, ReportsWhatAQueryCursorReports) {
+    ParserPtr parser(ts_parser_new());
+    ts_parser_set_language(parser.get(), tree_sitter_zanther());
+    const auto queries = zantherQueries();
+    const auto texts = documents();
+    for (const auto& [name, text] : queries) {
+        QueryPtr query(utils::compileQuery(name, tree_sitter_zanther(), text));
+        const NodeTypeQuery nodeTypes(query.get(), text);
+        ASSERT_TRUE(nodeTypes.simple()) << name;
+        for (const std::string& document : texts) {
+            TreePtr tree(
+                ts_parser_parse_string(parser.get(), nullptr, document.data(), static_cast<uint32_t>(document.size())));
+            const TSNode root = ts_tree_root_node(tree.get());
+            std::vector<Capture> walked;
+            nodeTypes.forEachCapture(
+                root, [&](const TSQueryCapture& capture) { walked.emplace_back(capture.node.id, capture.index); });
+            ASSERT_EQ(walked, cursorCaptures(query.get(), root)) << name << "\n" << document;
+
+            const uint32_t rows = ts_node_end_point(root).row + 2;
+            for (uint32_t row = 0; row < rows; ++row) {
+                for (uint32_t column = 0; column < 16; ++column) {
+                    for (uint32_t width : {1u, 3u}) {
+                        const TSPoint start{row, column};
+                        const TSPoint end{row, column + width};
+                        const auto expected = cursorFirstCapture(query.get(), root, start, end);
+                        const auto found = nodeTypes.firstCapture(root, start, end);
+                        ASSERT_EQ(found.has_value(), expected.has_value())
+                            << name << " " << row << ":" << column << "\n"
+                            << document;
+                        if (found) {
+                            ASSERT_EQ(found->id, expected->id) << name << " " << row << ":" << column << "\n"
+                                                               << document;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Queries of any other form are left to query cursors.
+TEST(NodeTypeQuery, OtherPatternsAreNotSimple) {
+    for (const std::string text : {"(block (text_block) @t)", "((text) @t (#eq? @t \"x\"))", "[(block) (zobject)] @b",
+                                   "(block) @b\n(short_inner_environment \".\" @dot)"}) {
+        QueryPtr query(utils::compileQuery("q", tree_sitter_zanther(), text));
+        EXPECT_FALSE(NodeTypeQuery(query.get(), text).simple()) << text;
+    }
+    const std::string simple = "; comment\n(block) @b\n\n; another\n(ERROR) @e @f\n";
+    QueryPtr query(utils::compileQuery("q", tree_sitter_zanther(), simple));
+    EXPECT_TRUE(NodeTypeQuery(query.get(), simple).simple());
+}
+
+}  // namespace
