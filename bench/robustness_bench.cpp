@@ -8,7 +8,9 @@
 // formulas, a text of nothing but spaces and a line with a long run of
 // leading spaces; requests (hover near the start, folding ranges, semantic
 // tokens, diagnostics) on a document of many parts that ends in blank
-// lines; loading a small document under a dialect whose one meta field is
+// lines, and the operations beside the specified ones (structure tokens,
+// links, Markdown hover, outline, checks, label lookup, structure completion)
+// on many parts holding verbose inner environments; loading a small document under a dialect whose one meta field is
 // declared (through YAML aliases) by ever more document parts, each
 // declaration with a hundred references.
 
@@ -75,6 +77,7 @@ struct RequestFixture {
     ZantherAnalyzer analyzer;
     TextDocumentIdentifier document{""};
     size_t parts = 0;
+    std::string partText;
 
     RequestFixture() {
         fs::create_directories(folder);
@@ -91,17 +94,40 @@ struct RequestFixture {
     }
     ~RequestFixture() { fs::remove_all(folder); }
 
-    void requests(size_t count) {
-        if (count != parts) {
-            std::string text;
-            for (size_t part = 0; part < count; ++part) text += ".Section P" + std::to_string(part) + "\n\n\n";
-            analyzer.documentDidChange(document, text + "\n");
-            parts = count;
+    // Sets the text to `count` copies of `part` (numbered) and `end`, unless
+    // it is that text already.
+    void prepare(size_t count, const std::string& part, const std::string& end) {
+        if (count == parts && part == partText) {
+            return;
         }
+        std::string text;
+        for (size_t n = 0; n < count; ++n) text += ".Section P" + std::to_string(n) + part;
+        analyzer.documentDidChange(document, text + end);
+        parts = count;
+        partText = part;
+    }
+
+    void requests(size_t count) {
+        prepare(count, "\n\n\n", "\n");
         analyzer.hover(TextDocumentPositionParams(document, Position(0, 2)));
         analyzer.foldingRanges(document);
         analyzer.semanticTokens(document);
         analyzer.diagnose(document);
+    }
+
+    // The operations beside the specified ones, on parts that hold verbose
+    // inner environments (the other shape that leaves the tree a chain).
+    void addedRequests(size_t count) {
+        prepare(count, "\n\nSome \"x\"#l text.\n\n", "\n\n");
+        const Position last(static_cast<uint32_t>(4 * count - 2), 7);
+        analyzer.structureTokens(document);
+        analyzer.structureTokensInRange(document, Range(Position(10, 0), Position(20, 0)));
+        analyzer.documentLinks(document);
+        analyzer.hoverMarkdown(TextDocumentPositionParams(document, last));
+        analyzer.outline(document);
+        analyzer.checkDocument(document);
+        analyzer.labelAt(TextDocumentPositionParams(document, last));
+        analyzer.completeStructure(CompletionParams(document, last, std::nullopt));
     }
 };
 
@@ -168,16 +194,18 @@ int main() {
         {"leading spaces", 16'000, "bytes",
          [=](size_t bytes) { parseOnce(zanther, header + std::string(bytes, ' ') + "x\n"); }},
         {"requests on parts ending in blank lines", 10'000, "parts", [&](size_t parts) { requests.requests(parts); }},
+        {"added requests on parts with inner environments", 5'000, "parts",
+         [&](size_t parts) { requests.addedRequests(parts); }},
         {"load under aliases of one field", 25, "parts", [&](size_t parts) { loadUnderAliasDialect(aliases, parts); }},
     };
 
-    std::printf("%-34s %10s %6s %10s %8s\n", "family", "size", "unit", "cpu s", "ratio");
+    std::printf("%-48s %10s %6s %10s %8s\n", "family", "size", "unit", "cpu s", "ratio");
     for (const Family& family : families) {
         double previous = 0;
         for (size_t size = family.smallest; size <= 4 * family.smallest; size *= 2) {
             family.run(size);  // once unmeasured, to prepare what the family needs
             const double seconds = bestSeconds([&] { family.run(size); });
-            std::printf("%-34s %10zu %6s %10.3f ", family.name, size, family.unit, seconds);
+            std::printf("%-48s %10zu %6s %10.3f ", family.name, size, family.unit, seconds);
             if (previous > 0) {
                 std::printf("%8.2f\n", seconds / previous);
             } else {

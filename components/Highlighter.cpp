@@ -190,14 +190,6 @@ void forEachCaptureInRows(TSQueryCursor* cursor, const TSQuery* query, TSNode ro
     }
 }
 
-// Whether `node` reaches into `rows`, as a query cursor's point range from the
-// first row's start to the last row's end takes it.
-bool reachesIntoRows(TSNode node, RowSpan rows) {
-    const TSPoint end = ts_node_end_point(node);
-    return ts_node_start_point(node).row <= rows.last &&
-           (end.row > rows.first || (end.row == rows.first && end.column > 0));
-}
-
 // A candidate token: its start in UTF-16 columns, packed as line and column
 // into one sortable key, and its place in the order of collection.
 struct Candidate {
@@ -261,7 +253,7 @@ void Highlighter::addZantherNodes(ZantherDocument* document, std::vector<NodeInf
     const TSQuery* zantherQuery = query(zantherHighlightQuery);
     // A tree walk, not a query cursor with a point range: see NodeTypeQuery.
     forEachCaptureOf(zantherHighlightQuery, document->rootNode(), [&](const TSQueryCapture& capture) {
-        if (coversNoText(capture.node) || !reachesIntoRows(capture.node, rows)) {
+        if (coversNoText(capture.node) || !rows.reaches(capture.node)) {
             return;
         }
         appendPerLine(nodes, document->source, capture.node, 0, 0, captureName(zantherQuery, capture));

@@ -27,6 +27,13 @@ struct RowSpan {
     uint32_t last = UINT32_MAX;
 
     bool contains(uint32_t row) const { return first <= row && row <= last; }
+
+    // Whether `node` reaches into the rows, as a query cursor's point range
+    // from the first row's start to the last row's end takes it.
+    bool reaches(TSNode node) const {
+        const TSPoint end = ts_node_end_point(node);
+        return ts_node_start_point(node).row <= last && (end.row > first || (end.row == first && end.column > 0));
+    }
 };
 
 class Highlighter : public Component {

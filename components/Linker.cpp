@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 const std::string Linker::includeFileNameQuery = "includeFileNameQuery";
 
 const QueryTable Linker::queryStringsByName = {
-    {includeFileNameQuery, {tree_sitter_zanther(), "(include (filename) @filename)"}},
+    {includeFileNameQuery, {tree_sitter_zanther(), "(filename) @filename"}},
 };
 
 Linker::Linker(ZantherAnalyzer* analyzer) : Component(analyzer) {
@@ -24,7 +24,7 @@ std::vector<DocumentLink> Linker::documentLinks(const TextDocumentIdentifier& te
         return {};
     }
     std::vector<DocumentLink> links;
-    forEachCapture(query(includeFileNameQuery), document->rootNode(), [&](const TSQueryCapture& capture) {
+    forEachCaptureOf(includeFileNameQuery, document->rootNode(), [&](const TSQueryCapture& capture) {
         const std::optional<fs::path> target = resolveInclude(*document, document->getNodeText(capture.node));
         if (!target) {
             return;

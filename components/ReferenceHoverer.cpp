@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 const std::string ReferenceHoverer::includeFileNameQuery = "includeFileNameQuery";
 
 const QueryTable ReferenceHoverer::queryStringsByName = {
-    {includeFileNameQuery, {tree_sitter_zanther(), "(include (filename) @filename)"}},
+    {includeFileNameQuery, {tree_sitter_zanther(), "(filename) @filename"}},
 };
 
 namespace {

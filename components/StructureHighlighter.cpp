@@ -11,14 +11,18 @@
 
 const std::string StructureHighlighter::structureHighlightQuery = "structureHighlightQuery";
 
-// The capture names are the token types. A short inner environment's body is
-// a label only when the environment may refer to one (decided in code).
+// The capture names are the token types. Every pattern names one node, so the
+// query is answered by a tree walk, which stays linear on the runtime's
+// unbalanced trees (see NodeTypeQuery); the parts of a node that make the
+// token are picked in code: an include's keyword, a title's text. A short
+// inner environment's body is a label only when the environment may refer
+// to one (decided in code).
 const QueryTable StructureHighlighter::queryStringsByName = {
     {structureHighlightQuery, {tree_sitter_zanther(), R"(
-(include ".include " @keyword)
+(include) @keyword
 (document_part_type) @type
 (zobject_type) @type
-(document_part_title (text) @namespace)
+(document_part_title) @namespace
 (outer_environment_type) @function
 (short_inner_environment_type) @function
 (verbose_inner_environment_type) @function
@@ -121,38 +125,50 @@ void StructureHighlighter::addStructureNodes(const DialectedZantherDocument& doc
     const auto& legend = analyzer->highlighter->tokenTypeIndices;
     const DeclaredNames declared(analyzer->dialectManager);
     const TSQuery* structureQuery = query(structureHighlightQuery);
-    QueryCursorPtr cursor = newQueryCursor();
-    ts_query_cursor_set_point_range(cursor.get(), TSPoint{rows.first, 0}, TSPoint{rows.last, UINT32_MAX});
-    ts_query_cursor_exec(cursor.get(), structureQuery, document.rootNode());
-    TSQueryMatch match;
-    while (ts_query_cursor_next_match(cursor.get(), &match)) {
-        for (uint16_t i = 0; i < match.capture_count; ++i) {
-            const TSNode node = match.captures[i].node;
-            const std::string_view tokenType = captureName(structureQuery, match.captures[i]);
-            if (legend.count(std::string(tokenType)) == 0) {
-                continue;
-            }
-            uint32_t modifiers = 0;
-            if (tokenType == "type" || tokenType == "function") {
-                modifiers = declarationModifier(declared.declares(node, document.getNodeText(node)));
-            } else if (hasType(node, "short_inner_environment_body")) {
-                const std::string environment =
-                    utils::getChildText(ts_node_parent(node), "short_inner_environment_type", &document);
-                if (document.dialectManager->getPossibleReferencesByTypeName(environment).empty()) {
-                    continue;
-                }
-            }
-            Highlighter::appendPerLine(nodes, document.source, node, 0, 0, tokenType, modifiers);
-            // The carriage return of a CRLF line end stays at the end of a
-            // title's text; the token ends before it.
-            NodeInfo& last = nodes.back();
-            const uint32_t endByte = ts_node_end_byte(node);
-            const bool oneLine = ts_node_start_point(node).row == ts_node_end_point(node).row;
-            if (oneLine && document.source[endByte - 1] == '\r' && last.endPoint.column > last.startPoint.column + 1) {
-                --last.endPoint.column;
+    auto append = [&](TSNode node, std::string_view tokenType) {
+        if (!rows.reaches(node)) {
+            return;
+        }
+        uint32_t modifiers = 0;
+        if (tokenType == "type" || tokenType == "function") {
+            modifiers = declarationModifier(declared.declares(node, document.getNodeText(node)));
+        } else if (hasType(node, "short_inner_environment_body")) {
+            const std::string environment =
+                utils::getChildText(ts_node_parent(node), "short_inner_environment_type", &document);
+            if (document.dialectManager->getPossibleReferencesByTypeName(environment).empty()) {
+                return;
             }
         }
-    }
+        Highlighter::appendPerLine(nodes, document.source, node, 0, 0, tokenType, modifiers);
+        // The carriage return of a CRLF line end stays at the end of a
+        // title's text; the token ends before it.
+        NodeInfo& last = nodes.back();
+        const uint32_t endByte = ts_node_end_byte(node);
+        const bool oneLine = ts_node_start_point(node).row == ts_node_end_point(node).row;
+        if (oneLine && document.source[endByte - 1] == '\r' && last.endPoint.column > last.startPoint.column + 1) {
+            --last.endPoint.column;
+        }
+    };
+    forEachCaptureOf(structureHighlightQuery, document.rootNode(), [&](const TSQueryCapture& capture) {
+        const std::string_view tokenType = captureName(structureQuery, capture);
+        if (legend.count(std::string(tokenType)) == 0) {
+            return;
+        }
+        const bool include = hasType(capture.node, "include");
+        const bool title = hasType(capture.node, "document_part_title");
+        if (!include && !title) {
+            append(capture.node, tokenType);
+            return;
+        }
+        // The include's keyword; the title's pieces of text.
+        const uint32_t children = ts_node_child_count(capture.node);
+        for (uint32_t i = 0; i < children; ++i) {
+            const TSNode child = ts_node_child(capture.node, i);
+            if (include ? hasType(child, ".include ") : hasType(child, "text")) {
+                append(child, tokenType);
+            }
+        }
+    });
 }
 
 uint32_t StructureHighlighter::declarationModifier(bool declared) const {
