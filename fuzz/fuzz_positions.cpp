@@ -115,11 +115,10 @@ void checkUri(const std::string& text) {
     }
     for (const std::string& uri : {text, "file://" + text}) {
         try {
+            // A decoded NUL would cut the path short: such a URI is refused.
             const std::string path = utils::uriToPathString(uri);
-            for (const char c : path) {
-                if (c >= 'A' && c <= 'Z') {
-                    fail("capital letter left in a path", 0, 0, static_cast<unsigned char>(c));
-                }
+            if (path.find('\0') != std::string::npos) {
+                fail("NUL byte in a path", 0, 0, 0);
             }
         } catch (const std::invalid_argument&) {
         }
