@@ -5,7 +5,6 @@ again and published where they changed. Runs on the engine thread, except
 
 from __future__ import annotations
 
-import os
 from typing import TYPE_CHECKING
 
 from lsprotocol import types
@@ -26,11 +25,11 @@ def labels_version(engines: EngineSet, uri: str) -> int:
 
 def other_documents(engines: EngineSet, uri: str) -> ProjectDiagnostics:
     """The diagnostics of every other document of the project of `uri`."""
-    path = os.path.normcase(convert.to_path(uri) or "")
+    path = convert.to_path(uri) or ""
     found: ProjectDiagnostics = {}
     for entry in engines.engine_for(uri).check_project(convert.document(uri)):
-        # The engine may spell the changed document's path in another case.
-        if os.path.normcase(entry.uri[len("file://") :]).lower() != path.lower():
+        # The engine's URIs are "file://" and the path as it was given.
+        if entry.uri[len("file://") :] != path:
             found[entry.uri] = convert.diagnostics(entry.diagnostics)
     return found
 

@@ -178,3 +178,34 @@ async def test_deleting_a_document_refreshes_the_documents_that_needed_it(client
         "Included file 'chapters/intro.zan' does not exist",
         "Undefined label 'intro'",
     ]
+
+
+def change_outside_the_editor(client, intro, how):
+    """Changes intro.zan as another program would, and tells the server as an
+    editor does: a watched-file change, or a rename without willRenameFiles."""
+    if how == "label changed on disk":
+        intro.write_text(intro.read_text(encoding="utf-8").replace("label: intro", "label: opening"), encoding="utf-8")
+        client.workspace_did_change_watched_files(
+            types.DidChangeWatchedFilesParams(changes=[types.FileEvent(uri=uri(intro), type=types.FileChangeType.Changed)])
+        )
+    else:
+        moved = intro.parent / "moved.zan"
+        intro.rename(moved)
+        client.workspace_did_rename_files(
+            types.RenameFilesParams(files=[types.FileRename(old_uri=uri(intro), new_uri=uri(moved))])
+        )
+
+
+@pytest.mark.parametrize(
+    "how, messages",
+    [
+        ("label changed on disk", ["Undefined label 'intro'"]),
+        ("renamed", ["Included file 'chapters/intro.zan' does not exist"]),
+    ],
+)
+async def test_changes_outside_the_editor_refresh_the_documents_that_need_them(client, examples, book, how, messages):
+    await start_examples(client, examples)
+    main = await open_document(client, book / "main.zan")
+    change_outside_the_editor(client, book / "chapters" / "intro.zan", how)
+    found = await published(client, main, lambda diagnostics: len(diagnostics) > 0)
+    assert sorted(d.message for d in found) == messages

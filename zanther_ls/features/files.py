@@ -79,11 +79,20 @@ def register(server: ZantherLanguageServer) -> None:
         for old, new in pairs:
             ls.spelling.remember(new)
 
-        def rename() -> None:
+        def rename() -> checks.ProjectDiagnostics:
             assert ls.engines is not None
             ls.engines.rename(pairs, moved=True)
+            # Now that the files are in their new places: labels and included
+            # files moved for every document of their projects.
+            moved = [new for _, new in renamed]
+            return checks.every_document(ls.engines, moved) if moved else {}
 
-        await ls.engine_thread.run(rename)
+        others = await ls.engine_thread.run(rename)
+        for old, _ in renamed:
+            ls.project_publisher.published(old, [])
+            if old in ls.with_diagnostics:
+                ls.publish(old, [])
+        ls.project_publisher.publish_changed(ls, others)
 
     @server.feature(types.WORKSPACE_DID_DELETE_FILES, ZAN_FILES_AND_FOLDERS)
     async def did_delete(ls: ZantherLanguageServer, params: types.DeleteFilesParams) -> None:
@@ -123,7 +132,7 @@ def register(server: ZantherLanguageServer) -> None:
                 ls.spelling.remember(change.uri)
                 changes.append(change)
 
-        def update() -> list[str]:
+        def update() -> tuple[list[str], checks.ProjectDiagnostics]:
             assert ls.engines is not None
             gone = []
             for change in changes:
@@ -132,10 +141,15 @@ def register(server: ZantherLanguageServer) -> None:
                     gone.append(change.uri)
                 elif not ls.engines.reload_from_disk(change.uri):
                     gone.append(change.uri)
-            return gone
+            # The labels and files the other documents of their projects need.
+            changed = [change.uri for change in changes]
+            return gone, checks.every_document(ls.engines, changed) if changed else {}
 
-        for uri in await ls.engine_thread.run(update):
+        gone, others = await ls.engine_thread.run(update)
+        for uri in gone:
+            ls.project_publisher.published(uri, [])
             if uri in ls.with_diagnostics:
                 ls.publish(uri, [])
+        ls.project_publisher.publish_changed(ls, {uri: found for uri, found in others.items() if uri not in gone})
         if dialect_changed:
             await ls.reload_dialect()
