@@ -36,10 +36,6 @@ const QueryTable& Navigator::queryStringsByName() {
 
 namespace {
 
-bool hasType(TSNode node, std::string_view type) {
-    return type == ts_node_type(node);
-}
-
 std::optional<TSNode> includedFileName(TSNode node) {
     return hasType(node, "include") ? utils::getChild(node, "filename") : std::nullopt;
 }

@@ -1,7 +1,6 @@
 #include "components/ReferenceHoverer.h"
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -25,10 +24,6 @@ namespace {
 
 // How many lines of a target's body a hover shows.
 constexpr size_t excerptLines = 3;
-
-bool hasType(TSNode node, const char* type) {
-    return std::strcmp(ts_node_type(node), type) == 0;
-}
 
 std::string_view lineAt(std::string_view source, size_t offset) {
     const size_t start = source.rfind('\n', offset == 0 ? 0 : offset - 1);

@@ -1,7 +1,6 @@
 #include "components/StructureHighlighter.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string_view>
 
 #include "analyzer/ZantherAnalyzer.h"
@@ -45,10 +44,6 @@ namespace {
 // one it does not know gets `undeclaredModifier`.
 const char* const declaredModifier = "defaultLibrary";
 const char* const undeclaredModifier = "undeclared";
-
-bool hasType(TSNode node, const char* type) {
-    return std::strcmp(ts_node_type(node), type) == 0;
-}
 
 // The names the dialect declares, by the node type that spells them.
 struct DeclaredNames {

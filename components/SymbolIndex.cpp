@@ -14,10 +14,6 @@
 
 namespace {
 
-bool hasType(TSNode node, std::string_view type) {
-    return type == ts_node_type(node);
-}
-
 Position toUtf16(const ZantherDocument& document, TSPoint point, uint32_t rowOffset) {
     return document.utf8ToUtf16Mapping->utf8ToUtf16(point.row + rowOffset, point.column);
 }

@@ -35,6 +35,10 @@ inline QueryCursorPtr newQueryCursor() {
     return QueryCursorPtr(ts_query_cursor_new());
 }
 
+inline bool hasType(TSNode node, std::string_view type) {
+    return type == ts_node_type(node);
+}
+
 inline std::string_view captureName(const TSQuery* query, const TSQueryCapture& capture) {
     uint32_t length = 0;
     const char* name = ts_query_capture_name_for_id(query, capture.index, &length);

@@ -61,6 +61,14 @@ class ProjectPublisher:
             document = server.documents.get(uri)
             server.publish(uri, diagnostics, document.version if document else None)
 
+    def forget(self, server: ZantherLanguageServer, uris: list[str]) -> None:
+        """Documents that are gone: their diagnostics are cleared where the
+        editor shows any."""
+        for uri in uris:
+            self.sent.pop(uri, None)
+            if uri in server.with_diagnostics:
+                server.publish(uri, [])
+
     def published(self, uri: str, diagnostics: list[types.Diagnostic]) -> None:
         """Takes note of diagnostics the server published itself."""
         self.sent[uri] = diagnostics

@@ -88,10 +88,7 @@ def register(server: ZantherLanguageServer) -> None:
             return checks.every_document(ls.engines, moved) if moved else {}
 
         others = await ls.engine_thread.run(rename)
-        for old, _ in renamed:
-            ls.project_publisher.published(old, [])
-            if old in ls.with_diagnostics:
-                ls.publish(old, [])
+        ls.project_publisher.forget(ls, [old for old, _ in renamed])
         ls.project_publisher.publish_changed(ls, others)
 
     @server.feature(types.WORKSPACE_DID_DELETE_FILES, ZAN_FILES_AND_FOLDERS)
@@ -109,10 +106,7 @@ def register(server: ZantherLanguageServer) -> None:
             return uris, checks.every_document(ls.engines, uris) if uris else {}
 
         deleted, others = await ls.engine_thread.run(delete)
-        for uri in deleted:
-            ls.project_publisher.published(uri, [])
-            if uri in ls.with_diagnostics:
-                ls.publish(uri, [])
+        ls.project_publisher.forget(ls, deleted)
         ls.project_publisher.publish_changed(ls, others)
 
     @server.feature(types.WORKSPACE_DID_CHANGE_WATCHED_FILES)
@@ -146,10 +140,7 @@ def register(server: ZantherLanguageServer) -> None:
             return gone, checks.every_document(ls.engines, changed) if changed else {}
 
         gone, others = await ls.engine_thread.run(update)
-        for uri in gone:
-            ls.project_publisher.published(uri, [])
-            if uri in ls.with_diagnostics:
-                ls.publish(uri, [])
+        ls.project_publisher.forget(ls, gone)
         ls.project_publisher.publish_changed(ls, {uri: found for uri, found in others.items() if uri not in gone})
         if dialect_changed:
             await ls.reload_dialect()
