@@ -79,7 +79,7 @@ def position(value: types.Position) -> quarn.Position:
     return quarn.Position(value.line, value.character)
 
 
-def engine_text(text: str) -> str | bytes:
+def engine_text(text: str) -> str:
     """The text as the engine takes it: UTF-8. A lone surrogate (JSON allows
     one) becomes U+FFFD, which keeps every UTF-16 column in place."""
     try:
@@ -137,7 +137,8 @@ def folding_ranges(values: Iterable[quarn.FoldingRange]) -> list[types.FoldingRa
     of the next line); editors want the last line that folds."""
     ranges = []
     for value in values:
-        end_line, end_character = value.end_line, value.end_character
+        end_line = value.end_line
+        end_character: int | None = value.end_character
         if end_character == 0 and end_line > value.start_line:
             end_line, end_character = end_line - 1, None
         ranges.append(

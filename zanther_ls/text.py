@@ -10,6 +10,7 @@ end of that character. Ranges given backwards are taken in order.
 from __future__ import annotations
 
 import re
+from collections.abc import Sequence
 from dataclasses import dataclass, field
 
 from lsprotocol import types
@@ -75,7 +76,7 @@ class TextDocument:
     def __post_init__(self) -> None:
         self._starts = line_starts(self.text)
 
-    def apply(self, changes: list[types.TextDocumentContentChangeEvent], version: int | None) -> None:
+    def apply(self, changes: Sequence[types.TextDocumentContentChangeEvent], version: int | None) -> None:
         """Applies the changes of one didChange notification, in order."""
         for change in changes:
             self.text = apply_change(self.text, self._starts, change)

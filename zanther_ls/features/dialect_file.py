@@ -69,4 +69,4 @@ def hover(ls: ZantherLanguageServer, params: types.HoverParams) -> types.Hover |
 def completion(ls: ZantherLanguageServer, params: types.CompletionParams, snippets: bool) -> list[types.CompletionItem]:
     uri = params.text_document.uri
     found = quarn.ZantherAnalyzer.dialect_complete(text_of(ls, uri), convert.position(params.position))
-    return convert.completion_list(found, False, snippets).items
+    return list(convert.completion_list(found, False, snippets).items)

@@ -72,7 +72,8 @@ def register(server: ZantherLanguageServer) -> None:
     ) -> types.SemanticTokens:
         uri = params.text_document.uri
         span = quarn.Range(convert.position(params.range.start), convert.position(params.range.end))
-        data = await ls.ask(uri, [], lambda engine: engine.structure_tokens_in_range(convert.document(uri), span))
+        empty: list[int] = []
+        data = await ls.ask(uri, empty, lambda engine: engine.structure_tokens_in_range(convert.document(uri), span))
         return types.SemanticTokens(data=data)
 
     @server.feature(types.TEXT_DOCUMENT_FOLDING_RANGE)

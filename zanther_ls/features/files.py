@@ -3,6 +3,7 @@
 from __future__ import annotations
 
 import os
+from collections.abc import Sequence
 from typing import TYPE_CHECKING
 
 from lsprotocol import types
@@ -29,7 +30,7 @@ ZAN_FILES_AND_FOLDERS = types.FileOperationRegistrationOptions(
 )
 
 
-def expand_renames(renames: list[types.FileRename]) -> list[tuple[str, str]]:
+def expand_renames(renames: Sequence[types.FileRename]) -> list[tuple[str, str]]:
     """File renames as pairs of .zan document URIs; a renamed folder becomes one
     pair per .zan file below it (found at the old place before the move, at the
     new place after it)."""
