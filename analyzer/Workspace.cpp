@@ -1,10 +1,12 @@
 // The registry of projects and documents: loading the workspace, opening
 // and changing documents, and the lookups the components use.
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
 #include <system_error>
 #include <unordered_set>
 
+#include "analyzer/DocumentLoader.h"
 #include "analyzer/ZantherAnalyzer.h"
 #include "document/DialectedZantherDocument.h"
 #include "document/utils.h"
@@ -14,6 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const projectMarker = "Zanfile";
+const char* const noDialectMessage = "No dialect is set: call set_dialect before loading documents";
 
 // A link whose target cannot be resolved (it is missing, or links loop back)
 // is no regular file; asking without an error code would throw for a loop.
@@ -34,54 +37,73 @@ std::vector<fs::path> zanFilesBelow(const fs::path& folder) {
     return files;
 }
 
-// The number of documents loadWorkspace reads: every file below each project
-// folder, then each other file of the workspace that is not registered yet.
-std::size_t countDocumentsToLoad(const ZantherAnalyzer& analyzer) {
-    std::unordered_set<std::string> inProjects;
-    std::size_t count = 0;
-    for (const fs::path& projectFolder : analyzer.findProjectFolders(analyzer.workspaceRoot)) {
-        for (const fs::path& file : zanFilesBelow(projectFolder)) {
-            inProjects.insert(file.string());
-            ++count;
-        }
-    }
-    for (const fs::path& file : analyzer.findAllZanFiles(analyzer.workspaceRoot)) {
-        const std::string path = file.string();
-        if (analyzer.documents.count(path) == 0 && inProjects.count(path) == 0) {
-            ++count;
-        }
-    }
-    return count;
-}
-
 }  // namespace
 
-// A file below nested project folders is read once, into the first project
-// walked, and joins the others as they are walked.
-void ZantherAnalyzer::loadWorkspace(const std::string& workspaceUri, const LoadProgress& progress) {
-    workspaceRoot = utils::uriToPathString(workspaceUri);
-    const std::size_t total = progress ? countDocumentsToLoad(*this) : 0;
-    std::size_t done = 0;
-    auto reportProgress = [&] {
-        if (progress) {
-            progress(++done, total);
-        }
-    };
-    std::unordered_set<std::string> loaded;
+// Every file below each project folder, in walk order, then each other file
+// of the workspace that is not registered yet. A file below nested project
+// folders is read once, into the first project walked, and joins the others
+// as they are walked. A walk that fails leaves in `plan` what the walks
+// before it found.
+void ZantherAnalyzer::planWorkspaceLoad(std::vector<PlannedLoad>& plan) const {
+    std::unordered_set<std::string> read;
     for (const fs::path& projectFolder : findProjectFolders(workspaceRoot)) {
         for (const fs::path& file : zanFilesBelow(projectFolder)) {
-            if (loaded.insert(file.string()).second) {
-                loadDocument(projectFolder.string(), file.string());
-            } else {
-                addToProject(projectFolder.string(), file.string());
-            }
-            reportProgress();
+            std::string path = file.string();
+            const bool first = read.insert(path).second;
+            plan.push_back({projectFolder.string(), std::move(path), first});
         }
     }
     for (const fs::path& file : findAllZanFiles(workspaceRoot)) {
-        if (documents.count(file.string()) == 0) {
-            loadDocument("", file.string());
-            reportProgress();
+        std::string path = file.string();
+        if (documents.count(path) == 0 && read.count(path) == 0) {
+            plan.push_back({std::string(), std::move(path), true});
+        }
+    }
+}
+
+// With progress the total is reported from the start, so every walk runs
+// before anything is loaded and a failed walk loads nothing; without, the
+// documents the walks before the failed one found are loaded first.
+void ZantherAnalyzer::loadWorkspace(const std::string& workspaceUri, const LoadProgress& progress) {
+    workspaceRoot = utils::uriToPathString(workspaceUri);
+    std::vector<PlannedLoad> plan;
+    std::exception_ptr walkError;
+    try {
+        planWorkspaceLoad(plan);
+    } catch (...) {
+        if (progress) {
+            throw;
+        }
+        walkError = std::current_exception();
+    }
+    loadPlanned(plan, progress);
+    if (walkError) {
+        std::rethrow_exception(walkError);
+    }
+}
+
+// Documents are read on the loader's threads but registered here, one by one
+// in plan order, and progress is called on this thread after each.
+void ZantherAnalyzer::loadPlanned(const std::vector<PlannedLoad>& plan, const LoadProgress& progress) {
+    std::vector<std::string> toRead;
+    for (const PlannedLoad& load : plan) {
+        if (load.read) {
+            toRead.push_back(load.documentPath);
+        }
+    }
+    if (!toRead.empty() && dialectManager == nullptr) {
+        throw std::runtime_error(noDialectMessage);
+    }
+    DocumentLoader loader(std::move(toRead), parser.get(), dialectManager, loadThreads);
+    for (std::size_t done = 0; done < plan.size(); ++done) {
+        const PlannedLoad& load = plan[done];
+        if (load.read) {
+            registerDocument(load.projectFolder, load.documentPath, loader.next());
+        } else {
+            addToProject(load.projectFolder, load.documentPath);
+        }
+        if (progress) {
+            progress(done + 1, plan.size());
         }
     }
 }
@@ -106,9 +128,14 @@ std::vector<fs::path> ZantherAnalyzer::findAllZanFiles(const fs::path& folder) c
 
 void ZantherAnalyzer::loadDocument(const std::string& projectFolder, const std::string& documentPath) {
     if (dialectManager == nullptr) {
-        throw std::runtime_error("No dialect is set: call set_dialect before loading documents");
+        throw std::runtime_error(noDialectMessage);
     }
-    auto document = std::make_unique<DialectedZantherDocument>(documentPath, parser.get(), dialectManager);
+    registerDocument(projectFolder, documentPath,
+                     std::make_unique<DialectedZantherDocument>(documentPath, parser.get(), dialectManager));
+}
+
+void ZantherAnalyzer::registerDocument(const std::string& projectFolder, const std::string& documentPath,
+                                       std::unique_ptr<DialectedZantherDocument> document) {
     documents[documentPath].document = std::move(document);
     addToProject(projectFolder, documentPath);
 }

@@ -102,6 +102,10 @@ public:
     std::vector<std::filesystem::path> findProjectFolders(const std::filesystem::path& folder) const;
     std::vector<std::filesystem::path> findAllZanFiles(const std::filesystem::path& folder) const;
     void loadDocument(const std::string& projectFolder, const std::string& documentPath);
+    // Registers a loaded document under `documentPath` in one more project,
+    // replacing a document already registered under that path.
+    void registerDocument(const std::string& projectFolder, const std::string& documentPath,
+                          std::unique_ptr<DialectedZantherDocument> document);
     void handleDocumentChange(const TextDocumentIdentifier& textDocument, const std::string& text);
     void deleteDocument(const std::string& uri);
     void deleteDocument(DialectedZantherDocument* document);
@@ -134,6 +138,8 @@ public:
     std::unique_ptr<StructureCompleter> structureCompleter;
     DialectManager* dialectManager = nullptr;
     std::filesystem::path workspaceRoot;
+    // The threads loadWorkspace reads documents on; 0 for one per core.
+    std::size_t loadThreads = 0;
 
     // Outline, workspace symbols, checks and label lookup, over one index.
     std::unique_ptr<SymbolIndex> symbolIndex;
@@ -154,6 +160,16 @@ public:
     void putIn(const std::string& documentPath, Registration registration);
 
 private:
+    // One step of loadWorkspace: a document read into a project, or one read
+    // before joining one more project.
+    struct PlannedLoad {
+        std::string projectFolder;
+        std::string documentPath;
+        bool read;
+    };
+    void planWorkspaceLoad(std::vector<PlannedLoad>& plan) const;
+    void loadPlanned(const std::vector<PlannedLoad>& plan, const LoadProgress& progress);
+
     // One document to move in a call of renameFiles.
     struct Rename {
         std::string oldPath;

@@ -4,8 +4,10 @@
 // go to definition, references, rename, completion and file renames.
 //
 // Usage: workspace_bench [documents] [sections per document] [calls per request]
+//                        [rounds of single-threaded and parallel loads]
 #include <malloc.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analyzer/DocumentLoader.h"
 #include "analyzer/ZantherAnalyzer.h"
 #include "bench/BenchWorkspace.h"
 #include "document/DialectedZantherDocument.h"
@@ -34,30 +37,147 @@ long peakRssKiB() {
     return usage.ru_maxrss;
 }
 
+// Bytes allocated and not freed, in every arena, mapped blocks included.
 size_t heapInUse() {
-    return mallinfo2().uordblks;
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// CPU time of the calling thread: the machine is shared, and a thread that
+// waits for a core is not charged for the wait.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
 // The meta-block texts of a loaded document, cut as the parser cuts them.
 std::vector<std::string> metaBlockTexts(const DialectedZantherDocument& document) {
     std::vector<std::string> texts;
-    for (const auto& meta : document.metaBlocks) {
-        const uint32_t length = ts_node_end_byte(ts_tree_root_node(meta->tree.get()));
-        texts.push_back(document.source.substr(meta->byteOffset, length));
+    for (MetaBlockSource& block : Parser::findMetaBlocks(document.tree.get(), document.source)) {
+        texts.push_back(std::move(block.text));
     }
     return texts;
 }
 
 // Bare tree-sitter parsing of each text, nothing else: the floor of loading
-// is the documents with Zanther plus the meta blocks with YAML.
-double parseMilliseconds(const TSLanguage* language, const std::vector<std::string>& texts) {
+// is the documents with Zanther plus the meta blocks with YAML. The trees are
+// kept until `trees` is dropped, to weigh them.
+double parseMilliseconds(const TSLanguage* language, const std::vector<std::string>& texts,
+                         std::vector<TreePtr>& trees) {
     ParserPtr parser(ts_parser_new());
     ts_parser_set_language(parser.get(), language);
-    const Clock::time_point start = Clock::now();
+    trees.reserve(texts.size());
+    const double start = threadMilliseconds();
     for (const std::string& text : texts) {
-        TreePtr(ts_parser_parse_string(parser.get(), nullptr, text.data(), static_cast<uint32_t>(text.size())));
+        trees.emplace_back(
+            ts_parser_parse_string(parser.get(), nullptr, text.data(), static_cast<uint32_t>(text.size())));
     }
-    return millisecondsSince(start);
+    return threadMilliseconds() - start;
+}
+
+// The heap that `make` leaves allocated, in bytes.
+size_t heapKeptBy(const std::function<void()>& make) {
+    const size_t before = heapInUse();
+    make();
+    return heapInUse() - before;
+}
+
+size_t totalSize(const std::vector<std::string>& texts) {
+    size_t size = 0;
+    for (const std::string& text : texts) {
+        size += text.size();
+    }
+    return size;
+}
+
+struct LoadTimes {
+    double wallMs = 0;
+    double threadMs = 0;  // CPU time of the calling thread
+};
+
+LoadTimes timeLoad(const Generated& generated, size_t threads) {
+    ZantherAnalyzer analyzer;
+    analyzer.setDialect((generated.root / "dialect.yaml").string());
+    analyzer.loadThreads = threads;
+    const double threadStart = threadMilliseconds();
+    const Clock::time_point start = Clock::now();
+    analyzer.loadWorkspace("file://" + generated.root.string());
+    return LoadTimes{millisecondsSince(start), threadMilliseconds() - threadStart};
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void printRatio(const char* name, double ratio, const char* target) {
+    std::printf("%-44s %8.2f x   target %s\n", name, ratio, target);
+}
+
+// Loads single-threaded and on every core in turn, `rounds` times each, so
+// that a noisy machine slows both alike; then the pieces of a load beside the
+// bare parse, and what the loaded workspace keeps in memory.
+void reportLoad(const Generated& generated, ZantherAnalyzer& analyzer, size_t heapKept, double firstLoadMs,
+                int rounds) {
+    std::vector<std::string> metaBlocks;
+    std::vector<DialectedZantherDocument*> documents;
+    for (const fs::path& path : generated.documents) {
+        documents.push_back(analyzer.getDocument(path.string()));
+        for (std::string& text : metaBlockTexts(*documents.back())) {
+            metaBlocks.push_back(std::move(text));
+        }
+    }
+    double zantherMs = 0;
+    double yamlMs = 0;
+    std::vector<TreePtr> zantherTrees;
+    std::vector<TreePtr> yamlTrees;
+    const size_t zantherBytes =
+        heapKeptBy([&] { zantherMs = parseMilliseconds(tree_sitter_zanther(), generated.texts, zantherTrees); });
+    const size_t yamlBytes = heapKeptBy([&] { yamlMs = parseMilliseconds(tree_sitter_yaml(), metaBlocks, yamlTrees); });
+    zantherTrees.clear();
+    yamlTrees.clear();
+    const double floorMs = zantherMs + yamlMs;
+
+    double walkMs = threadMilliseconds();
+    for (const DialectedZantherDocument* document : documents) {
+        Parser::findMetaBlocks(document->tree.get(), document->source);
+    }
+    walkMs = threadMilliseconds() - walkMs;
+    double indexMs = threadMilliseconds();
+    for (DialectedZantherDocument* document : documents) {
+        document->index();
+    }
+    indexMs = threadMilliseconds() - indexMs;
+
+    std::vector<double> singleWall;
+    std::vector<double> singleThread;
+    std::vector<double> parallelWall;
+    for (int round = 0; round < rounds; ++round) {
+        const LoadTimes single = timeLoad(generated, 1);
+        singleWall.push_back(single.wallMs);
+        singleThread.push_back(single.threadMs);
+        parallelWall.push_back(timeLoad(generated, 0).wallMs);
+    }
+
+    const double bytes = static_cast<double>(generated.bytes);
+    std::printf("%-44s %8.0f ms  (%zu documents, CPU)\n", "bare Zanther parse", zantherMs, generated.texts.size());
+    std::printf("%-44s %8.0f ms  (%zu meta blocks, CPU)\n", "bare YAML parse", yamlMs, metaBlocks.size());
+    std::printf("%-44s %8.0f ms  (wall, %zu threads)\n", "first loadWorkspace", firstLoadMs,
+                DocumentLoader::threadsFor(0));
+    std::printf("%-44s %8.0f ms  (median of %d, CPU)\n", "single-threaded load", median(singleThread), rounds);
+    printRatio("single-threaded load / bare parse (CPU)", median(singleThread) / floorMs, "<= 1.2");
+    printRatio("  meta-block walk and copy / bare parse", walkMs / floorMs, "<= 0.05");
+    printRatio("  indexing / bare parse", indexMs / floorMs, "<= 0.1");
+    std::printf("%-44s %8.0f ms  /  %.0f ms (wall, medians of %d)\n", "parallel load / single-threaded load",
+                median(parallelWall), median(singleWall), rounds);
+    printRatio("parallel load / single-threaded load (wall)", median(parallelWall) / median(singleWall), "<= 0.6");
+    std::printf("%-44s %8.1f B   target <= 35\n", "heap kept per source byte", heapKept / bytes);
+    std::printf("%-44s %8.1f B\n", "  Zanther trees (bare parse)", zantherBytes / bytes);
+    std::printf("%-44s %8.1f B   (%.0f B per YAML byte)\n", "  YAML trees (bare parse)", yamlBytes / bytes,
+                yamlBytes / static_cast<double>(totalSize(metaBlocks)));
+    std::printf("%-44s %8.1f B   target <= 5\n\n", "  engine's own (the rest)",
+                (static_cast<double>(heapKept) - zantherBytes - yamlBytes) / bytes);
 }
 
 size_t editCount(const WorkspaceEdit& edit) {
@@ -124,6 +244,7 @@ int main(int argc, char** argv) {
     const int documents = argc > 1 ? std::stoi(argv[1]) : 1000;
     const int sections = argc > 2 ? std::stoi(argv[2]) : 36;
     const int calls = argc > 3 ? std::stoi(argv[3]) : 15;
+    const int rounds = argc > 4 ? std::stoi(argv[4]) : 3;
 
     std::printf("Generating %d documents of %d sections...\n", documents, sections);
     const Generated generated = generate(documents, sections);
@@ -137,28 +258,10 @@ int main(int argc, char** argv) {
     analyzer.loadWorkspace("file://" + generated.root.string());
     const double loadMs = millisecondsSince(loadStart);
     const long rssAfter = peakRssKiB();
-    const size_t heapAfter = heapInUse();
-
-    std::vector<std::string> metaBlocks;
-    for (const fs::path& path : generated.documents) {
-        for (std::string& text : metaBlockTexts(*analyzer.getDocument(path.string()))) {
-            metaBlocks.push_back(std::move(text));
-        }
-    }
-    const double zantherMs = parseMilliseconds(tree_sitter_zanther(), generated.texts);
-    const double yamlMs = parseMilliseconds(tree_sitter_yaml(), metaBlocks);
-    const double floorMs = zantherMs + yamlMs;
-
-    std::printf("%-34s %12s\n", "Load", "");
-    std::printf("%-34s %10.0f ms\n", "loadWorkspace", loadMs);
-    std::printf("%-34s %10.0f ms  (%zu documents)\n", "  bare Zanther parse", zantherMs, generated.texts.size());
-    std::printf("%-34s %10.0f ms  (%zu meta blocks)\n", "  bare YAML parse", yamlMs, metaBlocks.size());
-    std::printf("%-34s %10.0f ms\n", "bare tree-sitter parse (floor)", floorMs);
-    std::printf("%-34s %10.2f x\n", "load / floor", loadMs / floorMs);
-    std::printf("%-34s %10.1f bytes per source byte\n", "peak RSS growth during load",
+    const size_t heapKept = heapInUse() - heapBefore;
+    std::printf("%-44s %8.1f B\n", "peak RSS growth during load per source byte",
                 (rssAfter - rssBefore) * 1024.0 / generated.bytes);
-    std::printf("%-34s %10.1f bytes per source byte\n\n", "heap kept after load",
-                static_cast<double>(heapAfter - heapBefore) / generated.bytes);
+    reportLoad(generated, analyzer, heapKept, loadMs, rounds);
 
     std::printf("%-34s %10s %10s %8s\n", "Request (middle document)", "median ms", "max ms", "results");
     for (const Latency& row : measureRequests(analyzer, generated, calls)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <string_view>
 
 #include "document/DialectedZantherDocument.h"
@@ -66,10 +67,13 @@ namespace {
 
 // Trees the runtime built wrongly and cannot release; see parseZanther. The
 // list itself is never destroyed either, so the trees stay reachable to the
-// end (and a leak checker does not take them for lost).
-std::vector<TSTree*>& unreleasableTrees() {
+// end (and a leak checker does not take them for lost). Parsers on several
+// threads may add to it.
+void keepUnreleasable(TSTree* tree) {
     static auto* const trees = new std::vector<TSTree*>();
-    return *trees;
+    static std::mutex mutex;
+    const std::lock_guard<std::mutex> lock(mutex);
+    trees->push_back(tree);
 }
 
 }  // namespace
@@ -86,7 +90,7 @@ TreePtr Parser::parseZanther(const std::string& text) {
     if (ts_node_end_byte(ts_tree_root_node(tree)) == text.size()) {
         return TreePtr(tree);
     }
-    unreleasableTrees().push_back(tree);
+    keepUnreleasable(tree);
     return TreePtr(ts_parser_parse_string(zantherParser.get(), nullptr, "\"", 1));
 }
 
@@ -133,24 +137,32 @@ bool flowNestsDeeperThan(std::string_view text, int limit) {
 
 }  // namespace
 
-std::vector<std::unique_ptr<MetaContext>> Parser::parseMetas(const TSTree* tree, const std::string& source) {
+std::vector<MetaBlockSource> Parser::findMetaBlocks(const TSTree* tree, const std::string& source) {
     // A walk rather than a query: the walk knows each meta block's owner,
     // which ts_node_parent would have to search for from the root.
-    std::vector<std::unique_ptr<MetaContext>> metas;
+    std::vector<MetaBlockSource> blocks;
     walkTree(ts_tree_root_node(tree), [&](TSNode node, TSNode owner) {
         if (std::strcmp(ts_node_type(node), "meta_block") != 0) {
             return true;
         }
         const uint32_t start = ts_node_start_byte(node);
         const uint32_t end = ts_node_end_byte(node);
-        const std::string text = source.substr(start, end - start);
-        const bool tooDeep = flowNestsDeeperThan(text, MetaContext::maxFlowNesting);
-        metas.push_back(std::make_unique<MetaContext>(parseYaml(tooDeep ? std::string() : text),
-                                                      ts_node_start_point(node).row, start, ts_node_type(owner),
-                                                      extractStructureName(owner, source)));
-        metas.back()->nestedTooDeeply = tooDeep;
+        blocks.push_back({source.substr(start, end - start), ts_node_start_point(node).row, start, ts_node_type(owner),
+                          extractStructureName(owner, source)});
         return false;
     });
+    return blocks;
+}
+
+std::vector<std::unique_ptr<MetaContext>> Parser::parseMetas(const TSTree* tree, const std::string& source) {
+    std::vector<std::unique_ptr<MetaContext>> metas;
+    for (MetaBlockSource& block : findMetaBlocks(tree, source)) {
+        const bool tooDeep = flowNestsDeeperThan(block.text, MetaContext::maxFlowNesting);
+        metas.push_back(std::make_unique<MetaContext>(parseYaml(tooDeep ? std::string() : block.text), block.row,
+                                                      block.byteOffset, block.structureType,
+                                                      std::move(block.structureName)));
+        metas.back()->nestedTooDeeply = tooDeep;
+    }
     return metas;
 }
 

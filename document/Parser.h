@@ -46,6 +46,15 @@ struct MetaField {
 // captured; nothing when the match lacks either node.
 std::optional<MetaField> metaFieldOf(const TSQuery* fieldQuery, const TSQueryMatch& match);
 
+// A meta block of a Zanther tree, cut out of the text before it is parsed.
+struct MetaBlockSource {
+    std::string text;
+    uint32_t row;
+    uint32_t byteOffset;
+    const char* structureType;  // the node type of the owner
+    std::string structureName;
+};
+
 class Parser {
 public:
     Parser();
@@ -57,6 +66,8 @@ public:
 
     // One MetaContext per meta block of `tree` (parsed from `source`), in document order.
     std::vector<std::unique_ptr<MetaContext>> parseMetas(const TSTree* tree, const std::string& source);
+    // The meta blocks of `tree`, in document order, not parsed yet.
+    static std::vector<MetaBlockSource> findMetaBlocks(const TSTree* tree, const std::string& source);
 
     static std::string extractStructureName(TSNode node, const std::string& source);
 

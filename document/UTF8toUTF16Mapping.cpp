@@ -53,7 +53,7 @@ UTF8toUTF16Mapping::LineTable UTF8toUTF16Mapping::buildLine(std::string_view lin
         const int length = utf8CharLen(static_cast<unsigned char>(line[position]));
         if (length == 0) {
             // The rest of the line keeps no entries: its columns convert unchanged.
-            std::cerr << "Invalid UTF-8 byte encountered" << std::endl;
+            std::cerr << "Invalid UTF-8 byte encountered\n" << std::flush;
             return table;
         }
         const uint32_t start = position;

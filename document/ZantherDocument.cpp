@@ -1,5 +1,6 @@
 #include "document/ZantherDocument.h"
 
+#include <atomic>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -21,6 +22,14 @@ ZantherDocument::ZantherDocument(std::filesystem::path documentPath, Parser* par
 
 ZantherDocument::~ZantherDocument() = default;
 
+// One write per line, so that lines of documents loaded at the same time do
+// not mix.
+void ZantherDocument::report(const char* problem) const {
+    std::ostringstream line;
+    line << problem << std::quoted(documentPath.string()) << '\n';
+    std::cerr << line.str() << std::flush;
+}
+
 void ZantherDocument::updateSource() {
     // Only regular files are read: opening a FIFO would block until a writer
     // appears, and a device may never end.
@@ -30,13 +39,13 @@ void ZantherDocument::updateSource() {
         file.open(documentPath, std::ios::binary);
     }
     if (!file.is_open()) {
-        std::cerr << "Could not open file: " << std::quoted(documentPath.string()) << std::endl;
+        report("Could not open file: ");
         return;
     }
     std::ostringstream content;
     content << file.rdbuf();
     if (file.bad()) {
-        std::cerr << "Could not read file: " << std::quoted(documentPath.string()) << std::endl;
+        report("Could not read file: ");
         return;
     }
     std::string text = std::move(content).str();
@@ -45,8 +54,9 @@ void ZantherDocument::updateSource() {
 
 namespace {
 
+// Documents are loaded on several threads at once.
 uint64_t nextGeneration() {
-    static uint64_t last = 0;
+    static std::atomic<uint64_t> last{0};
     return ++last;
 }
 

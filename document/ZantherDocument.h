@@ -47,6 +47,7 @@ public:
     uint64_t generation = 0;
 
 protected:
+    void report(const char* problem) const;
     void deleteCommentsAndMetas();
     void updateComments();
 };
