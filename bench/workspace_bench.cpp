@@ -139,16 +139,20 @@ void reportLoad(const Generated& generated, ZantherAnalyzer& analyzer, size_t he
     yamlTrees.clear();
     const double floorMs = zantherMs + yamlMs;
 
-    double walkMs = threadMilliseconds();
-    for (const DialectedZantherDocument* document : documents) {
-        Parser::findMetaBlocks(document->tree.get(), document->source);
+    // Each piece right after the document is parsed again, as in a load,
+    // while its trees are still in the caches.
+    double walkMs = 0;
+    double indexMs = 0;
+    for (size_t i = 0; i < documents.size(); ++i) {
+        std::string text = generated.texts[i];
+        documents[i]->updateSource(text);
+        const double walkStart = threadMilliseconds();
+        Parser::findMetaBlocks(documents[i]->tree.get(), documents[i]->source);
+        const double indexStart = threadMilliseconds();
+        documents[i]->index();
+        indexMs += threadMilliseconds() - indexStart;
+        walkMs += indexStart - walkStart;
     }
-    walkMs = threadMilliseconds() - walkMs;
-    double indexMs = threadMilliseconds();
-    for (DialectedZantherDocument* document : documents) {
-        document->index();
-    }
-    indexMs = threadMilliseconds() - indexMs;
 
     std::vector<double> singleWall;
     std::vector<double> singleThread;

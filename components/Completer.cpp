@@ -105,14 +105,14 @@ void Completer::searchProjectForReferencables(std::vector<CompletionItem>& items
                                               const DialectedZantherDocument* document, const std::string& typeName) {
     // A project can hold a great many labels: the index keeps their texts,
     // and the items are allocated once.
-    std::vector<const std::vector<std::string>*> labelsByDocument;
+    std::vector<const RepeatedList<std::string>*> labelsByDocument;
     size_t count = items.size();
     for (const DialectedZantherDocument* candidate : analyzer->getDocumentsFromTheSameProject(document)) {
         labelsByDocument.push_back(&candidate->getReferencableTextsBy(typeName));
         count += labelsByDocument.back()->size();
     }
     items.reserve(count);
-    for (const std::vector<std::string>* labels : labelsByDocument) {
+    for (const RepeatedList<std::string>* labels : labelsByDocument) {
         for (const std::string& label : *labels) {
             items.emplace_back(label);
         }

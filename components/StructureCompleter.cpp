@@ -347,11 +347,11 @@ void StructureCompleter::completeLabels(RichCompletionList& list, const Typed& t
     }
     std::unordered_set<std::string_view> seen;
     for (const DialectedZantherDocument* candidate : documents) {
-        const std::vector<std::string>& labels = candidate->getReferencableTextsBy(typeName);
+        const RepeatedList<std::string>& labels = candidate->getReferencableTextsBy(typeName);
         if (labels.empty()) {
             continue;
         }
-        const std::vector<Referencable>& referencables = candidate->referencablesByTypeName.at(typeName);
+        const RepeatedList<Referencable>& referencables = candidate->referencablesByTypeName.at(typeName);
         const std::string place = analyzer->referenceHoverer->shownPath(candidate->documentPath.string()) + ":";
         for (size_t i = 0; i < labels.size(); ++i) {
             if (!matchesTyped(labels[i], typedWord) || !seen.insert(labels[i]).second) {

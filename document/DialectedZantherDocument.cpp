@@ -105,12 +105,9 @@ void DialectedZantherDocument::indexReferencables(const std::vector<std::string>
         if (found.empty()) {
             continue;
         }
-        std::vector<Referencable>& allFound = referencablesByTypeName[name];
-        std::vector<std::string>& allTexts = referencableTextsByTypeName_[name];
-        for (size_t pass = 0; pass < listing->listings * listing->listings; ++pass) {
-            allFound.insert(allFound.end(), found.begin(), found.end());
-            allTexts.insert(allTexts.end(), texts.begin(), texts.end());
-        }
+        const size_t passes = listing->listings * listing->listings;
+        referencablesByTypeName[name] = RepeatedList<Referencable>(std::move(found), passes);
+        referencableTextsByTypeName_[name] = RepeatedList<std::string>(std::move(texts), passes);
     }
 }
 
@@ -156,11 +153,11 @@ std::vector<Referencable> DialectedZantherDocument::getReferencablesBy(const std
         return {};
     }
     const auto found = referencablesByTypeName.find(typeName);
-    return found == referencablesByTypeName.end() ? std::vector<Referencable>() : found->second;
+    return found == referencablesByTypeName.end() ? std::vector<Referencable>() : found->second.toVector();
 }
 
-const std::vector<std::string>& DialectedZantherDocument::getReferencableTextsBy(const std::string& typeName) const {
-    static const std::vector<std::string> none;
+const RepeatedList<std::string>& DialectedZantherDocument::getReferencableTextsBy(const std::string& typeName) const {
+    static const RepeatedList<std::string> none;
     if (referencingTypeNames_.count(typeName) == 0) {
         return none;
     }

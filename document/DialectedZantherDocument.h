@@ -12,6 +12,7 @@
 
 #include "bindings/protocol.h"
 #include "dialect/Dialect.h"
+#include "document/RepeatedList.h"
 #include "document/ZantherDocument.h"
 
 class DialectManager;
@@ -32,14 +33,14 @@ public:
     std::vector<Referencable> getReferencablesBy(const std::string& typeName) const;
     // The texts of getReferencablesBy(typeName), in the same order, kept by
     // the index so that listing labels reads no syntax tree.
-    const std::vector<std::string>& getReferencableTextsBy(const std::string& typeName) const;
+    const RepeatedList<std::string>& getReferencableTextsBy(const std::string& typeName) const;
     std::optional<Referencable> findReferencable(const std::vector<Reference>& references,
                                                  const std::string& value) const;
     // Byte columns; callers convert to UTF-16.
     std::vector<Location> findLocationsOfReferences(const Reference& reference, const std::string& value) const;
 
     DialectManager* dialectManager;
-    std::unordered_map<std::string, std::vector<Referencable>> referencablesByTypeName;
+    std::unordered_map<std::string, RepeatedList<Referencable>> referencablesByTypeName;
     std::unordered_map<Reference, std::unordered_map<std::string, Referencable>> referencablesByReference;
 
     static const std::string referencesQueryString;
@@ -72,5 +73,5 @@ private:
     // and the inline references in document order.
     std::vector<std::vector<IndexedField>> fieldsByBlock_;
     std::vector<InlineReference> inlineReferences_;
-    std::unordered_map<std::string, std::vector<std::string>> referencableTextsByTypeName_;
+    std::unordered_map<std::string, RepeatedList<std::string>> referencableTextsByTypeName_;
 };
