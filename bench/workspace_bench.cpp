@@ -54,8 +54,8 @@ double threadMilliseconds() {
 // The meta-block texts of a loaded document, cut as the parser cuts them.
 std::vector<std::string> metaBlockTexts(const DialectedZantherDocument& document) {
     std::vector<std::string> texts;
-    for (MetaBlockSource& block : Parser::findMetaBlocks(document.tree.get(), document.source)) {
-        texts.push_back(std::move(block.text));
+    for (const MetaBlockSource& block : Parser::findMetaBlocks(document.tree.get(), document.source)) {
+        texts.emplace_back(block.text);
     }
     return texts;
 }

@@ -7,7 +7,7 @@ void Component::prepareQueries() {
     for (const auto& [name, entry] : getQueryStringByName()) {
         const auto& [language, text] = entry;
         queries[name] = QueryPtr(utils::compileQuery(name, language, text));
-        NodeTypeQuery nodeTypeQuery(queries[name].get(), text);
+        NodeTypeQuery nodeTypeQuery(queries[name].get(), text, language);
         if (nodeTypeQuery.simple()) {
             nodeTypeQueries.insert_or_assign(name, std::move(nodeTypeQuery));
         }

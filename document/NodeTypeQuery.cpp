@@ -5,6 +5,9 @@
 
 namespace {
 
+// The symbol the runtime gives error nodes.
+constexpr TSSymbol errorSymbol = static_cast<TSSymbol>(-1);
+
 bool isNameCharacter(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '-';
 }
@@ -84,7 +87,8 @@ bool follows(TSNode node, TSPoint end) {
 
 }  // namespace
 
-NodeTypeQuery::NodeTypeQuery(const TSQuery* query, std::string_view text) {
+NodeTypeQuery::NodeTypeQuery(const TSQuery* query, std::string_view text, const TSLanguage* language) {
+    std::unordered_map<std::string, std::vector<uint32_t>> capturesByType;
     const uint32_t patterns = ts_query_pattern_count(query);
     for (uint32_t pattern = 0; pattern < patterns && simple_; ++pattern) {
         const uint32_t start = ts_query_start_byte_for_pattern(query, pattern);
@@ -103,7 +107,7 @@ NodeTypeQuery::NodeTypeQuery(const TSQuery* query, std::string_view text) {
             simple_ = false;
             break;
         }
-        std::vector<uint32_t>& captures = capturesByType_[std::string(type)];
+        std::vector<uint32_t>& captures = capturesByType[std::string(type)];
         while (simple_ && reader.take('@')) {
             bool found = false;
             const uint32_t index = captureIndex(query, reader.name(), found);
@@ -113,13 +117,31 @@ NodeTypeQuery::NodeTypeQuery(const TSQuery* query, std::string_view text) {
         simple_ = simple_ && reader.atEnd();
     }
     if (!simple_) {
-        capturesByType_.clear();
+        return;
+    }
+    // Error nodes have a symbol of their own beyond the language's symbols.
+    capturesBySymbol_.resize(ts_language_symbol_count(language) + 1);
+    for (TSSymbol symbol = 0; symbol + 1u < capturesBySymbol_.size(); ++symbol) {
+        const auto found = capturesByType.find(ts_language_symbol_name(language, symbol));
+        if (found != capturesByType.end()) {
+            capturesBySymbol_[symbol] = found->second;
+        }
+    }
+    const auto errors = capturesByType.find("ERROR");
+    if (errors != capturesByType.end()) {
+        capturesBySymbol_.back() = errors->second;
     }
 }
 
 const std::vector<uint32_t>* NodeTypeQuery::capturesOf(TSNode node) const {
-    const auto found = capturesByType_.find(ts_node_type(node));
-    return found == capturesByType_.end() || found->second.empty() ? nullptr : &found->second;
+    TSSymbol symbol = ts_node_symbol(node);
+    if (symbol == errorSymbol) {
+        symbol = static_cast<TSSymbol>(capturesBySymbol_.size() - 1);
+    }
+    if (symbol >= capturesBySymbol_.size() || capturesBySymbol_[symbol].empty()) {
+        return nullptr;
+    }
+    return &capturesBySymbol_[symbol];
 }
 
 std::optional<TSNode> NodeTypeQuery::firstCapture(TSNode root, TSPoint start, TSPoint end) const {

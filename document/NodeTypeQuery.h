@@ -24,8 +24,9 @@
 class NodeTypeQuery {
 public:
     // Reads the node type and captures of each pattern of `query`, compiled
-    // from `text`; simple() is false when a pattern has any other form.
-    NodeTypeQuery(const TSQuery* query, std::string_view text);
+    // from `text` for `language`; simple() is false when a pattern has any
+    // other form.
+    NodeTypeQuery(const TSQuery* query, std::string_view text, const TSLanguage* language);
 
     bool simple() const { return simple_; }
 
@@ -42,7 +43,9 @@ private:
     const std::vector<uint32_t>* capturesOf(TSNode node) const;
 
     bool simple_ = true;
-    std::unordered_map<std::string, std::vector<uint32_t>> capturesByType_;
+    // The captures of each symbol of the language (aliases included), then
+    // of error nodes; looked up for every node a walk passes.
+    std::vector<std::vector<uint32_t>> capturesBySymbol_;
 };
 
 template <typename Visit>

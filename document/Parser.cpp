@@ -60,7 +60,8 @@ void Parser::prepareQueries() {
     fieldQuery_.reset(utils::compileQuery("fieldQuery", tree_sitter_yaml(), MetaContext::metaFieldQueryString));
     referencesQuery_.reset(
         utils::compileQuery("referencesQuery", tree_sitter_zanther(), DialectedZantherDocument::referencesQueryString));
-    referencesNodeTypes_.emplace(referencesQuery_.get(), DialectedZantherDocument::referencesQueryString);
+    referencesNodeTypes_.emplace(referencesQuery_.get(), DialectedZantherDocument::referencesQueryString,
+                                 tree_sitter_zanther());
 }
 
 namespace {
@@ -94,7 +95,7 @@ TreePtr Parser::parseZanther(const std::string& text) {
     return TreePtr(ts_parser_parse_string(zantherParser.get(), nullptr, "\"", 1));
 }
 
-TreePtr Parser::parseYaml(const std::string& text) {
+TreePtr Parser::parseYaml(std::string_view text) {
     return TreePtr(ts_parser_parse_string(yamlParser.get(), nullptr, text.data(), static_cast<uint32_t>(text.size())));
 }
 
@@ -137,18 +138,51 @@ bool flowNestsDeeperThan(std::string_view text, int limit) {
 
 }  // namespace
 
+namespace {
+
+// What the walk for meta blocks needs to know of each Zanther symbol.
+struct MetaBlockSymbols {
+    TSSymbol metaBlock;
+    // Nodes of these types hold no meta block, unless an error inside them
+    // hides one: lines of text and inline constructs, titles, includes and
+    // verbatim bodies.
+    std::vector<bool> holdNone;
+
+    MetaBlockSymbols() {
+        const TSLanguage* language = tree_sitter_zanther();
+        const auto symbol = [language](std::string_view name) {
+            return ts_language_symbol_for_name(language, name.data(), static_cast<uint32_t>(name.size()), true);
+        };
+        metaBlock = symbol("meta_block");
+        holdNone.assign(ts_language_symbol_count(language), false);
+        for (const std::string_view name :
+             {"text", "include", "document_part_title", "short_inner_environment", "verbose_inner_environment",
+              "math_environment", "fragile_outer_environment_body", "meta_block"}) {
+            holdNone.at(symbol(name)) = true;
+        }
+    }
+
+    bool mayHoldOne(TSNode node) const {
+        const TSSymbol type = ts_node_symbol(node);
+        return type >= holdNone.size() || !holdNone[type] || ts_node_has_error(node);
+    }
+};
+
+}  // namespace
+
 std::vector<MetaBlockSource> Parser::findMetaBlocks(const TSTree* tree, const std::string& source) {
+    static const MetaBlockSymbols symbols;
     // A walk rather than a query: the walk knows each meta block's owner,
     // which ts_node_parent would have to search for from the root.
     std::vector<MetaBlockSource> blocks;
     walkTree(ts_tree_root_node(tree), [&](TSNode node, TSNode owner) {
-        if (std::strcmp(ts_node_type(node), "meta_block") != 0) {
-            return true;
+        if (ts_node_symbol(node) != symbols.metaBlock) {
+            return symbols.mayHoldOne(node);
         }
         const uint32_t start = ts_node_start_byte(node);
         const uint32_t end = ts_node_end_byte(node);
-        blocks.push_back({source.substr(start, end - start), ts_node_start_point(node).row, start, ts_node_type(owner),
-                          extractStructureName(owner, source)});
+        blocks.push_back({std::string_view(source).substr(start, end - start), ts_node_start_point(node).row, start,
+                          ts_node_type(owner), extractStructureName(owner, source)});
         return false;
     });
     return blocks;
@@ -158,7 +192,7 @@ std::vector<std::unique_ptr<MetaContext>> Parser::parseMetas(const TSTree* tree,
     std::vector<std::unique_ptr<MetaContext>> metas;
     for (MetaBlockSource& block : findMetaBlocks(tree, source)) {
         const bool tooDeep = flowNestsDeeperThan(block.text, MetaContext::maxFlowNesting);
-        metas.push_back(std::make_unique<MetaContext>(parseYaml(tooDeep ? std::string() : block.text), block.row,
+        metas.push_back(std::make_unique<MetaContext>(parseYaml(tooDeep ? std::string_view("") : block.text), block.row,
                                                       block.byteOffset, block.structureType,
                                                       std::move(block.structureName)));
         metas.back()->nestedTooDeeply = tooDeep;

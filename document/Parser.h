@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document/NodeTypeQuery.h"
@@ -46,9 +47,9 @@ struct MetaField {
 // captured; nothing when the match lacks either node.
 std::optional<MetaField> metaFieldOf(const TSQuery* fieldQuery, const TSQueryMatch& match);
 
-// A meta block of a Zanther tree, cut out of the text before it is parsed.
+// A meta block of a Zanther tree, before it is parsed.
 struct MetaBlockSource {
-    std::string text;
+    std::string_view text;  // in the document's text
     uint32_t row;
     uint32_t byteOffset;
     const char* structureType;  // the node type of the owner
@@ -62,7 +63,7 @@ public:
     Parser& operator=(const Parser&) = delete;
 
     TreePtr parseZanther(const std::string& text);
-    TreePtr parseYaml(const std::string& text);
+    TreePtr parseYaml(std::string_view text);
 
     // One MetaContext per meta block of `tree` (parsed from `source`), in document order.
     std::vector<std::unique_ptr<MetaContext>> parseMetas(const TSTree* tree, const std::string& source);

@@ -88,7 +88,7 @@ TEST(NodeTypeQuery, ReportsWhatAQueryCursorReports) {
     const auto texts = documents();
     for (const auto& [name, text] : queries) {
         QueryPtr query(utils::compileQuery(name, tree_sitter_zanther(), text));
-        const NodeTypeQuery nodeTypes(query.get(), text);
+        const NodeTypeQuery nodeTypes(query.get(), text, tree_sitter_zanther());
         ASSERT_TRUE(nodeTypes.simple()) << name;
         for (const std::string& document : texts) {
             TreePtr tree(
@@ -126,11 +126,11 @@ TEST(NodeTypeQuery, OtherPatternsAreNotSimple) {
     for (const std::string text : {"(block (text_block) @t)", "((text) @t (#eq? @t \"x\"))", "[(block) (zobject)] @b",
                                    "(block) @b\n(short_inner_environment \".\" @dot)"}) {
         QueryPtr query(utils::compileQuery("q", tree_sitter_zanther(), text));
-        EXPECT_FALSE(NodeTypeQuery(query.get(), text).simple()) << text;
+        EXPECT_FALSE(NodeTypeQuery(query.get(), text, tree_sitter_zanther()).simple()) << text;
     }
     const std::string simple = "; comment\n(block) @b\n\n; another\n(ERROR) @e @f\n";
     QueryPtr query(utils::compileQuery("q", tree_sitter_zanther(), simple));
-    EXPECT_TRUE(NodeTypeQuery(query.get(), simple).simple());
+    EXPECT_TRUE(NodeTypeQuery(query.get(), simple, tree_sitter_zanther()).simple());
 }
 
 }  // namespace
