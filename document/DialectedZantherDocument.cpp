@@ -14,18 +14,52 @@ const std::string DialectedZantherDocument::referencesQueryString = R"(
 
 namespace {
 
-// Every pair of one meta block's YAML tree, in match order.
-std::vector<MetaField> metaFields(const TSQuery* fieldQuery, const MetaContext& metaBlock) {
-    std::vector<MetaField> fields;
-    QueryCursorPtr cursor = newQueryCursor();
-    ts_query_cursor_exec(cursor.get(), fieldQuery, ts_tree_root_node(metaBlock.tree.get()));
-    TSQueryMatch match;
-    while (ts_query_cursor_next_match(cursor.get(), &match)) {
-        if (const std::optional<MetaField> field = metaFieldOf(fieldQuery, match)) {
-            fields.push_back(*field);
+// The first child of a key's flow node that is a scalar a key can be.
+std::optional<TSNode> keyScalarOf(TSNode flowNode) {
+    const uint32_t count = ts_node_child_count(flowNode);
+    for (uint32_t i = 0; i < count; ++i) {
+        const TSNode child = ts_node_child(flowNode, i);
+        if (hasType(child, "plain_scalar") || hasType(child, "double_quote_scalar") ||
+            hasType(child, "single_quote_scalar")) {
+            return child;
         }
     }
-    return fields;
+    return std::nullopt;
+}
+
+// The pair `node` holds when its key is a scalar and its value a flow node.
+std::optional<MetaField> metaFieldOf(TSNode node) {
+    if (!hasType(node, "block_mapping_pair")) {
+        return std::nullopt;
+    }
+    const TSNode key = ts_node_child_by_field_name(node, "key", 3);
+    const TSNode value = ts_node_child_by_field_name(node, "value", 5);
+    if (ts_node_is_null(key) || ts_node_is_null(value) || !hasType(key, "flow_node") || !hasType(value, "flow_node")) {
+        return std::nullopt;
+    }
+    const std::optional<TSNode> scalar = keyScalarOf(key);
+    return scalar ? std::optional<MetaField>(MetaField{*scalar, value}) : std::nullopt;
+}
+
+// Every pair of one meta block's YAML tree that the meta-field query
+// matches, in document order, found by one walk of the small tree instead
+// of a query cursor; `cursor` is reused from block to block.
+std::vector<MetaField> metaFields(const MetaContext& metaBlock, TSTreeCursor& cursor) {
+    std::vector<MetaField> fields;
+    ts_tree_cursor_reset(&cursor, ts_tree_root_node(metaBlock.tree.get()));
+    for (;;) {
+        if (const std::optional<MetaField> field = metaFieldOf(ts_tree_cursor_current_node(&cursor))) {
+            fields.push_back(*field);
+        }
+        if (ts_tree_cursor_goto_first_child(&cursor)) {
+            continue;
+        }
+        while (!ts_tree_cursor_goto_next_sibling(&cursor)) {
+            if (!ts_tree_cursor_goto_parent(&cursor)) {
+                return fields;
+            }
+        }
+    }
 }
 
 Location locationOf(const std::string& uri, TSPoint start, TSPoint end, uint32_t rowOffset) {
@@ -114,14 +148,16 @@ void DialectedZantherDocument::indexReferencables(const std::vector<std::string>
 void DialectedZantherDocument::indexMetaFields() {
     fieldsByBlock_.clear();
     fieldsByBlock_.reserve(metaBlocks.size());
+    TSTreeCursor cursor = ts_tree_cursor_new(rootNode());
     for (const auto& metaBlock : metaBlocks) {
         std::vector<IndexedField> indexed;
-        for (const MetaField& field : metaFields(parser->fieldQuery(), *metaBlock)) {
+        for (const MetaField& field : metaFields(*metaBlock, cursor)) {
             indexed.push_back({getMetaNodeText(metaBlock.get(), field.key),
                                getMetaNodeText(metaBlock.get(), field.value), field.value});
         }
         fieldsByBlock_.push_back(std::move(indexed));
     }
+    ts_tree_cursor_delete(&cursor);
 }
 
 // A short inner environment without a body can refer to nothing and is left out.
