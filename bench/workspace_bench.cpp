@@ -93,17 +93,26 @@ size_t totalSize(const std::vector<std::string>& texts) {
 
 struct LoadTimes {
     double wallMs = 0;
-    double threadMs = 0;  // CPU time of the calling thread
+    double threadMs = 0;   // CPU time of the calling thread
+    double processMs = 0;  // CPU time of every thread
 };
+
+double processMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
 
 LoadTimes timeLoad(const Generated& generated, size_t threads) {
     ZantherAnalyzer analyzer;
     analyzer.setDialect((generated.root / "dialect.yaml").string());
     analyzer.loadThreads = threads;
     const double threadStart = threadMilliseconds();
+    const double processStart = processMilliseconds();
     const Clock::time_point start = Clock::now();
     analyzer.loadWorkspace("file://" + generated.root.string());
-    return LoadTimes{millisecondsSince(start), threadMilliseconds() - threadStart};
+    return LoadTimes{millisecondsSince(start), threadMilliseconds() - threadStart,
+                     processMilliseconds() - processStart};
 }
 
 double median(std::vector<double> values) {
@@ -157,11 +166,14 @@ void reportLoad(const Generated& generated, ZantherAnalyzer& analyzer, size_t he
     std::vector<double> singleWall;
     std::vector<double> singleThread;
     std::vector<double> parallelWall;
+    std::vector<double> parallelCpu;
     for (int round = 0; round < rounds; ++round) {
         const LoadTimes single = timeLoad(generated, 1);
         singleWall.push_back(single.wallMs);
         singleThread.push_back(single.threadMs);
-        parallelWall.push_back(timeLoad(generated, 0).wallMs);
+        const LoadTimes parallel = timeLoad(generated, 0);
+        parallelWall.push_back(parallel.wallMs);
+        parallelCpu.push_back(parallel.processMs);
     }
 
     const double bytes = static_cast<double>(generated.bytes);
@@ -176,6 +188,10 @@ void reportLoad(const Generated& generated, ZantherAnalyzer& analyzer, size_t he
     std::printf("%-44s %8.0f ms  /  %.0f ms (wall, medians of %d)\n", "parallel load / single-threaded load",
                 median(parallelWall), median(singleWall), rounds);
     printRatio("parallel load / single-threaded load (wall)", median(parallelWall) / median(singleWall), "<= 0.6");
+    // Above 0.5 on 2 cores: either the threads' own overhead, shown here, or
+    // other processes that hold the cores.
+    std::printf("%-44s %8.2f x\n", "  CPU of every thread / single-threaded CPU",
+                median(parallelCpu) / median(singleThread));
     std::printf("%-44s %8.1f B   target <= 35\n", "heap kept per source byte", heapKept / bytes);
     std::printf("%-44s %8.1f B\n", "  Zanther trees (bare parse)", zantherBytes / bytes);
     std::printf("%-44s %8.1f B   (%.0f B per YAML byte)\n", "  YAML trees (bare parse)", yamlBytes / bytes,
