@@ -182,6 +182,7 @@ void DialectedZantherDocument::indexInlineReferences() {
     } else {
         forEachCapture(parser->referencesQuery(), rootNode(), add);
     }
+    inlineReferences_.shrink_to_fit();  // kept as long as the text
 }
 
 std::vector<Referencable> DialectedZantherDocument::getReferencablesBy(const std::string& typeName) const {
