@@ -4,6 +4,7 @@
 #include <cstring>
 #include <mutex>
 #include <string_view>
+#include <unordered_set>
 
 #include "document/DialectedZantherDocument.h"
 #include "document/utils.h"
@@ -140,32 +141,46 @@ bool flowNestsDeeperThan(std::string_view text, int limit) {
 
 namespace {
 
-// What the walk for meta blocks needs to know of each Zanther symbol.
-struct MetaBlockSymbols {
-    TSSymbol metaBlock;
-    // Nodes of these types hold no meta block, unless an error inside them
-    // hides one: lines of text and inline constructs, titles, includes and
-    // verbatim bodies.
-    std::vector<bool> holdNone;
-
+// What the walk for meta blocks needs to know of each Zanther symbol, found
+// by name so that every symbol an alias gives that name counts.
+class MetaBlockSymbols {
+public:
     MetaBlockSymbols() {
+        // Nodes of these types hold no meta block: lines of text and inline
+        // constructs, titles, includes and verbatim bodies.
+        const std::unordered_set<std::string_view> holdNone = {"text",
+                                                               "include",
+                                                               "document_part_title",
+                                                               "short_inner_environment",
+                                                               "verbose_inner_environment",
+                                                               "math_environment",
+                                                               "fragile_outer_environment_body",
+                                                               "meta_block"};
         const TSLanguage* language = tree_sitter_zanther();
-        const auto symbol = [language](std::string_view name) {
-            return ts_language_symbol_for_name(language, name.data(), static_cast<uint32_t>(name.size()), true);
-        };
-        metaBlock = symbol("meta_block");
-        holdNone.assign(ts_language_symbol_count(language), false);
-        for (const std::string_view name :
-             {"text", "include", "document_part_title", "short_inner_environment", "verbose_inner_environment",
-              "math_environment", "fragile_outer_environment_body", "meta_block"}) {
-            holdNone.at(symbol(name)) = true;
+        const uint32_t count = ts_language_symbol_count(language);
+        metaBlock_.assign(count, false);
+        holdNone_.assign(count, false);
+        for (TSSymbol symbol = 0; symbol < count; ++symbol) {
+            if (ts_language_symbol_type(language, symbol) == TSSymbolTypeRegular) {
+                const std::string_view name = ts_language_symbol_name(language, symbol);
+                metaBlock_[symbol] = name == "meta_block";
+                holdNone_[symbol] = holdNone.count(name) != 0;
+            }
         }
     }
 
-    bool mayHoldOne(TSNode node) const {
-        const TSSymbol type = ts_node_symbol(node);
-        return type >= holdNone.size() || !holdNone[type] || ts_node_has_error(node);
+    bool isMetaBlock(TSNode node) const { return is(metaBlock_, node); }
+    // Unless an error inside the node hides one there.
+    bool mayHoldOne(TSNode node) const { return !is(holdNone_, node) || ts_node_has_error(node); }
+
+private:
+    static bool is(const std::vector<bool>& table, TSNode node) {
+        const TSSymbol symbol = ts_node_symbol(node);
+        return symbol < table.size() && table[symbol];
     }
+
+    std::vector<bool> metaBlock_;
+    std::vector<bool> holdNone_;
 };
 
 }  // namespace
@@ -176,7 +191,7 @@ std::vector<MetaBlockSource> Parser::findMetaBlocks(const TSTree* tree, const st
     // which ts_node_parent would have to search for from the root.
     std::vector<MetaBlockSource> blocks;
     walkTree(ts_tree_root_node(tree), [&](TSNode node, TSNode owner) {
-        if (ts_node_symbol(node) != symbols.metaBlock) {
+        if (!symbols.isMetaBlock(node)) {
             return symbols.mayHoldOne(node);
         }
         const uint32_t start = ts_node_start_byte(node);
