@@ -33,6 +33,10 @@ public:
     template <typename Visit>
     void forEachCapture(TSNode root, Visit&& visit) const;
 
+    // The captures of `node` itself, in the order forEachCapture reports them.
+    template <typename Visit>
+    void forEachCaptureOfNode(TSNode node, Visit&& visit) const;
+
     // The first capture whose node lies partly between the points `start`
     // and `end` (an end of (0, 0) meaning no end), as a query cursor with
     // that point range reports it.
@@ -50,17 +54,8 @@ void NodeTypeQuery::forEachCapture(TSNode root, Visit&& visit) const {
     TSTreeCursor cursor = ts_tree_cursor_new(root);
     for (;;) {
         const TSNode node = ts_tree_cursor_current_node(&cursor);
-        // A query cursor's range starts at byte 0 and takes no node that
-        // ends there (an empty node at the very start, as the error node of
-        // an empty text).
-        const bool inRange = ts_node_end_byte(node) > 0;
-        const std::vector<uint32_t>* captures = inRange ? capturesOf(node) : nullptr;
-        if (captures != nullptr) {
-            for (const uint32_t index : *captures) {
-                visit(TSQueryCapture{node, index});
-            }
-        }
-        if (inRange && ts_tree_cursor_goto_first_child(&cursor)) {
+        forEachCaptureOfNode(node, visit);
+        if (ts_node_end_byte(node) > 0 && ts_tree_cursor_goto_first_child(&cursor)) {
             continue;
         }
         while (!ts_tree_cursor_goto_next_sibling(&cursor)) {
@@ -68,6 +63,19 @@ void NodeTypeQuery::forEachCapture(TSNode root, Visit&& visit) const {
                 ts_tree_cursor_delete(&cursor);
                 return;
             }
+        }
+    }
+}
+
+template <typename Visit>
+void NodeTypeQuery::forEachCaptureOfNode(TSNode node, Visit&& visit) const {
+    // A query cursor's range starts at byte 0 and takes no node that ends
+    // there (an empty node at the very start, as the error node of an empty
+    // text).
+    const std::vector<uint32_t>* captures = ts_node_end_byte(node) > 0 ? capturesOf(node) : nullptr;
+    if (captures != nullptr) {
+        for (const uint32_t index : *captures) {
+            visit(TSQueryCapture{node, index});
         }
     }
 }

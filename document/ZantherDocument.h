@@ -1,11 +1,16 @@
 // One .zan file: its text, syntax tree, meta blocks, comment lines and the
-// position mapping, all re-derived from scratch whenever the text changes.
+// position mapping. A new text is compared with the old one: only the span
+// that differs is re-parsed and re-derived, the rest is kept and shifted.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "document/Parser.h"
@@ -14,6 +19,50 @@
 struct CommentLine {
     uint32_t lineNumber;
     uint32_t length;  // bytes, without the line feed
+};
+
+// The one span where two texts differ: bytes [start, oldEnd) of the old text
+// became bytes [start, newEnd) of the new one, the bytes around it are equal.
+struct TextChange {
+    uint32_t start = 0;
+    uint32_t oldEnd = 0;
+    uint32_t newEnd = 0;
+    TSPoint startPoint{0, 0};
+    TSPoint oldEndPoint{0, 0};
+    TSPoint newEndPoint{0, 0};
+
+    // The span between the longest common prefix and suffix, never cutting a
+    // UTF-8 sequence.
+    static TextChange between(std::string_view oldText, std::string_view newText);
+
+    TSInputEdit inputEdit() const;
+    // Positions of the new text outside the span, as they were in the old one.
+    uint32_t oldByte(uint32_t newByte) const { return newByte < newEnd ? newByte : newByte - newEnd + oldEnd; }
+    // Positions of the old text outside the span, as they are in the new one.
+    uint32_t newByte(uint32_t oldByte) const { return oldByte < oldEnd ? oldByte : oldByte - oldEnd + newEnd; }
+    TSPoint newPoint(TSPoint oldPoint) const;
+};
+
+// The bytes of the new text whose syntax or text may differ from the old
+// one: the changed span and the ranges the parser reports as restructured.
+// A node that touches none of them is the old node, moved.
+class ChangedRegion {
+public:
+    ChangedRegion(TextChange change, const TSTree* oldTree, const TSTree* newTree);
+
+    bool touches(TSNode node) const;
+    const TextChange& change() const { return change_; }
+
+    // Walks the tree below `root` in document order. Nodes that touch the
+    // region are passed to `visit(node, parent)`, which returns whether to
+    // descend into them; for the others, `keep(node, parent)` takes over what
+    // was derived from the old node.
+    template <typename Visit, typename Keep>
+    void walk(TSNode root, Visit&& visit, Keep&& keep) const;
+
+private:
+    TextChange change_;
+    std::vector<std::pair<uint32_t, uint32_t>> ranges_;  // byte ranges, both ends included
 };
 
 class ZantherDocument {
@@ -25,7 +74,8 @@ public:
 
     // Re-reads the file; an unreadable file is reported on stderr and changes nothing.
     void updateSource();
-    // Takes over `text` (left empty) and re-parses everything.
+    // Takes over `text` (left empty) and re-parses what differs from the
+    // current text. Every result is that of a document loaded with `text`.
     virtual void updateSource(std::string& text);
 
     std::string substr(uint32_t start, uint32_t end) const;
@@ -47,6 +97,33 @@ public:
     uint64_t generation = 0;
 
 protected:
-    void deleteCommentsAndMetas();
-    void updateComments();
+    // Where each meta block came from after an update: the index it had in
+    // `metaBlocks` before (its YAML tree kept), or `parsedAnew`.
+    static constexpr size_t parsedAnew = SIZE_MAX;
+    std::vector<size_t> metaBlockOrigins_;
+    // Whether the last update kept every meta block with its place in the
+    // list, its structure type and name (only moved).
+    bool metaBlocksKept_ = false;
+    // The region the last update re-derived; none after a full re-parse.
+    std::optional<ChangedRegion> changedRegion_;
+
+private:
+    void deriveEverything(TreePtr parsed);
+    void deriveChanged(const TextChange& change);
+    void updateMetaBlocks(const ChangedRegion& region);
+    void updateComments(const TextChange& change);
+    // Appends the comment lines among the lines starting at `lineStart`, the
+    // first of which is line `lineNumber`, up to the line holding `end`.
+    void collectComments(size_t lineStart, uint32_t lineNumber, size_t end);
 };
+
+template <typename Visit, typename Keep>
+void ChangedRegion::walk(TSNode root, Visit&& visit, Keep&& keep) const {
+    walkTree(root, [&](TSNode node, TSNode parent) {
+        if (touches(node)) {
+            return visit(node, parent);
+        }
+        keep(node, parent);
+        return false;
+    });
+}
