@@ -70,6 +70,16 @@ TSPoint pointAfter(TSPoint from, std::string_view text) {
     return TSPoint{from.row + lineFeeds, static_cast<uint32_t>(text.size() - lastLineFeed - 1)};
 }
 
+// Whether the tree of `text` with root `root` can be edited and re-parsed
+// to give the tree a parse of the new text gives. A tree that does not span
+// its text stands for a tree that could not be kept (see
+// Parser::parseZanther). A tree with a syntax error is not reused either: the
+// runtime recovers from an error differently when it re-parses only a part of
+// the text.
+bool isReparsable(TSNode root, const std::string& text) {
+    return ts_node_end_byte(root) == text.size() && !ts_node_has_error(root);
+}
+
 }  // namespace
 
 TextChange TextChange::between(std::string_view oldText, std::string_view newText) {
@@ -131,13 +141,11 @@ bool ChangedRegion::touches(TSNode node) const {
 
 void ZantherDocument::updateSource(std::string& text) {
     generation = nextGeneration();
-    // A tree that does not span the text stands for a tree that could not be
-    // kept (see Parser::parseZanther) and cannot be edited.
-    const bool treeSpansSource = tree && ts_node_end_byte(rootNode()) == source.size();
-    const TextChange change = treeSpansSource ? TextChange::between(source, text) : TextChange();
+    const bool editable = tree && isReparsable(rootNode(), source);
+    const TextChange change = editable ? TextChange::between(source, text) : TextChange();
     source = std::move(text);
     text.clear();
-    if (treeSpansSource) {
+    if (editable) {
         deriveChanged(change);
     } else {
         deriveEverything(parser->parseZanther(source));
@@ -159,8 +167,10 @@ void ZantherDocument::deriveChanged(const TextChange& change) {
     const TSInputEdit edit = change.inputEdit();
     ts_tree_edit(tree.get(), &edit);
     TreePtr parsed = parser->parseZanther(source, tree.get());
-    if (ts_node_end_byte(ts_tree_root_node(parsed.get())) != source.size()) {
-        deriveEverything(std::move(parsed));
+    if (!isReparsable(ts_tree_root_node(parsed.get()), source)) {
+        deriveEverything(ts_node_end_byte(ts_tree_root_node(parsed.get())) == source.size()
+                             ? parser->parseZanther(source)
+                             : std::move(parsed));
         return;
     }
     changedRegion_.emplace(change, tree.get(), parsed.get());
