@@ -13,6 +13,15 @@
 
 class ZantherDocument;
 
+// A token at its place in the document, in UTF-16 columns.
+struct SemanticToken {
+    uint32_t line;
+    uint32_t character;
+    uint32_t length;
+    uint32_t type;
+    uint32_t modifiers;
+};
+
 struct NodeInfo {
     TSPoint startPoint;
     TSPoint endPoint;
@@ -49,6 +58,9 @@ public:
     void addMetaBlocksNodes(ZantherDocument* document, std::vector<NodeInfo>& nodes, RowSpan rows = {});
     void addCommentNodes(ZantherDocument* document, std::vector<NodeInfo>& nodes, RowSpan rows = {});
     std::vector<int> encode(const ZantherDocument* document, const std::vector<NodeInfo>& nodes) const;
+    // What encode encodes: the tokens kept, in order, at their places.
+    std::vector<SemanticToken> placedTokens(const ZantherDocument* document, const std::vector<NodeInfo>& nodes) const;
+    static std::vector<int> relativeEncoding(const std::vector<SemanticToken>& tokens);
 
     const QueryTable& getQueryStringByName() const override { return queryStringsByName; }
 
@@ -65,4 +77,20 @@ public:
     static const std::string zantherHighlightQuery;
     static const std::string yamlHighlightQuery;
     static const QueryTable queryStringsByName;
+
+private:
+    // The tokens whose lines are in `rows`.
+    std::vector<SemanticToken> tokensInRows(ZantherDocument* document, RowSpan rows);
+    // The tokens of `document` from those of its previous generation when
+    // only a part of it changed since, else from scratch.
+    std::vector<SemanticToken> currentTokens(ZantherDocument* document);
+
+    // The tokens of the document asked for last: an editor asks for the
+    // tokens of the document it edits after every change.
+    struct TokenCache {
+        const ZantherDocument* document = nullptr;
+        uint64_t generation = 0;
+        std::vector<SemanticToken> tokens;
+    };
+    TokenCache tokenCache_;
 };

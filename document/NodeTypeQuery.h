@@ -33,6 +33,11 @@ public:
     template <typename Visit>
     void forEachCapture(TSNode root, Visit&& visit) const;
 
+    // forEachCapture over the nodes for which `enter(node)` holds: a node for
+    // which it does not is left out with every node inside it.
+    template <typename Enter, typename Visit>
+    void forEachCaptureWhere(TSNode root, Enter&& enter, Visit&& visit) const;
+
     // The captures of `node` itself, in the order forEachCapture reports them.
     template <typename Visit>
     void forEachCaptureOfNode(TSNode node, Visit&& visit) const;
@@ -51,11 +56,20 @@ private:
 
 template <typename Visit>
 void NodeTypeQuery::forEachCapture(TSNode root, Visit&& visit) const {
+    forEachCaptureWhere(
+        root, [](TSNode) { return true; }, visit);
+}
+
+template <typename Enter, typename Visit>
+void NodeTypeQuery::forEachCaptureWhere(TSNode root, Enter&& enter, Visit&& visit) const {
     TSTreeCursor cursor = ts_tree_cursor_new(root);
     for (;;) {
         const TSNode node = ts_tree_cursor_current_node(&cursor);
-        forEachCaptureOfNode(node, visit);
-        if (ts_node_end_byte(node) > 0 && ts_tree_cursor_goto_first_child(&cursor)) {
+        const bool entered = enter(node);
+        if (entered) {
+            forEachCaptureOfNode(node, visit);
+        }
+        if (entered && ts_node_end_byte(node) > 0 && ts_tree_cursor_goto_first_child(&cursor)) {
             continue;
         }
         while (!ts_tree_cursor_goto_next_sibling(&cursor)) {

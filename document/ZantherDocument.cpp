@@ -125,8 +125,11 @@ ChangedRegion::ChangedRegion(TextChange change, const TSTree* oldTree, const TST
     uint32_t count = 0;
     TSRange* ranges = ts_tree_get_changed_ranges(oldTree, newTree, &count);
     ranges_.reserve(count + 1);
+    rows_ = {change_.startPoint.row, change_.newEndPoint.row};
     for (uint32_t i = 0; i < count; ++i) {
         ranges_.emplace_back(ranges[i].start_byte, ranges[i].end_byte);
+        rows_.first = std::min(rows_.first, ranges[i].start_point.row);
+        rows_.second = std::max(rows_.second, ranges[i].end_point.row);
     }
     std::free(ranges);
     ranges_.emplace_back(change_.start, change_.newEnd);
@@ -140,6 +143,7 @@ bool ChangedRegion::touches(TSNode node) const {
 }
 
 void ZantherDocument::updateSource(std::string& text) {
+    const uint64_t previousGeneration = generation;
     generation = nextGeneration();
     const bool editable = tree && isReparsable(rootNode(), source);
     const TextChange change = editable ? TextChange::between(source, text) : TextChange();
@@ -147,6 +151,9 @@ void ZantherDocument::updateSource(std::string& text) {
     text.clear();
     if (editable) {
         deriveChanged(change);
+        if (changedRows) {
+            changedRows->previousGeneration = previousGeneration;
+        }
     } else {
         deriveEverything(parser->parseZanther(source));
     }
@@ -155,6 +162,7 @@ void ZantherDocument::updateSource(std::string& text) {
 void ZantherDocument::deriveEverything(TreePtr parsed) {
     tree = std::move(parsed);
     changedRegion_.reset();
+    changedRows.reset();
     metaBlocks = parser->parseMetas(tree.get(), source);
     metaBlockOrigins_.assign(metaBlocks.size(), parsedAnew);
     metaBlocksKept_ = false;
@@ -175,7 +183,12 @@ void ZantherDocument::deriveChanged(const TextChange& change) {
     }
     changedRegion_.emplace(change, tree.get(), parsed.get());
     tree = std::move(parsed);
-    updateMetaBlocks(*changedRegion_);
+    const auto [firstBlockRow, lastBlockRow] = updateMetaBlocks(*changedRegion_);
+    const auto [firstRow, lastRow] = changedRegion_->rows();
+    const uint32_t first = std::min(firstRow, firstBlockRow);
+    const uint32_t last = std::max(lastRow, firstBlockRow <= lastBlockRow ? lastBlockRow : 0);
+    // Below the change, old rows are new rows moved by the same number.
+    changedRows = ChangedRows{0, first, last - change.newEndPoint.row + change.oldEndPoint.row, last};
     utf8ToUtf16Mapping->updateMappings(source, change.start - change.startPoint.column, change.startPoint.row,
                                        change.oldEndPoint.row, change.newEndPoint.row);
     updateComments(change);
@@ -183,8 +196,9 @@ void ZantherDocument::deriveChanged(const TextChange& change) {
 
 // A meta block whose text the change left alone keeps its YAML tree when the
 // old document had a block of that text at that place; the others are parsed.
-void ZantherDocument::updateMetaBlocks(const ChangedRegion& region) {
+std::pair<uint32_t, uint32_t> ZantherDocument::updateMetaBlocks(const ChangedRegion& region) {
     const TextChange& change = region.change();
+    std::pair<uint32_t, uint32_t> changedRows{UINT32_MAX, 0};
     std::vector<std::unique_ptr<MetaContext>> old = std::move(metaBlocks);
     std::vector<uint32_t> oldStarts;
     oldStarts.reserve(old.size());
@@ -216,6 +230,8 @@ void ZantherDocument::updateMetaBlocks(const ChangedRegion& region) {
             kept = false;
             metaBlockOrigins_.push_back(parsedAnew);
             metaBlocks.push_back(parser->parseMeta(node, owner, source));
+            changedRows.first = std::min(changedRows.first, ts_node_start_point(node).row);
+            changedRows.second = std::max(changedRows.second, ts_node_end_point(node).row);
             return;
         }
         MetaContext& block = *old[*index];
@@ -263,6 +279,21 @@ void ZantherDocument::updateMetaBlocks(const ChangedRegion& region) {
             }
         });
     metaBlocksKept_ = kept && metaBlocks.size() == old.size();
+    // The rows the dropped blocks covered, as rows of the new text.
+    const auto newRow = [&change](uint32_t oldRow) {
+        if (oldRow > change.oldEndPoint.row) {
+            return oldRow - change.oldEndPoint.row + change.newEndPoint.row;
+        }
+        return std::min(oldRow, change.newEndPoint.row);
+    };
+    for (const auto& block : old) {
+        if (block) {
+            const uint32_t lastRow = block->lineOffset + ts_node_end_point(ts_tree_root_node(block->tree.get())).row;
+            changedRows.first = std::min(changedRows.first, newRow(block->lineOffset));
+            changedRows.second = std::max(changedRows.second, newRow(lastRow));
+        }
+    }
+    return changedRows;
 }
 
 void ZantherDocument::updateComments(const TextChange& change) {

@@ -52,6 +52,8 @@ public:
 
     bool touches(TSNode node) const;
     const TextChange& change() const { return change_; }
+    // The first and the last row of the new text the region covers.
+    std::pair<uint32_t, uint32_t> rows() const { return rows_; }
 
     // Walks the tree below `root` in document order. Nodes that touch the
     // region are passed to `visit(node, parent)`, which returns whether to
@@ -63,6 +65,17 @@ public:
 private:
     TextChange change_;
     std::vector<std::pair<uint32_t, uint32_t>> ranges_;  // byte ranges, both ends included
+    std::pair<uint32_t, uint32_t> rows_;
+};
+
+// The rows an update may have changed anything on: rows `firstRow` to
+// `oldLastRow` of the text of generation `previousGeneration` became rows
+// `firstRow` to `newLastRow`; the rows around them are the old ones, moved.
+struct ChangedRows {
+    uint64_t previousGeneration = 0;
+    uint32_t firstRow = 0;
+    uint32_t oldLastRow = 0;
+    uint32_t newLastRow = 0;
 };
 
 class ZantherDocument {
@@ -95,6 +108,9 @@ public:
     // Unique across all documents, renewed by every updateSource: an index
     // built from this document is current while the generation is the same.
     uint64_t generation = 0;
+    // Set by an update that re-derived only a part of the document, so that
+    // what was derived from the previous generation can be updated alike.
+    std::optional<ChangedRows> changedRows;
 
 protected:
     // Where each meta block came from after an update: the index it had in
@@ -110,7 +126,9 @@ protected:
 private:
     void deriveEverything(TreePtr parsed);
     void deriveChanged(const TextChange& change);
-    void updateMetaBlocks(const ChangedRegion& region);
+    // Returns the rows of the new text where blocks were parsed anew or
+    // dropped, as a first and a last row (first > last when there are none).
+    std::pair<uint32_t, uint32_t> updateMetaBlocks(const ChangedRegion& region);
     void updateComments(const TextChange& change);
     // Appends the comment lines among the lines starting at `lineStart`, the
     // first of which is line `lineNumber`, up to the line holding `end`.

@@ -454,14 +454,20 @@ protected:
         return firstDifference(answers(updated, workspace.uri, positions), answers(loaded, workspace.uri, positions));
     }
 
-    // Whether loading `before` and changing it to `after` shows a difference.
-    bool differs(const std::string& before, const std::string& after, uint32_t seed) {
+    // Loads `before` into both analyzers, asks every request (so that what
+    // they keep from one request to the next is there), changes the text to
+    // `after` and returns the first request they answer differently.
+    std::optional<std::string> replay(const std::string& before, const std::string& after, uint32_t seed) {
         std::mt19937 random(seed);
         loadAfresh(before);
         updated.documentDidChange(TextDocumentIdentifier(workspace.uri), before);
         step(before, random);
         std::mt19937 sampled(seed);
-        return step(after, sampled).has_value();
+        return step(after, sampled);
+    }
+
+    bool differs(const std::string& before, const std::string& after, uint32_t seed) {
+        return replay(before, after, seed).has_value();
     }
 
     // Shrinks a failing change: drops lines the two texts share before or
@@ -492,11 +498,8 @@ protected:
                 }
             }
         }
-        std::mt19937 random(seed);
-        loadAfresh(before);
-        updated.documentDidChange(TextDocumentIdentifier(workspace.uri), before);
         return "load " + literal(before) + "\nchange it to " + literal(after) + "\n" +
-               step(after, random).value_or("(no difference on the last replay)");
+               replay(before, after, seed).value_or("(no difference on the last replay)");
     }
 
     Workspace workspace;
