@@ -177,9 +177,7 @@ void DialectedZantherDocument::updateInlineReferences(const ChangedRegion& regio
     std::vector<InlineReference> old = std::move(inlineReferences_);
     inlineReferences_.clear();
     size_t next = 0;
-    const auto keepReferencesIn = [&](TSNode node) {
-        const uint32_t oldStart = change.oldByte(ts_node_start_byte(node));
-        const uint32_t oldEnd = change.oldByte(ts_node_end_byte(node));
+    const auto keepReferencesBetween = [&](uint32_t oldStart, uint32_t oldEnd) {
         // Passed over: references of changed nodes and of the nodes around this one.
         while (next < old.size() &&
                (old[next].startByte < oldStart || (old[next].startByte == oldStart && old[next].endByte > oldEnd))) {
@@ -204,7 +202,10 @@ void DialectedZantherDocument::updateInlineReferences(const ChangedRegion& regio
                                            [this](const TSQueryCapture& capture) { addInlineReference(capture); });
             return ts_node_end_byte(node) > 0;
         },
-        [&](TSNode node, TSNode) { keepReferencesIn(node); });
+        [&](TSNode node, TSNode) {
+            keepReferencesBetween(change.oldByte(ts_node_start_byte(node)), change.oldByte(ts_node_end_byte(node)));
+        },
+        keepReferencesBetween);
 }
 
 // A short inner environment without a body can refer to nothing and is left out.

@@ -133,6 +133,12 @@ ChangedRegion::ChangedRegion(TextChange change, const TSTree* oldTree, const TST
     }
     std::free(ranges);
     ranges_.emplace_back(change_.start, change_.newEnd);
+    firstByte_ = change_.start;
+    lastByte_ = change_.newEnd;
+    for (const auto& [first, last] : ranges_) {
+        firstByte_ = std::min(firstByte_, first);
+        lastByte_ = std::max(lastByte_, last);
+    }
 }
 
 bool ChangedRegion::touches(TSNode node) const {
@@ -243,11 +249,9 @@ std::pair<uint32_t, uint32_t> ZantherDocument::updateMetaBlocks(const ChangedReg
         block.lineOffset = ts_node_start_point(node).row;
         keepBlock(*index);
     };
-    // The blocks inside a node the change left alone are the old ones, moved
-    // with the text after the change.
-    const auto keepBlocksIn = [&](TSNode node) {
-        const uint32_t oldStart = change.oldByte(ts_node_start_byte(node));
-        const uint32_t oldEnd = change.oldByte(ts_node_end_byte(node));
+    // The blocks between bytes of the old text that the change left alone
+    // are the old ones, moved with the text after the change.
+    const auto keepBlocksBetween = [&](uint32_t oldStart, uint32_t oldEnd) {
         auto index =
             static_cast<size_t>(std::lower_bound(oldStarts.begin(), oldStarts.end(), oldStart) - oldStarts.begin());
         for (; index < old.size() && oldStarts[index] < oldEnd; ++index) {
@@ -275,9 +279,10 @@ std::pair<uint32_t, uint32_t> ZantherDocument::updateMetaBlocks(const ChangedReg
             if (hasType(node, "meta_block")) {
                 addBlock(node, owner);
             } else {
-                keepBlocksIn(node);
+                keepBlocksBetween(change.oldByte(ts_node_start_byte(node)), change.oldByte(ts_node_end_byte(node)));
             }
-        });
+        },
+        keepBlocksBetween);
     metaBlocksKept_ = kept && metaBlocks.size() == old.size();
     // The rows the dropped blocks covered, as rows of the new text.
     const auto newRow = [&change](uint32_t oldRow) {

@@ -58,13 +58,17 @@ public:
     // Walks the tree below `root` in document order. Nodes that touch the
     // region are passed to `visit(node, parent)`, which returns whether to
     // descend into them; for the others, `keep(node, parent)` takes over what
-    // was derived from the old node.
-    template <typename Visit, typename Keep>
-    void walk(TSNode root, Visit&& visit, Keep&& keep) const;
+    // was derived from the old node. The children of `root` before and after
+    // the region are passed over together: `keepSpan(oldStart, oldEnd)` takes
+    // over what was derived from the old text between those bytes.
+    template <typename Visit, typename Keep, typename KeepSpan>
+    void walk(TSNode root, Visit&& visit, Keep&& keep, KeepSpan&& keepSpan) const;
 
 private:
     TextChange change_;
     std::vector<std::pair<uint32_t, uint32_t>> ranges_;  // byte ranges, both ends included
+    uint32_t firstByte_;
+    uint32_t lastByte_;
     std::pair<uint32_t, uint32_t> rows_;
 };
 
@@ -135,13 +139,34 @@ private:
     void collectComments(size_t lineStart, uint32_t lineNumber, size_t end);
 };
 
-template <typename Visit, typename Keep>
-void ChangedRegion::walk(TSNode root, Visit&& visit, Keep&& keep) const {
-    walkTree(root, [&](TSNode node, TSNode parent) {
-        if (touches(node)) {
-            return visit(node, parent);
+template <typename Visit, typename Keep, typename KeepSpan>
+void ChangedRegion::walk(TSNode root, Visit&& visit, Keep&& keep, KeepSpan&& keepSpan) const {
+    const auto walkBelow = [&](TSNode node, TSNode parent) {
+        if (!touches(node)) {
+            keep(node, parent);
+            return false;
         }
-        keep(node, parent);
-        return false;
-    });
+        return visit(node, parent);
+    };
+    // The first child that reaches the region; those before it end before
+    // the region, and so before the change.
+    TSTreeCursor cursor = ts_tree_cursor_new(root);
+    const uint32_t firstByte = firstByte_ > 0 ? firstByte_ - 1 : 0;
+    if (ts_tree_cursor_goto_first_child_for_byte(&cursor, firstByte) < 0) {
+        keepSpan(0, UINT32_MAX);
+        ts_tree_cursor_delete(&cursor);
+        return;
+    }
+    keepSpan(0, std::min(ts_node_start_byte(ts_tree_cursor_current_node(&cursor)), firstByte));
+    do {
+        const TSNode node = ts_tree_cursor_current_node(&cursor);
+        if (ts_node_start_byte(node) > lastByte_) {
+            keepSpan(change_.oldByte(ts_node_start_byte(node)), UINT32_MAX);
+            break;
+        }
+        if (walkBelow(node, root)) {
+            walkTree(node, walkBelow);
+        }
+    } while (ts_tree_cursor_goto_next_sibling(&cursor));
+    ts_tree_cursor_delete(&cursor);
 }
