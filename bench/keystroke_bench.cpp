@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analyzer/ZantherAnalyzer.h"
@@ -31,6 +32,11 @@ double cpuMilliseconds() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+double median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 // The median CPU time of `runs` calls of `work`, in milliseconds.
 template <typename Work>
 double medianCpuMilliseconds(int runs, Work&& work) {
@@ -40,8 +46,7 @@ double medianCpuMilliseconds(int runs, Work&& work) {
         work();
         times.push_back(cpuMilliseconds() - start);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return median(std::move(times));
 }
 
 struct Keystroke {
@@ -62,31 +67,34 @@ struct Figures {
     double total = 0;
 };
 
-// The keystroke path, the text and the typed text in turn; with
-// `reDeriveAll`, the document's tree is dropped first, so that the change
-// re-derives everything from the new text.
+// The keystroke path, the text and the typed text in turn, each step timed
+// on its own; with `reDeriveAll`, the document's tree is dropped first, so
+// that the change re-derives everything from the new text.
 Figures measureKeystroke(ZantherAnalyzer& analyzer, const TextDocumentIdentifier& document, const std::string& text,
                          const std::string& typed, bool reDeriveAll, int runs) {
     DialectedZantherDocument* edited = analyzer.getDocumentByUri(document.uri);
-    bool withKeystroke = true;
-    Figures figures;
-    const auto change = [&] {
+    std::vector<double> change;
+    std::vector<double> diagnose;
+    std::vector<double> tokens;
+    std::vector<double> total;
+    for (int run = 0; run < 2 * runs; ++run) {
         if (reDeriveAll) {
             edited->tree.reset();
         }
-        analyzer.documentDidChange(document, withKeystroke ? typed : text);
-        withKeystroke = !withKeystroke;
-    };
-    figures.change = medianCpuMilliseconds(runs, change);
-    figures.diagnose = medianCpuMilliseconds(runs, [&] { analyzer.diagnose(document); });
-    figures.tokens = medianCpuMilliseconds(runs, [&] { analyzer.semanticTokens(document); });
-    figures.total = medianCpuMilliseconds(runs, [&] {
-        change();
+        const double start = cpuMilliseconds();
+        analyzer.documentDidChange(document, run % 2 == 0 ? typed : text);
+        const double changed = cpuMilliseconds();
         analyzer.diagnose(document);
+        const double diagnosed = cpuMilliseconds();
         analyzer.semanticTokens(document);
-    });
+        const double end = cpuMilliseconds();
+        change.push_back(changed - start);
+        diagnose.push_back(diagnosed - changed);
+        tokens.push_back(end - diagnosed);
+        total.push_back(end - start);
+    }
     analyzer.documentDidChange(document, text);
-    return figures;
+    return Figures{median(change), median(diagnose), median(tokens), median(total)};
 }
 
 void benchSize(const char* name, size_t targetBytes, double target, int runs) {
