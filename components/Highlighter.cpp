@@ -224,13 +224,13 @@ Highlighter::Highlighter(ZantherAnalyzer* analyzer) : Component(analyzer) {
 void Highlighter::setTokenTypes(std::vector<std::string> types) {
     tokenTypes = std::move(types);
     tokenTypeIndices = positionsByName(tokenTypes);
-    tokenCache_ = TokenCache();
+    ++legendVersion_;
 }
 
 void Highlighter::setTokenModifiers(std::vector<std::string> modifiers) {
     tokenModifiers = std::move(modifiers);
     tokenModifierIndices = positionsByName(tokenModifiers);
-    tokenCache_ = TokenCache();
+    ++legendVersion_;
 }
 
 std::vector<int> Highlighter::semanticTokens(const TextDocumentIdentifier& textDocument) {
@@ -238,38 +238,43 @@ std::vector<int> Highlighter::semanticTokens(const TextDocumentIdentifier& textD
     if (document == nullptr) {
         return {};
     }
-    std::vector<SemanticToken> tokens = currentTokens(document);
-    std::vector<int> encoded = relativeEncoding(tokens);
-    tokenCache_ = TokenCache{document, document->generation, std::move(tokens)};
-    return encoded;
+    return relativeEncoding(tokenCache_.tokensOf(document, nullptr, legendVersion_,
+                                                 [&](RowSpan rows) { return tokensInRows(document, rows); }));
 }
 
-// The tokens of the rows a change left alone are the old ones, on rows moved
-// by the lines the change added or took away.
-std::vector<SemanticToken> Highlighter::currentTokens(ZantherDocument* document) {
-    if (tokenCache_.document == document && tokenCache_.generation == document->generation) {
-        return std::move(tokenCache_.tokens);
+const std::vector<SemanticToken>& TokenCache::tokensOf(const ZantherDocument* document, const void* dialect,
+                                                       uint64_t legendVersion, const TokensInRows& inRows) {
+    const bool sameSource = document_ == document && dialect_ == dialect && legendVersion_ == legendVersion;
+    if (sameSource && generation_ == document->generation) {
+        return tokens_;
     }
     const std::optional<ChangedRows>& changed = document->changedRows;
-    if (tokenCache_.document != document || !changed || changed->previousGeneration != tokenCache_.generation) {
-        return tokensInRows(document, RowSpan{});
+    std::vector<SemanticToken> tokens;
+    if (!sameSource || !changed || changed->previousGeneration != generation_) {
+        tokens = inRows(RowSpan{});
+    } else {
+        const auto firstChanged =
+            std::lower_bound(tokens_.begin(), tokens_.end(), changed->firstRow,
+                             [](const SemanticToken& token, uint32_t row) { return token.line < row; });
+        const auto firstBelow =
+            std::upper_bound(firstChanged, tokens_.end(), changed->oldLastRow,
+                             [](uint32_t row, const SemanticToken& token) { return row < token.line; });
+        const std::vector<SemanticToken> changedTokens = inRows(RowSpan{changed->firstRow, changed->newLastRow});
+        tokens.reserve(tokens_.size() + changedTokens.size());
+        tokens.insert(tokens.end(), tokens_.begin(), firstChanged);
+        tokens.insert(tokens.end(), changedTokens.begin(), changedTokens.end());
+        for (auto token = firstBelow; token != tokens_.end(); ++token) {
+            tokens.push_back(*token);
+            tokens.back().line = token->line - changed->oldLastRow + changed->newLastRow;
+        }
     }
-    const std::vector<SemanticToken>& old = tokenCache_.tokens;
-    const auto firstChanged =
-        std::lower_bound(old.begin(), old.end(), changed->firstRow,
-                         [](const SemanticToken& token, uint32_t row) { return token.line < row; });
-    const auto firstBelow = std::upper_bound(firstChanged, old.end(), changed->oldLastRow,
-                                             [](uint32_t row, const SemanticToken& token) { return row < token.line; });
-    std::vector<SemanticToken> tokens(old.begin(), firstChanged);
-    const std::vector<SemanticToken> changedTokens =
-        tokensInRows(document, RowSpan{changed->firstRow, changed->newLastRow});
-    tokens.reserve(old.size() + changedTokens.size());
-    tokens.insert(tokens.end(), changedTokens.begin(), changedTokens.end());
-    for (auto token = firstBelow; token != old.end(); ++token) {
-        tokens.push_back(*token);
-        tokens.back().line = token->line - changed->oldLastRow + changed->newLastRow;
-    }
-    return tokens;
+    *this = TokenCache();
+    document_ = document;
+    generation_ = document->generation;
+    dialect_ = dialect;
+    legendVersion_ = legendVersion;
+    tokens_ = std::move(tokens);
+    return tokens_;
 }
 
 std::vector<SemanticToken> Highlighter::tokensInRows(ZantherDocument* document, RowSpan rows) {
@@ -300,13 +305,8 @@ void Highlighter::addZantherNodes(ZantherDocument* document, std::vector<NodeInf
     };
     // A tree walk, not a query cursor with a point range: see NodeTypeQuery.
     // Nodes inside a node that does not reach into the rows do not either.
-    const auto nodeTypes = nodeTypeQueries.find(zantherHighlightQuery);
-    if (nodeTypes != nodeTypeQueries.end()) {
-        nodeTypes->second.forEachCaptureWhere(
-            document->rootNode(), [&](TSNode node) { return rows.reaches(node); }, append);
-    } else {
-        forEachCaptureOf(zantherHighlightQuery, document->rootNode(), append);
-    }
+    forEachCaptureOfWhere(
+        zantherHighlightQuery, document->rootNode(), [&](TSNode node) { return rows.reaches(node); }, append);
 }
 
 void Highlighter::addMetaBlocksNodes(ZantherDocument* document, std::vector<NodeInfo>& nodes, RowSpan rows) {

@@ -575,3 +575,48 @@ TEST_F(IncrementalUpdate, GenerationChangesOnEveryUpdate) {
         last = generation;
     }
 }
+
+// ---------------------------------------------------------------------------
+// The span between two texts, as the update gives it to the parser.
+
+struct ChangeCase {
+    const char* name;
+    std::string oldText;
+    std::string newText;
+    uint32_t start;
+    uint32_t oldEnd;
+    uint32_t newEnd;
+    TSPoint startPoint;
+    TSPoint oldEndPoint;
+    TSPoint newEndPoint;
+};
+
+class TextChanges : public testing::TestWithParam<ChangeCase> {};
+
+TEST_P(TextChanges, SpanBetweenCommonPrefixAndSuffix) {
+    const ChangeCase& c = GetParam();
+    const TextChange change = TextChange::between(c.oldText, c.newText);
+    EXPECT_EQ(change.start, c.start);
+    EXPECT_EQ(change.oldEnd, c.oldEnd);
+    EXPECT_EQ(change.newEnd, c.newEnd);
+    const auto point = [](TSPoint p) { return std::make_pair(p.row, p.column); };
+    EXPECT_EQ(point(change.startPoint), point(c.startPoint));
+    EXPECT_EQ(point(change.oldEndPoint), point(c.oldEndPoint));
+    EXPECT_EQ(point(change.newEndPoint), point(c.newEndPoint));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TextChanges,
+    testing::Values(ChangeCase{"Unchanged", "ab\ncd", "ab\ncd", 5, 5, 5, {1, 2}, {1, 2}, {1, 2}},
+                    ChangeCase{"InsertedOnSecondLine", "ab\ncd", "ab\nXcd", 3, 3, 4, {1, 0}, {1, 0}, {1, 1}},
+                    ChangeCase{"LineDeleted", "a\nb\nc", "a\nc", 2, 4, 2, {1, 0}, {2, 0}, {1, 0}},
+                    ChangeCase{"LinesInserted", "a\nc", "a\nb\nb\nc", 2, 2, 6, {1, 0}, {1, 0}, {3, 0}},
+                    ChangeCase{"AppendedToEmpty", "", "x\n", 0, 0, 2, {0, 0}, {0, 0}, {1, 0}},
+                    ChangeCase{"AfterCrlf", "a\r\nb", "a\r\nXb", 3, 3, 4, {1, 0}, {1, 0}, {1, 1}},
+                    // The prefix ends inside a character: the span starts at its first byte.
+                    ChangeCase{"PrefixInsideCharacter", "a\xc3\xa9 b", "a\xc3\xa8 b", 1, 3, 3, {0, 1}, {0, 3}, {0, 3}},
+                    // The suffix starts inside a character: the span ends after its last byte.
+                    ChangeCase{"SuffixInsideCharacter", "\xc3\xa9", "\xc4\xa9", 0, 2, 2, {0, 0}, {0, 2}, {0, 2}},
+                    // The repeated text could match either copy: the span is the last one.
+                    ChangeCase{"RepeatedText", "aa", "aaa", 2, 2, 3, {0, 2}, {0, 2}, {0, 3}}),
+    [](const testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
