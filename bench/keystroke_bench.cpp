@@ -5,7 +5,8 @@
 // meta block (typed and taken back in turn), as a multiple of a bare parse of
 // the same text in the same run. "before" re-derives the whole document, as
 // every change did when documents were not updated in part; "after" is the
-// change as the engine makes it.
+// change as the engine makes it. The structure tokens zanther-ls asks for
+// instead of the semantic tokens are timed beside them.
 //
 // Usage: keystroke_bench [runs]
 #include <algorithm>
@@ -65,6 +66,7 @@ struct Figures {
     double diagnose = 0;
     double tokens = 0;
     double total = 0;
+    double structureTokens = 0;  // asked for after the others, as zanther-ls does
 };
 
 // The keystroke path, the text and the typed text in turn, each step timed
@@ -77,6 +79,7 @@ Figures measureKeystroke(ZantherAnalyzer& analyzer, const TextDocumentIdentifier
     std::vector<double> diagnose;
     std::vector<double> tokens;
     std::vector<double> total;
+    std::vector<double> structureTokens;
     for (int run = 0; run < 2 * runs; ++run) {
         if (reDeriveAll) {
             edited->tree.reset();
@@ -92,9 +95,11 @@ Figures measureKeystroke(ZantherAnalyzer& analyzer, const TextDocumentIdentifier
         diagnose.push_back(diagnosed - changed);
         tokens.push_back(end - diagnosed);
         total.push_back(end - start);
+        analyzer.structureTokens(document);
+        structureTokens.push_back(cpuMilliseconds() - end);
     }
     analyzer.documentDidChange(document, text);
-    return Figures{median(change), median(diagnose), median(tokens), median(total)};
+    return Figures{median(change), median(diagnose), median(tokens), median(total), median(structureTokens)};
 }
 
 void benchSize(const char* name, size_t targetBytes, double target, int runs) {
@@ -115,8 +120,8 @@ void benchSize(const char* name, size_t targetBytes, double target, int runs) {
     };
     std::printf("%s document (%zu bytes): bare Zanther parse %.2f ms (CPU, median of %d)\n", name, text.size(), parse,
                 runs);
-    std::printf("  %-12s %-7s %9s %9s %9s %9s %9s  %s\n", "keystroke in", "", "change", "diagnose", "tokens", "total",
-                "x parse", "target");
+    std::printf("  %-12s %-7s %9s %9s %9s %9s %9s  %-10s %s\n", "keystroke in", "", "change", "diagnose", "tokens",
+                "total", "x parse", "target", "structure tokens");
     for (const Keystroke& keystroke : keystrokes) {
         for (const bool reDeriveAll : {true, false}) {
             const Figures figures =
@@ -125,9 +130,9 @@ void benchSize(const char* name, size_t targetBytes, double target, int runs) {
             if (!reDeriveAll) {
                 std::snprintf(targetText, sizeof targetText, "<= %.2f x", target);
             }
-            std::printf("  %-12s %-7s %9.2f %9.2f %9.2f %9.2f %9.3f  %s\n", keystroke.place,
+            std::printf("  %-12s %-7s %9.2f %9.2f %9.2f %9.2f %9.3f  %-10s %.2f\n", keystroke.place,
                         reDeriveAll ? "before" : "after", figures.change, figures.diagnose, figures.tokens,
-                        figures.total, figures.total / parse, targetText);
+                        figures.total, figures.total / parse, targetText, figures.structureTokens);
         }
     }
 }
