@@ -434,10 +434,11 @@ protected:
         loaded.loadDocument(project, path);
     }
 
-    // Some positions of the text, the same for both analyzers.
-    std::vector<Position> samplePositions(std::mt19937& random) {
+    // Some positions of the text, the same for both analyzers: both ends of
+    // the changed span and random ones.
+    std::vector<Position> samplePositions(const TextChange& change, std::mt19937& random) {
         const DialectedZantherDocument& document = *loaded.getDocumentByUri(workspace.uri);
-        std::vector<Position> positions;
+        std::vector<Position> positions{positionAt(document, change.start), positionAt(document, change.newEnd)};
         for (int i = 0; i < 3; ++i) {
             const size_t offset = std::uniform_int_distribution<size_t>(0, document.source.size())(random);
             positions.push_back(positionAt(document, offset));
@@ -448,9 +449,10 @@ protected:
     // Moves both analyzers to `text` (the updated one by a change) and
     // returns the first request they answer differently.
     std::optional<std::string> step(const std::string& text, std::mt19937& random) {
+        const TextChange change = TextChange::between(updated.getDocumentByUri(workspace.uri)->source, text);
         updated.documentDidChange(TextDocumentIdentifier(workspace.uri), text);
         loadAfresh(text);
-        const std::vector<Position> positions = samplePositions(random);
+        const std::vector<Position> positions = samplePositions(change, random);
         return firstDifference(answers(updated, workspace.uri, positions), answers(loaded, workspace.uri, positions));
     }
 
