@@ -511,7 +511,7 @@ protected:
 
 std::vector<std::string> startingTexts() {
     const fs::path examples = fs::path(QUARN_SOURCE_DIR) / "examples";
-    return {
+    std::vector<std::string> texts = {
         readFile(examples / "workspace" / "book" / "chapters" / "intro.zan"),
         readFile(examples / "workspace" / "book" / "chapters" / "proofs.zan"),
         readFile(examples / "workspace" / "book" / "main.zan"),
@@ -519,6 +519,13 @@ std::vector<std::string> startingTexts() {
         readFile(examples / "broken" / "main.zan"),
         "",
     };
+    // Many parts, so that most of the text lies before or after a change.
+    std::string manyParts = texts[2];
+    for (int copy = 0; copy < 4; ++copy) {
+        manyParts += "\n\n" + texts[0] + "\n\n" + texts[1];
+    }
+    texts.push_back(std::move(manyParts));
+    return texts;
 }
 
 }  // namespace
