@@ -204,7 +204,7 @@ void ZantherDocument::deriveChanged(const TextChange& change) {
 // old document had a block of that text at that place; the others are parsed.
 std::pair<uint32_t, uint32_t> ZantherDocument::updateMetaBlocks(const ChangedRegion& region) {
     const TextChange& change = region.change();
-    std::pair<uint32_t, uint32_t> changedRows{UINT32_MAX, 0};
+    std::pair<uint32_t, uint32_t> blockRows{UINT32_MAX, 0};
     std::vector<std::unique_ptr<MetaContext>> old = std::move(metaBlocks);
     std::vector<uint32_t> oldStarts;
     oldStarts.reserve(old.size());
@@ -236,8 +236,8 @@ std::pair<uint32_t, uint32_t> ZantherDocument::updateMetaBlocks(const ChangedReg
             kept = false;
             metaBlockOrigins_.push_back(parsedAnew);
             metaBlocks.push_back(parser->parseMeta(node, owner, source));
-            changedRows.first = std::min(changedRows.first, ts_node_start_point(node).row);
-            changedRows.second = std::max(changedRows.second, ts_node_end_point(node).row);
+            blockRows.first = std::min(blockRows.first, ts_node_start_point(node).row);
+            blockRows.second = std::max(blockRows.second, ts_node_end_point(node).row);
             return;
         }
         MetaContext& block = *old[*index];
@@ -294,11 +294,11 @@ std::pair<uint32_t, uint32_t> ZantherDocument::updateMetaBlocks(const ChangedReg
     for (const auto& block : old) {
         if (block) {
             const uint32_t lastRow = block->lineOffset + ts_node_end_point(ts_tree_root_node(block->tree.get())).row;
-            changedRows.first = std::min(changedRows.first, newRow(block->lineOffset));
-            changedRows.second = std::max(changedRows.second, newRow(lastRow));
+            blockRows.first = std::min(blockRows.first, newRow(block->lineOffset));
+            blockRows.second = std::max(blockRows.second, newRow(lastRow));
         }
     }
-    return changedRows;
+    return blockRows;
 }
 
 void ZantherDocument::updateComments(const TextChange& change) {
