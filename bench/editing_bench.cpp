@@ -14,9 +14,10 @@
 #include <vector>
 
 #include "analyzer/ZantherAnalyzer.h"
+#include "bench/BenchWorkspace.h"
 #include "bench/support.h"
 #include "bench/tokens_document.h"
-#include "bench/BenchWorkspace.h"
+#include "components/Highlighter.h"
 
 using namespace bench;
 
@@ -45,10 +46,17 @@ void benchTokens(size_t targetBytes, int runs) {
     size_t specifiedCount = 0;
     size_t structureCount = 0;
     size_t rangeCount = 0;
-    const double specified =
-        medianMilliseconds(runs, [&] { specifiedCount = analyzer.semanticTokens(document).size(); });
-    const double structure =
-        medianMilliseconds(runs, [&] { structureCount = analyzer.structureTokens(document).size(); });
+    // The engine keeps the tokens of the document asked for last; setting
+    // the legend again makes it collect them all.
+    const std::vector<std::string> modifiers = analyzer.highlighter->tokenModifiers;
+    const double specified = medianMilliseconds(runs, [&] {
+        analyzer.setTokenModifiers(modifiers);
+        specifiedCount = analyzer.semanticTokens(document).size();
+    });
+    const double structure = medianMilliseconds(runs, [&] {
+        analyzer.setTokenModifiers(modifiers);
+        structureCount = analyzer.structureTokens(document).size();
+    });
     const Position middle = positionOf(text, "First paragraph line of part 100,", 0);
     const Range range(Position(middle.line, 0), Position(middle.line + 99, 0));
     const double ranged =

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "analyzer/ZantherAnalyzer.h"
+#include "components/Highlighter.h"
 #include "dialect/DialectManager.h"
 #include "document/DialectedZantherDocument.h"
 #include "document/Parser.h"
@@ -107,10 +108,15 @@ struct RequestFixture {
         partText = part;
     }
 
+    // The engine keeps the tokens of the document asked for last; setting
+    // the legend again makes it collect them all.
+    void forgetKeptTokens() { analyzer.setTokenModifiers(analyzer.highlighter->tokenModifiers); }
+
     void requests(size_t count) {
         prepare(count, "\n\n\n", "\n");
         analyzer.hover(TextDocumentPositionParams(document, Position(0, 2)));
         analyzer.foldingRanges(document);
+        forgetKeptTokens();
         analyzer.semanticTokens(document);
         analyzer.diagnose(document);
     }
@@ -120,6 +126,7 @@ struct RequestFixture {
     void addedRequests(size_t count) {
         prepare(count, "\n\nSome \"x\"#l text.\n\n", "\n\n");
         const Position last(static_cast<uint32_t>(4 * count - 2), 7);
+        forgetKeptTokens();
         analyzer.structureTokens(document);
         analyzer.structureTokensInRange(document, Range(Position(10, 0), Position(20, 0)));
         analyzer.documentLinks(document);

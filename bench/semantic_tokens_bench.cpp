@@ -40,7 +40,14 @@ int main(int argc, char** argv) {
         metaBlocks = analyzer.parser->parseMetas(tree.get(), text).size();
     });
     size_t integers = 0;
-    const double tokens = medianMilliseconds(runs, [&] { integers = analyzer.semanticTokens(document).size(); });
+    // The engine keeps the tokens of the document asked for last; a new
+    // legend makes it collect them all again.
+    const std::vector<std::string> modifiers;
+    const double tokens = medianMilliseconds(runs, [&] {
+        analyzer.setTokenModifiers(modifiers);
+        integers = analyzer.semanticTokens(document).size();
+    });
+    const double keptTokens = medianMilliseconds(runs, [&] { analyzer.semanticTokens(document); });
     size_t regions = 0;
     const double folding = medianMilliseconds(runs, [&] { regions = analyzer.foldingRanges(document).size(); });
     size_t errors = 0;
@@ -51,6 +58,7 @@ int main(int argc, char** argv) {
     std::printf("median of %d runs:\n", runs);
     std::printf("  parse (Zanther + meta blocks) %8.2f ms\n", parse);
     std::printf("  semantic tokens               %8.2f ms  %5.1f%% of parse\n", tokens, 100 * tokens / parse);
+    std::printf("    asked again, text unchanged %8.2f ms  %5.1f%% of parse\n", keptTokens, 100 * keptTokens / parse);
     std::printf("  folding ranges                %8.2f ms  %5.1f%% of parse\n", folding, 100 * folding / parse);
     std::printf("  diagnostics                   %8.2f ms  %5.1f%% of parse\n", diagnostics, 100 * diagnostics / parse);
     return errors == 0 ? 0 : 1;

@@ -40,6 +40,14 @@ public:
     template <typename Visit>
     void forEachCaptureOf(const std::string& name, TSNode node, Visit&& visit) const;
 
+    // forEachCaptureOf, leaving out the nodes for which `enter(node)` does
+    // not hold, with every node inside them, where the query is answered by a
+    // tree walk. `enter` must not hold for a node inside one for which it does
+    // not; `visit` still sees captures of nodes left out when a query cursor
+    // answers.
+    template <typename Enter, typename Visit>
+    void forEachCaptureOfWhere(const std::string& name, TSNode node, Enter&& enter, Visit&& visit) const;
+
     std::unordered_map<std::string, QueryPtr> queries;
     // The queries made only of one-node patterns, answered by tree walks
     // (see NodeTypeQuery), by name.
@@ -59,6 +67,16 @@ void Component::forEachCaptureOf(const std::string& name, TSNode node, Visit&& v
     const auto nodeTypeQuery = nodeTypeQueries.find(name);
     if (nodeTypeQuery != nodeTypeQueries.end()) {
         nodeTypeQuery->second.forEachCapture(node, visit);
+    } else {
+        forEachCapture(query(name), node, visit);
+    }
+}
+
+template <typename Enter, typename Visit>
+void Component::forEachCaptureOfWhere(const std::string& name, TSNode node, Enter&& enter, Visit&& visit) const {
+    const auto nodeTypeQuery = nodeTypeQueries.find(name);
+    if (nodeTypeQuery != nodeTypeQueries.end()) {
+        nodeTypeQuery->second.forEachCaptureWhere(node, enter, visit);
     } else {
         forEachCapture(query(name), node, visit);
     }

@@ -224,11 +224,13 @@ Highlighter::Highlighter(ZantherAnalyzer* analyzer) : Component(analyzer) {
 void Highlighter::setTokenTypes(std::vector<std::string> types) {
     tokenTypes = std::move(types);
     tokenTypeIndices = positionsByName(tokenTypes);
+    ++legendVersion_;
 }
 
 void Highlighter::setTokenModifiers(std::vector<std::string> modifiers) {
     tokenModifiers = std::move(modifiers);
     tokenModifierIndices = positionsByName(tokenModifiers);
+    ++legendVersion_;
 }
 
 std::vector<int> Highlighter::semanticTokens(const TextDocumentIdentifier& textDocument) {
@@ -236,12 +238,56 @@ std::vector<int> Highlighter::semanticTokens(const TextDocumentIdentifier& textD
     if (document == nullptr) {
         return {};
     }
+    return relativeEncoding(tokenCache_.tokensOf(document, nullptr, legendVersion_,
+                                                 [&](RowSpan rows) { return tokensInRows(document, rows); }));
+}
+
+const std::vector<SemanticToken>& TokenCache::tokensOf(const ZantherDocument* document, const void* dialect,
+                                                       uint64_t legendVersion, const TokensInRows& inRows) {
+    const bool sameSource = document_ == document && dialect_ == dialect && legendVersion_ == legendVersion;
+    if (sameSource && generation_ == document->generation) {
+        return tokens_;
+    }
+    const std::optional<ChangedRows>& changed = document->changedRows;
+    std::vector<SemanticToken> tokens;
+    if (!sameSource || !changed || changed->previousGeneration != generation_) {
+        tokens = inRows(RowSpan{});
+    } else {
+        const auto firstChanged =
+            std::lower_bound(tokens_.begin(), tokens_.end(), changed->firstRow,
+                             [](const SemanticToken& token, uint32_t row) { return token.line < row; });
+        const auto firstBelow =
+            std::upper_bound(firstChanged, tokens_.end(), changed->oldLastRow,
+                             [](uint32_t row, const SemanticToken& token) { return row < token.line; });
+        const std::vector<SemanticToken> changedTokens = inRows(RowSpan{changed->firstRow, changed->newLastRow});
+        tokens.reserve(tokens_.size() + changedTokens.size());
+        tokens.insert(tokens.end(), tokens_.begin(), firstChanged);
+        tokens.insert(tokens.end(), changedTokens.begin(), changedTokens.end());
+        for (auto token = firstBelow; token != tokens_.end(); ++token) {
+            tokens.push_back(*token);
+            tokens.back().line = token->line - changed->oldLastRow + changed->newLastRow;
+        }
+    }
+    *this = TokenCache();
+    document_ = document;
+    generation_ = document->generation;
+    dialect_ = dialect;
+    legendVersion_ = legendVersion;
+    tokens_ = std::move(tokens);
+    return tokens_;
+}
+
+std::vector<SemanticToken> Highlighter::tokensInRows(ZantherDocument* document, RowSpan rows) {
     std::vector<NodeInfo> nodes;
     nodes.reserve(document->commentLines.size() + 8 * document->metaBlocks.size() + 16);
-    addZantherNodes(document, nodes);
-    addMetaBlocksNodes(document, nodes);
-    addCommentNodes(document, nodes);
-    return encode(document, nodes);
+    addZantherNodes(document, nodes, rows);
+    addMetaBlocksNodes(document, nodes, rows);
+    addCommentNodes(document, nodes, rows);
+    // A node that reaches into the rows may have pieces on other lines.
+    nodes.erase(std::remove_if(nodes.begin(), nodes.end(),
+                               [&](const NodeInfo& node) { return !rows.contains(node.startPoint.row); }),
+                nodes.end());
+    return placedTokens(document, nodes);
 }
 
 void Highlighter::appendPerLine(std::vector<NodeInfo>& nodes, std::string_view source, TSNode node, uint32_t byteOffset,
@@ -251,13 +297,16 @@ void Highlighter::appendPerLine(std::vector<NodeInfo>& nodes, std::string_view s
 
 void Highlighter::addZantherNodes(ZantherDocument* document, std::vector<NodeInfo>& nodes, RowSpan rows) {
     const TSQuery* zantherQuery = query(zantherHighlightQuery);
-    // A tree walk, not a query cursor with a point range: see NodeTypeQuery.
-    forEachCaptureOf(zantherHighlightQuery, document->rootNode(), [&](const TSQueryCapture& capture) {
+    const auto append = [&](const TSQueryCapture& capture) {
         if (coversNoText(capture.node) || !rows.reaches(capture.node)) {
             return;
         }
         appendPerLine(nodes, document->source, capture.node, 0, 0, captureName(zantherQuery, capture));
-    });
+    };
+    // A tree walk, not a query cursor with a point range: see NodeTypeQuery.
+    // Nodes inside a node that does not reach into the rows do not either.
+    forEachCaptureOfWhere(
+        zantherHighlightQuery, document->rootNode(), [&](TSNode node) { return rows.reaches(node); }, append);
 }
 
 void Highlighter::addMetaBlocksNodes(ZantherDocument* document, std::vector<NodeInfo>& nodes, RowSpan rows) {
@@ -299,6 +348,11 @@ void Highlighter::addCommentNodes(ZantherDocument* document, std::vector<NodeInf
 // line, UTF-16 columns grow with byte columns, so this is also the order of
 // the byte positions.
 std::vector<int> Highlighter::encode(const ZantherDocument* document, const std::vector<NodeInfo>& nodes) const {
+    return relativeEncoding(placedTokens(document, nodes));
+}
+
+std::vector<SemanticToken> Highlighter::placedTokens(const ZantherDocument* document,
+                                                     const std::vector<NodeInfo>& nodes) const {
     const UTF8toUTF16Mapping& mapping = *document->utf8ToUtf16Mapping;
     std::vector<Candidate> candidates;
     candidates.reserve(nodes.size());
@@ -308,25 +362,36 @@ std::vector<int> Highlighter::encode(const ZantherDocument* document, const std:
     }
     std::sort(candidates.begin(), candidates.end());
 
-    std::vector<int> encoded;
-    encoded.reserve(5 * candidates.size());
-    Position previous(0, 0);
+    std::vector<SemanticToken> tokens;
+    tokens.reserve(candidates.size());
     for (size_t i = 0; i < candidates.size(); ++i) {
         if (i > 0 && candidates[i].start == candidates[i - 1].start) {
             continue;
         }
         const NodeInfo* node = &nodes[candidates[i].index];
-        const Position start(static_cast<uint32_t>(candidates[i].start >> 32),
-                             static_cast<uint32_t>(candidates[i].start));
+        const auto line = static_cast<uint32_t>(candidates[i].start >> 32);
+        const auto character = static_cast<uint32_t>(candidates[i].start);
         const Position end = mapping.utf8ToUtf16(node->endPoint.row, node->endPoint.column);
         const auto type = tokenTypeIndices.find(node->tokenType);
-        encoded.push_back(static_cast<int>(start.line - previous.line));
+        tokens.push_back(SemanticToken{line, character, end.character - character,
+                                       type == tokenTypeIndices.end() ? 0 : static_cast<uint32_t>(type->second),
+                                       node->tokenModifiers});
+    }
+    return tokens;
+}
+
+std::vector<int> Highlighter::relativeEncoding(const std::vector<SemanticToken>& tokens) {
+    std::vector<int> encoded;
+    encoded.reserve(5 * tokens.size());
+    Position previous(0, 0);
+    for (const SemanticToken& token : tokens) {
+        encoded.push_back(static_cast<int>(token.line - previous.line));
         encoded.push_back(
-            static_cast<int>(start.line == previous.line ? start.character - previous.character : start.character));
-        encoded.push_back(static_cast<int>(end.character - start.character));
-        encoded.push_back(type == tokenTypeIndices.end() ? 0 : static_cast<int>(type->second));
-        encoded.push_back(static_cast<int>(node->tokenModifiers));
-        previous = start;
+            static_cast<int>(token.line == previous.line ? token.character - previous.character : token.character));
+        encoded.push_back(static_cast<int>(token.length));
+        encoded.push_back(static_cast<int>(token.type));
+        encoded.push_back(static_cast<int>(token.modifiers));
+        previous = Position(token.line, token.character);
     }
     return encoded;
 }

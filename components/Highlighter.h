@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,6 +13,15 @@
 #include "components/Component.h"
 
 class ZantherDocument;
+
+// A token at its place in the document, in UTF-16 columns.
+struct SemanticToken {
+    uint32_t line;
+    uint32_t character;
+    uint32_t length;
+    uint32_t type;
+    uint32_t modifiers;
+};
 
 struct NodeInfo {
     TSPoint startPoint;
@@ -36,6 +46,29 @@ struct RowSpan {
     }
 };
 
+// The tokens of the document asked for last, kept so that after a change of
+// a part of it only the rows the change reached are collected again: an
+// editor asks for the tokens of the document it edits after every change.
+class TokenCache {
+public:
+    // Collects the tokens whose lines are in the rows, in order.
+    using TokensInRows = std::function<std::vector<SemanticToken>(RowSpan)>;
+
+    // The tokens of `document`. The tokens of the rows a change left alone
+    // are the old ones, on rows moved by the lines the change added or took
+    // away. `dialect` and `legendVersion` stand for what else the tokens
+    // depend on: when either differs, every row is collected again.
+    const std::vector<SemanticToken>& tokensOf(const ZantherDocument* document, const void* dialect,
+                                               uint64_t legendVersion, const TokensInRows& inRows);
+
+private:
+    const ZantherDocument* document_ = nullptr;
+    uint64_t generation_ = 0;
+    const void* dialect_ = nullptr;
+    uint64_t legendVersion_ = 0;
+    std::vector<SemanticToken> tokens_;
+};
+
 class Highlighter : public Component {
 public:
     explicit Highlighter(ZantherAnalyzer* analyzer);
@@ -49,6 +82,11 @@ public:
     void addMetaBlocksNodes(ZantherDocument* document, std::vector<NodeInfo>& nodes, RowSpan rows = {});
     void addCommentNodes(ZantherDocument* document, std::vector<NodeInfo>& nodes, RowSpan rows = {});
     std::vector<int> encode(const ZantherDocument* document, const std::vector<NodeInfo>& nodes) const;
+    // What encode encodes: the tokens kept, in order, at their places.
+    std::vector<SemanticToken> placedTokens(const ZantherDocument* document, const std::vector<NodeInfo>& nodes) const;
+    // Renewed by every change of the legend.
+    uint64_t legendVersion() const { return legendVersion_; }
+    static std::vector<int> relativeEncoding(const std::vector<SemanticToken>& tokens);
 
     const QueryTable& getQueryStringByName() const override { return queryStringsByName; }
 
@@ -65,4 +103,11 @@ public:
     static const std::string zantherHighlightQuery;
     static const std::string yamlHighlightQuery;
     static const QueryTable queryStringsByName;
+
+private:
+    // The tokens whose lines are in `rows`.
+    std::vector<SemanticToken> tokensInRows(ZantherDocument* document, RowSpan rows);
+
+    uint64_t legendVersion_ = 0;
+    TokenCache tokenCache_;
 };

@@ -87,7 +87,13 @@ StructureHighlighter::StructureHighlighter(ZantherAnalyzer* analyzer) : Componen
 
 std::vector<int> StructureHighlighter::semanticTokens(const TextDocumentIdentifier& textDocument) {
     DialectedZantherDocument* document = analyzer->getDocumentByUri(textDocument.uri);
-    return document == nullptr ? std::vector<int>() : tokensInRows(document, RowSpan{});
+    if (document == nullptr) {
+        return {};
+    }
+    // The declared names come from the analyzer's dialect.
+    return Highlighter::relativeEncoding(
+        tokenCache_.tokensOf(document, analyzer->dialectManager, analyzer->highlighter->legendVersion(),
+                             [&](RowSpan rows) { return tokensInRows(document, rows); }));
 }
 
 std::vector<int> StructureHighlighter::semanticTokensInRange(const TextDocumentIdentifier& textDocument,
@@ -96,12 +102,12 @@ std::vector<int> StructureHighlighter::semanticTokensInRange(const TextDocumentI
     if (document == nullptr || range.end.line < range.start.line) {
         return {};
     }
-    return tokensInRows(document, RowSpan{range.start.line, range.end.line});
+    return Highlighter::relativeEncoding(tokensInRows(document, RowSpan{range.start.line, range.end.line}));
 }
 
 // Structure tokens are collected first, so that at a shared start they win:
 // the ".include " keyword over the include statement's whole line.
-std::vector<int> StructureHighlighter::tokensInRows(DialectedZantherDocument* document, RowSpan rows) {
+std::vector<SemanticToken> StructureHighlighter::tokensInRows(DialectedZantherDocument* document, RowSpan rows) {
     Highlighter& highlighter = *analyzer->highlighter;
     std::vector<NodeInfo> nodes;
     addStructureNodes(*document, nodes, rows);
@@ -112,7 +118,7 @@ std::vector<int> StructureHighlighter::tokensInRows(DialectedZantherDocument* do
     nodes.erase(std::remove_if(nodes.begin(), nodes.end(),
                                [&](const NodeInfo& node) { return !rows.contains(node.startPoint.row); }),
                 nodes.end());
-    return highlighter.encode(document, nodes);
+    return highlighter.placedTokens(document, nodes);
 }
 
 void StructureHighlighter::addStructureNodes(const DialectedZantherDocument& document, std::vector<NodeInfo>& nodes,
@@ -144,7 +150,8 @@ void StructureHighlighter::addStructureNodes(const DialectedZantherDocument& doc
             --last.endPoint.column;
         }
     };
-    forEachCaptureOf(structureHighlightQuery, document.rootNode(), [&](const TSQueryCapture& capture) {
+    const auto reaches = [&rows](TSNode node) { return rows.reaches(node); };
+    forEachCaptureOfWhere(structureHighlightQuery, document.rootNode(), reaches, [&](const TSQueryCapture& capture) {
         const std::string_view tokenType = captureName(structureQuery, capture);
         if (legend.count(std::string(tokenType)) == 0) {
             return;

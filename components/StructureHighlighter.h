@@ -38,8 +38,10 @@ public:
     static const QueryTable queryStringsByName;
 
 private:
-    std::vector<int> tokensInRows(DialectedZantherDocument* document, RowSpan rows);
+    std::vector<SemanticToken> tokensInRows(DialectedZantherDocument* document, RowSpan rows);
     void addStructureNodes(const DialectedZantherDocument& document, std::vector<NodeInfo>& nodes, RowSpan rows);
     // The modifier bit of `declared` or `undeclared` in the host's legend.
     uint32_t declarationModifier(bool declared) const;
+
+    TokenCache tokenCache_;
 };

@@ -79,7 +79,37 @@ DialectedZantherDocument::~DialectedZantherDocument() = default;
 
 void DialectedZantherDocument::updateSource(std::string& text) {
     ZantherDocument::updateSource(text);
-    index();
+    if (changedRegion_) {
+        updateIndex(*changedRegion_);
+    } else {
+        index();
+    }
+}
+
+// The labels come from the meta blocks' fields: while every block is kept in
+// its place, under the same structure, they are those already indexed.
+void DialectedZantherDocument::updateIndex(const ChangedRegion& region) {
+    std::vector<std::vector<IndexedField>> oldFields = std::move(fieldsByBlock_);
+    fieldsByBlock_.clear();
+    fieldsByBlock_.reserve(metaBlocks.size());
+    TSTreeCursor cursor = ts_tree_cursor_new(rootNode());
+    for (size_t block = 0; block < metaBlocks.size(); ++block) {
+        const size_t origin = metaBlockOrigins_[block];
+        fieldsByBlock_.push_back(origin == parsedAnew ? fieldsOf(*metaBlocks[block], cursor)
+                                                      : std::move(oldFields[origin]));
+    }
+    ts_tree_cursor_delete(&cursor);
+    if (parser->referencesNodeTypes().simple()) {
+        updateInlineReferences(region);
+    } else {
+        indexInlineReferences();
+    }
+    if (!metaBlocksKept_) {
+        referencablesByTypeName.clear();
+        referencablesByReference.clear();
+        referencableTextsByTypeName_.clear();
+        indexReferencables(dialectManager->getReferencingTypeNames());
+    }
 }
 
 void DialectedZantherDocument::index() {
@@ -150,39 +180,87 @@ void DialectedZantherDocument::indexMetaFields() {
     fieldsByBlock_.reserve(metaBlocks.size());
     TSTreeCursor cursor = ts_tree_cursor_new(rootNode());
     for (const auto& metaBlock : metaBlocks) {
-        std::vector<IndexedField> indexed;
-        for (const MetaField& field : metaFields(*metaBlock, cursor)) {
-            indexed.push_back({getMetaNodeText(metaBlock.get(), field.key),
-                               getMetaNodeText(metaBlock.get(), field.value), field.value});
-        }
-        fieldsByBlock_.push_back(std::move(indexed));
+        fieldsByBlock_.push_back(fieldsOf(*metaBlock, cursor));
     }
     ts_tree_cursor_delete(&cursor);
 }
 
-// A short inner environment without a body can refer to nothing and is left out.
+std::vector<DialectedZantherDocument::IndexedField> DialectedZantherDocument::fieldsOf(
+    const MetaContext& metaBlock, TSTreeCursor& cursor) const {
+    std::vector<IndexedField> indexed;
+    for (const MetaField& field : metaFields(metaBlock, cursor)) {
+        indexed.push_back(
+            {getMetaNodeText(&metaBlock, field.key), getMetaNodeText(&metaBlock, field.value), field.value});
+    }
+    return indexed;
+}
+
 void DialectedZantherDocument::indexInlineReferences() {
     inlineReferences_.clear();
-    auto add = [this](const TSQueryCapture& capture) {
-        const TSNode node = capture.node;
-        const char* type = ts_node_type(node);
-        if (std::strcmp(type, "short_inner_environment") == 0) {
-            const auto body = utils::getChild(node, "short_inner_environment_body");
-            if (body) {
-                inlineReferences_.push_back(
-                    {utils::getChildText(node, "short_inner_environment_type", this), getNodeText(*body), *body});
-            }
-            return;
-        }
-        const char* shorthand = std::strcmp(type, "verbose_inner_environment_hash_end") == 0 ? "#" : "@";
-        inlineReferences_.push_back({shorthand, getNodeText(node), node});
-    };
+    const auto add = [this](const TSQueryCapture& capture) { addInlineReference(capture); };
     if (parser->referencesNodeTypes().simple()) {
         parser->referencesNodeTypes().forEachCapture(rootNode(), add);
     } else {
         forEachCapture(parser->referencesQuery(), rootNode(), add);
     }
     inlineReferences_.shrink_to_fit();  // kept as long as the text
+}
+
+// The references inside a node the change left alone are the old ones,
+// moved with the text after the change. The old list is in document order,
+// a node before the nodes inside it, as the walk meets the nodes.
+void DialectedZantherDocument::updateInlineReferences(const ChangedRegion& region) {
+    const TextChange& change = region.change();
+    std::vector<InlineReference> old = std::move(inlineReferences_);
+    inlineReferences_.clear();
+    size_t next = 0;
+    const auto keepReferencesBetween = [&](uint32_t oldStart, uint32_t oldEnd) {
+        // Passed over: references of changed nodes and of the nodes around this one.
+        while (next < old.size() &&
+               (old[next].startByte < oldStart || (old[next].startByte == oldStart && old[next].endByte > oldEnd))) {
+            ++next;
+        }
+        for (; next < old.size() && old[next].startByte < oldEnd && old[next].endByte <= oldEnd; ++next) {
+            InlineReference& reference = old[next];
+            if (reference.startByte >= change.oldEnd) {
+                reference.startByte = change.newByte(reference.startByte);
+                reference.endByte = change.newByte(reference.endByte);
+                reference.start = change.newPoint(reference.start);
+                reference.end = change.newPoint(reference.end);
+            }
+            inlineReferences_.push_back(std::move(reference));
+        }
+    };
+    const NodeTypeQuery& nodeTypes = parser->referencesNodeTypes();
+    region.walk(
+        rootNode(),
+        [&](TSNode node, TSNode) {
+            nodeTypes.forEachCaptureOfNode(node,
+                                           [this](const TSQueryCapture& capture) { addInlineReference(capture); });
+            return ts_node_end_byte(node) > 0;
+        },
+        [&](TSNode node, TSNode) {
+            keepReferencesBetween(change.oldByte(ts_node_start_byte(node)), change.oldByte(ts_node_end_byte(node)));
+        },
+        keepReferencesBetween);
+}
+
+// A short inner environment without a body can refer to nothing and is left out.
+void DialectedZantherDocument::addInlineReference(const TSQueryCapture& capture) {
+    const TSNode node = capture.node;
+    const auto add = [this, node](std::string typeName, TSNode text) {
+        inlineReferences_.push_back({std::move(typeName), getNodeText(text), ts_node_start_byte(node),
+                                     ts_node_end_byte(node), ts_node_start_point(text), ts_node_end_point(text)});
+    };
+    const char* type = ts_node_type(node);
+    if (std::strcmp(type, "short_inner_environment") == 0) {
+        const auto body = utils::getChild(node, "short_inner_environment_body");
+        if (body) {
+            add(utils::getChildText(node, "short_inner_environment_type", this), *body);
+        }
+        return;
+    }
+    add(std::strcmp(type, "verbose_inner_environment_hash_end") == 0 ? "#" : "@", node);
 }
 
 std::vector<Referencable> DialectedZantherDocument::getReferencablesBy(const std::string& typeName) const {
@@ -238,7 +316,7 @@ std::vector<Location> DialectedZantherDocument::findLocationsOfReferences(const 
     }
     for (const InlineReference& place : inlineReferences_) {
         if (place.text == value && refersUnderMetaKey(place.typeName, metaKey)) {
-            locations.push_back(locationOf(uri, ts_node_start_point(place.node), ts_node_end_point(place.node), 0));
+            locations.push_back(locationOf(uri, place.start, place.end, 0));
         }
     }
     return locations;

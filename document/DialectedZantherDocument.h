@@ -58,12 +58,24 @@ private:
     struct InlineReference {
         std::string typeName;
         std::string text;
-        TSNode node;
+        // The bytes of the captured node, which holds the referring text
+        // from `start` to `end`.
+        uint32_t startByte;
+        uint32_t endByte;
+        TSPoint start;
+        TSPoint end;
     };
 
+    // After an incremental update: re-indexes the changed meta blocks and
+    // inline references, keeps the others.
+    void updateIndex(const ChangedRegion& region);
     void indexMetaFields();
+    // `cursor` is reused from block to block.
+    std::vector<IndexedField> fieldsOf(const MetaContext& metaBlock, TSTreeCursor& cursor) const;
     void indexReferencables(const std::vector<std::string>& names);
     void indexInlineReferences();
+    void updateInlineReferences(const ChangedRegion& region);
+    void addInlineReference(const TSQueryCapture& capture);
     // Does a construct of type name `typeName` refer under `metaKey`?
     bool refersUnderMetaKey(const std::string& typeName, const std::string& metaKey) const;
 

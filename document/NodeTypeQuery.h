@@ -34,6 +34,15 @@ public:
     template <typename Visit>
     void forEachCapture(TSNode root, Visit&& visit) const;
 
+    // forEachCapture over the nodes for which `enter(node)` holds: a node for
+    // which it does not is left out with every node inside it.
+    template <typename Enter, typename Visit>
+    void forEachCaptureWhere(TSNode root, Enter&& enter, Visit&& visit) const;
+
+    // The captures of `node` itself, in the order forEachCapture reports them.
+    template <typename Visit>
+    void forEachCaptureOfNode(TSNode node, Visit&& visit) const;
+
     // The first capture whose node lies partly between the points `start`
     // and `end` (an end of (0, 0) meaning no end), as a query cursor with
     // that point range reports it.
@@ -50,20 +59,20 @@ private:
 
 template <typename Visit>
 void NodeTypeQuery::forEachCapture(TSNode root, Visit&& visit) const {
+    forEachCaptureWhere(
+        root, [](TSNode) { return true; }, visit);
+}
+
+template <typename Enter, typename Visit>
+void NodeTypeQuery::forEachCaptureWhere(TSNode root, Enter&& enter, Visit&& visit) const {
     TSTreeCursor cursor = ts_tree_cursor_new(root);
     for (;;) {
         const TSNode node = ts_tree_cursor_current_node(&cursor);
-        // A query cursor's range starts at byte 0 and takes no node that
-        // ends there (an empty node at the very start, as the error node of
-        // an empty text).
-        const bool inRange = ts_node_end_byte(node) > 0;
-        const std::vector<uint32_t>* captures = inRange ? capturesOf(node) : nullptr;
-        if (captures != nullptr) {
-            for (const uint32_t index : *captures) {
-                visit(TSQueryCapture{node, index});
-            }
+        const bool entered = enter(node);
+        if (entered) {
+            forEachCaptureOfNode(node, visit);
         }
-        if (inRange && ts_tree_cursor_goto_first_child(&cursor)) {
+        if (entered && ts_node_end_byte(node) > 0 && ts_tree_cursor_goto_first_child(&cursor)) {
             continue;
         }
         while (!ts_tree_cursor_goto_next_sibling(&cursor)) {
@@ -71,6 +80,19 @@ void NodeTypeQuery::forEachCapture(TSNode root, Visit&& visit) const {
                 ts_tree_cursor_delete(&cursor);
                 return;
             }
+        }
+    }
+}
+
+template <typename Visit>
+void NodeTypeQuery::forEachCaptureOfNode(TSNode node, Visit&& visit) const {
+    // A query cursor's range starts at byte 0 and takes no node that ends
+    // there (an empty node at the very start, as the error node of an empty
+    // text).
+    const std::vector<uint32_t>* captures = ts_node_end_byte(node) > 0 ? capturesOf(node) : nullptr;
+    if (captures != nullptr) {
+        for (const uint32_t index : *captures) {
+            visit(TSQueryCapture{node, index});
         }
     }
 }

@@ -22,17 +22,22 @@ const std::string MetaContext::metaFieldQueryString = R"(
 )
 )";
 
+namespace {
+
+// Every outer environment kind is one structure type.
+std::string structureTypeOf(std::string ownerType) {
+    return ownerType.find("outer_environment") != std::string::npos ? "outer_environment" : ownerType;
+}
+
+}  // namespace
+
 MetaContext::MetaContext(TreePtr tree, uint32_t lineOffset, uint32_t byteOffset, std::string structureType,
                          std::string structureName)
     : tree(std::move(tree)),
       lineOffset(lineOffset),
       byteOffset(byteOffset),
-      structureType(std::move(structureType)),
-      structureName(std::move(structureName)) {
-    if (this->structureType.find("outer_environment") != std::string::npos) {
-        this->structureType = "outer_environment";
-    }
-}
+      structureType(structureTypeOf(std::move(structureType))),
+      structureName(std::move(structureName)) {}
 
 std::optional<MetaField> metaFieldOf(const TSQuery* fieldQuery, const TSQueryMatch& match) {
     std::optional<TSNode> key;
@@ -86,13 +91,18 @@ void keepUnreleasable(TSTree* tree) {
 // root then ends before the text does, and releasing the tree frees memory
 // twice. Such a tree is kept alive, never released, and the document gets
 // instead the tree of a lone quote: one syntax error over its first byte.
-TreePtr Parser::parseZanther(const std::string& text) {
+// A re-parse that goes wrong so is kept alike and the text parsed afresh,
+// so that the document gets what loading its text would give it.
+TreePtr Parser::parseZanther(const std::string& text, const TSTree* previous) {
     TSTree* tree =
-        ts_parser_parse_string(zantherParser.get(), nullptr, text.data(), static_cast<uint32_t>(text.size()));
+        ts_parser_parse_string(zantherParser.get(), previous, text.data(), static_cast<uint32_t>(text.size()));
     if (ts_node_end_byte(ts_tree_root_node(tree)) == text.size()) {
         return TreePtr(tree);
     }
     keepUnreleasable(tree);
+    if (previous != nullptr) {
+        return parseZanther(text);
+    }
     return TreePtr(ts_parser_parse_string(zantherParser.get(), nullptr, "\"", 1));
 }
 
@@ -206,13 +216,30 @@ std::vector<MetaBlockSource> Parser::findMetaBlocks(const TSTree* tree, const st
 std::vector<std::unique_ptr<MetaContext>> Parser::parseMetas(const TSTree* tree, const std::string& source) {
     std::vector<std::unique_ptr<MetaContext>> metas;
     for (MetaBlockSource& block : findMetaBlocks(tree, source)) {
-        const bool tooDeep = flowNestsDeeperThan(block.text, MetaContext::maxFlowNesting);
-        metas.push_back(std::make_unique<MetaContext>(parseYaml(tooDeep ? std::string_view("") : block.text), block.row,
-                                                      block.byteOffset, block.structureType,
-                                                      std::move(block.structureName)));
-        metas.back()->nestedTooDeeply = tooDeep;
+        metas.push_back(parseBlock(std::move(block)));
     }
     return metas;
+}
+
+std::unique_ptr<MetaContext> Parser::parseMeta(TSNode metaBlock, TSNode owner, const std::string& source) {
+    const uint32_t start = ts_node_start_byte(metaBlock);
+    const uint32_t end = ts_node_end_byte(metaBlock);
+    return parseBlock({std::string_view(source).substr(start, end - start), ts_node_start_point(metaBlock).row, start,
+                       ts_node_type(owner), extractStructureName(owner, source)});
+}
+
+std::unique_ptr<MetaContext> Parser::parseBlock(MetaBlockSource block) {
+    const bool tooDeep = flowNestsDeeperThan(block.text, MetaContext::maxFlowNesting);
+    auto meta = std::make_unique<MetaContext>(parseYaml(tooDeep ? std::string_view() : block.text), block.row,
+                                              block.byteOffset, block.structureType, std::move(block.structureName));
+    meta->byteLength = static_cast<uint32_t>(block.text.size());
+    meta->nestedTooDeeply = tooDeep;
+    return meta;
+}
+
+void MetaContext::setOwner(TSNode owner, const std::string& source) {
+    structureType = structureTypeOf(ts_node_type(owner));
+    structureName = Parser::extractStructureName(owner, source);
 }
 
 std::string Parser::extractStructureName(TSNode node, const std::string& source) {

@@ -18,9 +18,13 @@ public:
     MetaContext(TreePtr tree, uint32_t lineOffset, uint32_t byteOffset, std::string structureType,
                 std::string structureName);
 
+    // Takes the structure type and name of `owner`, the node holding the block.
+    void setOwner(TSNode owner, const std::string& source);
+
     TreePtr tree;
     uint32_t lineOffset;
     uint32_t byteOffset;
+    uint32_t byteLength = 0;    // of the block's text in the document
     std::string structureType;  // every outer environment kind becomes "outer_environment"
     std::string structureName;
     // Set when the block's flow collections nest deeper than the YAML parser
@@ -62,11 +66,15 @@ public:
     Parser(const Parser&) = delete;
     Parser& operator=(const Parser&) = delete;
 
-    TreePtr parseZanther(const std::string& text);
+    // With `previous`, the tree of the text before an edit that ts_tree_edit
+    // has been told of, the parse reuses its unchanged parts.
+    TreePtr parseZanther(const std::string& text, const TSTree* previous = nullptr);
     TreePtr parseYaml(std::string_view text);
 
     // One MetaContext per meta block of `tree` (parsed from `source`), in document order.
     std::vector<std::unique_ptr<MetaContext>> parseMetas(const TSTree* tree, const std::string& source);
+    // The MetaContext of the meta block `metaBlock`, a child of `owner`.
+    std::unique_ptr<MetaContext> parseMeta(TSNode metaBlock, TSNode owner, const std::string& source);
     // The meta blocks of `tree`, in document order, not parsed yet.
     static std::vector<MetaBlockSource> findMetaBlocks(const TSTree* tree, const std::string& source);
 
@@ -80,6 +88,7 @@ public:
 
 private:
     void prepareQueries();
+    std::unique_ptr<MetaContext> parseBlock(MetaBlockSource block);
 
     ParserPtr zantherParser;
     ParserPtr yamlParser;

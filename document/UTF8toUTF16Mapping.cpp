@@ -84,19 +84,46 @@ std::unordered_map<uint32_t, uint32_t> UTF8toUTF16Mapping::lineUtf8ToUtf16Mappin
 }
 
 void UTF8toUTF16Mapping::buildMappings(const std::string& text) {
-    lineCount_ = 0;
     nonAsciiLines_.clear();
-    size_t lineStart = 0;
-    while (lineStart < text.size()) {
+    lineFeeds_ = static_cast<uint32_t>(std::count(text.begin(), text.end(), '\n'));
+    lineCount_ = lineFeeds_ + (text.empty() || text.back() == '\n' ? 0 : 1);
+    mapLines(text, 0, 0, UINT32_MAX);
+}
+
+void UTF8toUTF16Mapping::updateMappings(const std::string& text, size_t firstLineStart, uint32_t firstLine,
+                                        uint32_t oldLastLine, uint32_t newLastLine) {
+    if (oldLastLine == newLastLine) {
+        for (uint32_t line = firstLine; line <= oldLastLine; ++line) {
+            nonAsciiLines_.erase(line);
+        }
+    } else {
+        std::unordered_map<uint32_t, LineTable> kept;
+        kept.reserve(nonAsciiLines_.size());
+        for (auto& [line, table] : nonAsciiLines_) {
+            if (line < firstLine) {
+                kept.emplace(line, std::move(table));
+            } else if (line > oldLastLine) {
+                kept.emplace(line - oldLastLine + newLastLine, std::move(table));
+            }
+        }
+        nonAsciiLines_ = std::move(kept);
+    }
+    lineFeeds_ = lineFeeds_ - oldLastLine + newLastLine;
+    lineCount_ = lineFeeds_ + (text.empty() || text.back() == '\n' ? 0 : 1);
+    mapLines(text, firstLineStart, firstLine, newLastLine);
+}
+
+void UTF8toUTF16Mapping::mapLines(const std::string& text, size_t lineStart, uint32_t lineNumber, uint32_t lastLine) {
+    while (lineStart < text.size() && lineNumber <= lastLine) {
         size_t lineEnd = text.find('\n', lineStart);
         if (lineEnd == std::string::npos) {
             lineEnd = text.size();
         }
         const std::string_view line(text.data() + lineStart, lineEnd - lineStart);
         if (!isAscii(line)) {
-            nonAsciiLines_.emplace(lineCount_, buildLine(line));
+            nonAsciiLines_.insert_or_assign(lineNumber, buildLine(line));
         }
-        ++lineCount_;
+        ++lineNumber;
         lineStart = lineEnd + 1;
     }
 }

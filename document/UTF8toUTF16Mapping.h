@@ -16,6 +16,12 @@
 class UTF8toUTF16Mapping {
 public:
     void buildMappings(const std::string& text);
+    // After an edit of the text the mapping was built from: lines `firstLine`
+    // to `oldLastLine` became lines `firstLine` to `newLastLine` of `text`,
+    // the first of them starting at byte `firstLineStart`; the lines below
+    // them are the old ones, moved.
+    void updateMappings(const std::string& text, size_t firstLineStart, uint32_t firstLine, uint32_t oldLastLine,
+                        uint32_t newLastLine);
 
     Position utf8ToUtf16(uint32_t line, uint32_t column) const;
     Position utf16ToUtf8(uint32_t line, uint32_t column) const;
@@ -43,7 +49,11 @@ private:
     };
 
     static LineTable buildLine(std::string_view line);
+    // Maps the lines of `text` from the one starting at `lineStart`, line
+    // number `lineNumber`, up to line `lastLine` or the end of the text.
+    void mapLines(const std::string& text, size_t lineStart, uint32_t lineNumber, uint32_t lastLine);
 
     uint32_t lineCount_ = 0;
+    uint32_t lineFeeds_ = 0;
     std::unordered_map<uint32_t, LineTable> nonAsciiLines_;
 };

@@ -1,6 +1,8 @@
 #include "document/ZantherDocument.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -62,25 +64,270 @@ uint64_t nextGeneration() {
 
 }  // namespace
 
+namespace {
+
+bool continuesUtf8Sequence(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// The point reached from `from` by reading `text`.
+TSPoint pointAfter(TSPoint from, std::string_view text) {
+    const size_t lastLineFeed = text.rfind('\n');
+    if (lastLineFeed == std::string_view::npos) {
+        return TSPoint{from.row, from.column + static_cast<uint32_t>(text.size())};
+    }
+    const auto lineFeeds = static_cast<uint32_t>(std::count(text.begin(), text.end(), '\n'));
+    return TSPoint{from.row + lineFeeds, static_cast<uint32_t>(text.size() - lastLineFeed - 1)};
+}
+
+// Whether the tree of `text` with root `root` can be edited and re-parsed
+// to give the tree a parse of the new text gives. A tree that does not span
+// its text stands for a tree that could not be kept (see
+// Parser::parseZanther). A tree with a syntax error is not reused either: the
+// runtime recovers from an error differently when it re-parses only a part of
+// the text.
+bool isReparsable(TSNode root, const std::string& text) {
+    return ts_node_end_byte(root) == text.size() && !ts_node_has_error(root);
+}
+
+}  // namespace
+
+TextChange TextChange::between(std::string_view oldText, std::string_view newText) {
+    const size_t shorter = std::min(oldText.size(), newText.size());
+    size_t prefix = static_cast<size_t>(
+        std::mismatch(oldText.begin(), oldText.begin() + shorter, newText.begin()).first - oldText.begin());
+    size_t suffix = 0;
+    while (suffix < shorter - prefix && oldText[oldText.size() - 1 - suffix] == newText[newText.size() - 1 - suffix]) {
+        ++suffix;
+    }
+    while (prefix > 0 && ((prefix < oldText.size() && continuesUtf8Sequence(oldText[prefix])) ||
+                          (prefix < newText.size() && continuesUtf8Sequence(newText[prefix])))) {
+        --prefix;
+    }
+    while (suffix > 0 && continuesUtf8Sequence(newText[newText.size() - suffix])) {
+        --suffix;
+    }
+    TextChange change;
+    change.start = static_cast<uint32_t>(prefix);
+    change.oldEnd = static_cast<uint32_t>(oldText.size() - suffix);
+    change.newEnd = static_cast<uint32_t>(newText.size() - suffix);
+    change.startPoint = pointAfter(TSPoint{0, 0}, newText.substr(0, prefix));
+    change.oldEndPoint = pointAfter(change.startPoint, oldText.substr(prefix, change.oldEnd - prefix));
+    change.newEndPoint = pointAfter(change.startPoint, newText.substr(prefix, change.newEnd - prefix));
+    return change;
+}
+
+TSInputEdit TextChange::inputEdit() const {
+    return TSInputEdit{start, oldEnd, newEnd, startPoint, oldEndPoint, newEndPoint};
+}
+
+TSPoint TextChange::newPoint(TSPoint oldPoint) const {
+    if (oldPoint.row < oldEndPoint.row || (oldPoint.row == oldEndPoint.row && oldPoint.column < oldEndPoint.column)) {
+        return oldPoint;
+    }
+    if (oldPoint.row == oldEndPoint.row) {
+        return TSPoint{newEndPoint.row, oldPoint.column - oldEndPoint.column + newEndPoint.column};
+    }
+    return TSPoint{oldPoint.row - oldEndPoint.row + newEndPoint.row, oldPoint.column};
+}
+
+ChangedRegion::ChangedRegion(TextChange change, const TSTree* oldTree, const TSTree* newTree) : change_(change) {
+    uint32_t count = 0;
+    TSRange* ranges = ts_tree_get_changed_ranges(oldTree, newTree, &count);
+    ranges_.reserve(count + 1);
+    rows_ = {change_.startPoint.row, change_.newEndPoint.row};
+    for (uint32_t i = 0; i < count; ++i) {
+        ranges_.emplace_back(ranges[i].start_byte, ranges[i].end_byte);
+        rows_.first = std::min(rows_.first, ranges[i].start_point.row);
+        rows_.second = std::max(rows_.second, ranges[i].end_point.row);
+    }
+    std::free(ranges);
+    ranges_.emplace_back(change_.start, change_.newEnd);
+    firstByte_ = change_.start;
+    lastByte_ = change_.newEnd;
+    for (const auto& [first, last] : ranges_) {
+        firstByte_ = std::min(firstByte_, first);
+        lastByte_ = std::max(lastByte_, last);
+    }
+}
+
+bool ChangedRegion::touches(TSNode node) const {
+    const uint32_t start = ts_node_start_byte(node);
+    const uint32_t end = ts_node_end_byte(node);
+    return std::any_of(ranges_.begin(), ranges_.end(),
+                       [&](const auto& range) { return start <= range.second && end >= range.first; });
+}
+
 void ZantherDocument::updateSource(std::string& text) {
+    const uint64_t previousGeneration = generation;
     generation = nextGeneration();
+    const bool editable = tree && isReparsable(rootNode(), source);
+    const TextChange change = editable ? TextChange::between(source, text) : TextChange();
     source = std::move(text);
     text.clear();
-    deleteCommentsAndMetas();
-    tree = parser->parseZanther(source);
+    if (editable) {
+        deriveChanged(change);
+        if (changedRows) {
+            changedRows->previousGeneration = previousGeneration;
+        }
+    } else {
+        deriveEverything(parser->parseZanther(source));
+    }
+}
+
+void ZantherDocument::deriveEverything(TreePtr parsed) {
+    tree = std::move(parsed);
+    changedRegion_.reset();
+    changedRows.reset();
     metaBlocks = parser->parseMetas(tree.get(), source);
+    metaBlockOrigins_.assign(metaBlocks.size(), parsedAnew);
+    metaBlocksKept_ = false;
     utf8ToUtf16Mapping->buildMappings(source);
-    updateComments();
-}
-
-void ZantherDocument::deleteCommentsAndMetas() {
-    metaBlocks.clear();
     commentLines.clear();
+    collectComments(0, 0, source.size());
 }
 
-void ZantherDocument::updateComments() {
-    uint32_t lineNumber = 0;
-    size_t lineStart = 0;
+void ZantherDocument::deriveChanged(const TextChange& change) {
+    const TSInputEdit edit = change.inputEdit();
+    ts_tree_edit(tree.get(), &edit);
+    TreePtr parsed = parser->parseZanther(source, tree.get());
+    if (!isReparsable(ts_tree_root_node(parsed.get()), source)) {
+        deriveEverything(ts_node_end_byte(ts_tree_root_node(parsed.get())) == source.size()
+                             ? parser->parseZanther(source)
+                             : std::move(parsed));
+        return;
+    }
+    changedRegion_.emplace(change, tree.get(), parsed.get());
+    tree = std::move(parsed);
+    const auto [firstBlockRow, lastBlockRow] = updateMetaBlocks(*changedRegion_);
+    const auto [firstRow, lastRow] = changedRegion_->rows();
+    const uint32_t first = std::min(firstRow, firstBlockRow);
+    const uint32_t last = std::max(lastRow, firstBlockRow <= lastBlockRow ? lastBlockRow : 0);
+    // Below the change, old rows are new rows moved by the same number.
+    changedRows = ChangedRows{0, first, last - change.newEndPoint.row + change.oldEndPoint.row, last};
+    utf8ToUtf16Mapping->updateMappings(source, change.start - change.startPoint.column, change.startPoint.row,
+                                       change.oldEndPoint.row, change.newEndPoint.row);
+    updateComments(change);
+}
+
+// A meta block whose text the change left alone keeps its YAML tree when the
+// old document had a block of that text at that place; the others are parsed.
+std::pair<uint32_t, uint32_t> ZantherDocument::updateMetaBlocks(const ChangedRegion& region) {
+    const TextChange& change = region.change();
+    std::pair<uint32_t, uint32_t> blockRows{UINT32_MAX, 0};
+    std::vector<std::unique_ptr<MetaContext>> old = std::move(metaBlocks);
+    std::vector<uint32_t> oldStarts;
+    oldStarts.reserve(old.size());
+    for (const auto& block : old) {
+        oldStarts.push_back(block->byteOffset);
+    }
+    metaBlocks.clear();
+    metaBlockOrigins_.clear();
+    bool kept = true;
+    const auto keepBlock = [&](size_t index) {
+        kept = kept && index == metaBlocks.size();
+        metaBlockOrigins_.push_back(index);
+        metaBlocks.push_back(std::move(old[index]));
+    };
+    const auto oldBlockAt = [&](uint32_t oldStart, uint32_t length) -> std::optional<size_t> {
+        const auto found = std::lower_bound(oldStarts.begin(), oldStarts.end(), oldStart);
+        const auto index = static_cast<size_t>(found - oldStarts.begin());
+        if (found == oldStarts.end() || *found != oldStart || !old[index] || old[index]->byteLength != length) {
+            return std::nullopt;
+        }
+        return index;
+    };
+    const auto addBlock = [&](TSNode node, TSNode owner) {
+        const uint32_t start = ts_node_start_byte(node);
+        const uint32_t end = ts_node_end_byte(node);
+        const bool textKept = end <= change.start || start >= change.newEnd;
+        const std::optional<size_t> index = textKept ? oldBlockAt(change.oldByte(start), end - start) : std::nullopt;
+        if (!index) {
+            kept = false;
+            metaBlockOrigins_.push_back(parsedAnew);
+            metaBlocks.push_back(parser->parseMeta(node, owner, source));
+            blockRows.first = std::min(blockRows.first, ts_node_start_point(node).row);
+            blockRows.second = std::max(blockRows.second, ts_node_end_point(node).row);
+            return;
+        }
+        MetaContext& block = *old[*index];
+        const std::string structureType = block.structureType;
+        const std::string structureName = block.structureName;
+        block.setOwner(owner, source);
+        kept = kept && block.structureType == structureType && block.structureName == structureName;
+        block.byteOffset = start;
+        block.lineOffset = ts_node_start_point(node).row;
+        keepBlock(*index);
+    };
+    // The blocks between bytes of the old text that the change left alone
+    // are the old ones, moved with the text after the change.
+    const auto keepBlocksBetween = [&](uint32_t oldStart, uint32_t oldEnd) {
+        auto index =
+            static_cast<size_t>(std::lower_bound(oldStarts.begin(), oldStarts.end(), oldStart) - oldStarts.begin());
+        for (; index < old.size() && oldStarts[index] < oldEnd; ++index) {
+            if (!old[index]) {
+                continue;
+            }
+            MetaContext& block = *old[index];
+            if (block.byteOffset >= change.oldEnd) {
+                block.byteOffset = change.newByte(block.byteOffset);
+                block.lineOffset = block.lineOffset - change.oldEndPoint.row + change.newEndPoint.row;
+            }
+            keepBlock(index);
+        }
+    };
+    region.walk(
+        rootNode(),
+        [&](TSNode node, TSNode owner) {
+            if (!hasType(node, "meta_block")) {
+                return true;
+            }
+            addBlock(node, owner);
+            return false;
+        },
+        [&](TSNode node, TSNode owner) {
+            if (hasType(node, "meta_block")) {
+                addBlock(node, owner);
+            } else {
+                keepBlocksBetween(change.oldByte(ts_node_start_byte(node)), change.oldByte(ts_node_end_byte(node)));
+            }
+        },
+        keepBlocksBetween);
+    metaBlocksKept_ = kept && metaBlocks.size() == old.size();
+    // The rows the dropped blocks covered, as rows of the new text.
+    const auto newRow = [&change](uint32_t oldRow) {
+        if (oldRow > change.oldEndPoint.row) {
+            return oldRow - change.oldEndPoint.row + change.newEndPoint.row;
+        }
+        return std::min(oldRow, change.newEndPoint.row);
+    };
+    for (const auto& block : old) {
+        if (block) {
+            const uint32_t lastRow = block->lineOffset + ts_node_end_point(ts_tree_root_node(block->tree.get())).row;
+            blockRows.first = std::min(blockRows.first, newRow(block->lineOffset));
+            blockRows.second = std::max(blockRows.second, newRow(lastRow));
+        }
+    }
+    return blockRows;
+}
+
+void ZantherDocument::updateComments(const TextChange& change) {
+    const auto firstChanged =
+        std::lower_bound(commentLines.begin(), commentLines.end(), change.startPoint.row,
+                         [](const CommentLine& comment, uint32_t line) { return comment.lineNumber < line; });
+    const auto firstBelow =
+        std::upper_bound(firstChanged, commentLines.end(), change.oldEndPoint.row,
+                         [](uint32_t line, const CommentLine& comment) { return line < comment.lineNumber; });
+    std::vector<CommentLine> below(firstBelow, commentLines.end());
+    commentLines.erase(firstChanged, commentLines.end());
+    collectComments(change.start - change.startPoint.column, change.startPoint.row, change.newEnd);
+    for (CommentLine& comment : below) {
+        comment.lineNumber = comment.lineNumber - change.oldEndPoint.row + change.newEndPoint.row;
+        commentLines.push_back(comment);
+    }
+}
+
+void ZantherDocument::collectComments(size_t lineStart, uint32_t lineNumber, size_t end) {
     while (lineStart < source.size()) {
         size_t lineEnd = source.find('\n', lineStart);
         if (lineEnd == std::string::npos) {
@@ -88,6 +335,9 @@ void ZantherDocument::updateComments() {
         }
         if (lineEnd > lineStart && source[lineStart] == '%') {
             commentLines.push_back({lineNumber, static_cast<uint32_t>(lineEnd - lineStart)});
+        }
+        if (lineEnd >= end) {
+            return;
         }
         ++lineNumber;
         lineStart = lineEnd + 1;

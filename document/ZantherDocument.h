@@ -1,11 +1,16 @@
 // One .zan file: its text, syntax tree, meta blocks, comment lines and the
-// position mapping, all re-derived from scratch whenever the text changes.
+// position mapping. A new text is compared with the old one: only the span
+// that differs is re-parsed and re-derived, the rest is kept and shifted.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "document/Parser.h"
@@ -14,6 +19,67 @@
 struct CommentLine {
     uint32_t lineNumber;
     uint32_t length;  // bytes, without the line feed
+};
+
+// The one span where two texts differ: bytes [start, oldEnd) of the old text
+// became bytes [start, newEnd) of the new one, the bytes around it are equal.
+struct TextChange {
+    uint32_t start = 0;
+    uint32_t oldEnd = 0;
+    uint32_t newEnd = 0;
+    TSPoint startPoint{0, 0};
+    TSPoint oldEndPoint{0, 0};
+    TSPoint newEndPoint{0, 0};
+
+    // The span between the longest common prefix and suffix, never cutting a
+    // UTF-8 sequence.
+    static TextChange between(std::string_view oldText, std::string_view newText);
+
+    TSInputEdit inputEdit() const;
+    // Positions of the new text outside the span, as they were in the old one.
+    uint32_t oldByte(uint32_t newByte) const { return newByte < newEnd ? newByte : newByte - newEnd + oldEnd; }
+    // Positions of the old text outside the span, as they are in the new one.
+    uint32_t newByte(uint32_t oldByte) const { return oldByte < oldEnd ? oldByte : oldByte - oldEnd + newEnd; }
+    TSPoint newPoint(TSPoint oldPoint) const;
+};
+
+// The bytes of the new text whose syntax or text may differ from the old
+// one: the changed span and the ranges the parser reports as restructured.
+// A node that touches none of them is the old node, moved.
+class ChangedRegion {
+public:
+    ChangedRegion(TextChange change, const TSTree* oldTree, const TSTree* newTree);
+
+    bool touches(TSNode node) const;
+    const TextChange& change() const { return change_; }
+    // The first and the last row of the new text the region covers.
+    std::pair<uint32_t, uint32_t> rows() const { return rows_; }
+
+    // Walks the tree below `root` in document order. Nodes that touch the
+    // region are passed to `visit(node, parent)`, which returns whether to
+    // descend into them; for the others, `keep(node, parent)` takes over what
+    // was derived from the old node. The children of `root` before and after
+    // the region are passed over together: `keepSpan(oldStart, oldEnd)` takes
+    // over what was derived from the old text between those bytes.
+    template <typename Visit, typename Keep, typename KeepSpan>
+    void walk(TSNode root, Visit&& visit, Keep&& keep, KeepSpan&& keepSpan) const;
+
+private:
+    TextChange change_;
+    std::vector<std::pair<uint32_t, uint32_t>> ranges_;  // byte ranges, both ends included
+    uint32_t firstByte_;
+    uint32_t lastByte_;
+    std::pair<uint32_t, uint32_t> rows_;
+};
+
+// The rows an update may have changed anything on: rows `firstRow` to
+// `oldLastRow` of the text of generation `previousGeneration` became rows
+// `firstRow` to `newLastRow`; the rows around them are the old ones, moved.
+struct ChangedRows {
+    uint64_t previousGeneration = 0;
+    uint32_t firstRow = 0;
+    uint32_t oldLastRow = 0;
+    uint32_t newLastRow = 0;
 };
 
 class ZantherDocument {
@@ -25,7 +91,8 @@ public:
 
     // Re-reads the file; an unreadable file is reported on stderr and changes nothing.
     void updateSource();
-    // Takes over `text` (left empty) and re-parses everything.
+    // Takes over `text` (left empty) and re-parses what differs from the
+    // current text. Every result is that of a document loaded with `text`.
     virtual void updateSource(std::string& text);
 
     std::string substr(uint32_t start, uint32_t end) const;
@@ -45,9 +112,62 @@ public:
     // Unique across all documents, renewed by every updateSource: an index
     // built from this document is current while the generation is the same.
     uint64_t generation = 0;
+    // Set by an update that re-derived only a part of the document, so that
+    // what was derived from the previous generation can be updated alike.
+    std::optional<ChangedRows> changedRows;
 
 protected:
     void report(const char* problem) const;
-    void deleteCommentsAndMetas();
-    void updateComments();
+    // Where each meta block came from after an update: the index it had in
+    // `metaBlocks` before (its YAML tree kept), or `parsedAnew`.
+    static constexpr size_t parsedAnew = SIZE_MAX;
+    std::vector<size_t> metaBlockOrigins_;
+    // Whether the last update kept every meta block with its place in the
+    // list, its structure type and name (only moved).
+    bool metaBlocksKept_ = false;
+    // The region the last update re-derived; none after a full re-parse.
+    std::optional<ChangedRegion> changedRegion_;
+
+private:
+    void deriveEverything(TreePtr parsed);
+    void deriveChanged(const TextChange& change);
+    // Returns the rows of the new text where blocks were parsed anew or
+    // dropped, as a first and a last row (first > last when there are none).
+    std::pair<uint32_t, uint32_t> updateMetaBlocks(const ChangedRegion& region);
+    void updateComments(const TextChange& change);
+    // Appends the comment lines among the lines starting at `lineStart`, the
+    // first of which is line `lineNumber`, up to the line holding `end`.
+    void collectComments(size_t lineStart, uint32_t lineNumber, size_t end);
 };
+
+template <typename Visit, typename Keep, typename KeepSpan>
+void ChangedRegion::walk(TSNode root, Visit&& visit, Keep&& keep, KeepSpan&& keepSpan) const {
+    const auto walkBelow = [&](TSNode node, TSNode parent) {
+        if (!touches(node)) {
+            keep(node, parent);
+            return false;
+        }
+        return visit(node, parent);
+    };
+    // The first child that reaches the region; those before it end before
+    // the region, and so before the change.
+    TSTreeCursor cursor = ts_tree_cursor_new(root);
+    const uint32_t firstByte = firstByte_ > 0 ? firstByte_ - 1 : 0;
+    if (ts_tree_cursor_goto_first_child_for_byte(&cursor, firstByte) < 0) {
+        keepSpan(0, UINT32_MAX);
+        ts_tree_cursor_delete(&cursor);
+        return;
+    }
+    keepSpan(0, std::min(ts_node_start_byte(ts_tree_cursor_current_node(&cursor)), firstByte));
+    do {
+        const TSNode node = ts_tree_cursor_current_node(&cursor);
+        if (ts_node_start_byte(node) > lastByte_) {
+            keepSpan(change_.oldByte(ts_node_start_byte(node)), UINT32_MAX);
+            break;
+        }
+        if (walkBelow(node, root)) {
+            walkTree(node, walkBelow);
+        }
+    } while (ts_tree_cursor_goto_next_sibling(&cursor));
+    ts_tree_cursor_delete(&cursor);
+}

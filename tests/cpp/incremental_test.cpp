@@ -1,0 +1,631 @@
+// A document updated with a new text must answer every request exactly as a
+// document loaded with that text. Seeded random edits (characters, markup
+// snippets, line breaks, meta-block lines, multi-byte and CRLF text, cuts
+// through UTF-8 sequences) go through both paths: one analyzer takes each new
+// text as a change, the other loads it afresh from its file. A difference
+// fails with the smallest pair of texts found that still shows it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "analyzer/ZantherAnalyzer.h"
+#include "document/DialectedZantherDocument.h"
+#include "document/utils.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream content;
+    content << file.rdbuf();
+    return std::move(content).str();
+}
+
+void writeFile(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// The text as a C++ string literal, for a reproduction to paste into a test.
+std::string literal(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            default:
+                if (static_cast<unsigned char>(c) >= 0x80) {
+                    char escaped[8];
+                    std::snprintf(escaped, sizeof escaped, "\\x%02x\"\"", static_cast<unsigned char>(c));
+                    out += escaped;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out + "\"";
+}
+
+// ---------------------------------------------------------------------------
+// Every request's answer written out, so that two answers compare as text.
+
+std::ostream& operator<<(std::ostream& out, const Position& position) {
+    return out << position.line << ":" << position.character;
+}
+
+std::ostream& operator<<(std::ostream& out, const Range& range) {
+    return out << range.start << "-" << range.end;
+}
+
+std::ostream& operator<<(std::ostream& out, const TSPoint& point) {
+    return out << point.row << ":" << point.column;
+}
+
+std::ostream& operator<<(std::ostream& out, const Location& location) {
+    return out << location.uri << "@" << location.range;
+}
+
+std::ostream& operator<<(std::ostream& out, const TextEdit& edit) {
+    return out << edit.range << "=" << literal(edit.new_text);
+}
+
+std::ostream& operator<<(std::ostream& out, const Diagnostic& diagnostic) {
+    return out << diagnostic.range << " " << diagnostic.message << " " << diagnostic.source << " "
+               << static_cast<int>(diagnostic.severity);
+}
+
+std::ostream& operator<<(std::ostream& out, const FoldingRange& range) {
+    return out << range.start_line << ":" << range.start_character << "-" << range.end_line << ":"
+               << range.end_character << " " << range.kind;
+}
+
+std::ostream& operator<<(std::ostream& out, const DocumentSymbol& symbol);
+std::ostream& operator<<(std::ostream& out, const WorkspaceSymbol& symbol);
+std::ostream& operator<<(std::ostream& out, const CompletionItem& item);
+std::ostream& operator<<(std::ostream& out, const RichCompletionItem& item);
+std::ostream& operator<<(std::ostream& out, const DocumentLink& link);
+
+template <typename T>
+std::ostream& operator<<(std::ostream& out, const std::vector<T>& values) {
+    out << "[";
+    for (const T& value : values) {
+        out << value << "; ";
+    }
+    return out << "]";
+}
+
+std::ostream& operator<<(std::ostream& out, const DocumentSymbol& symbol) {
+    return out << symbol.name << "|" << symbol.detail << "|" << symbol.kind << " " << symbol.range << " "
+               << symbol.selection_range << " " << symbol.children;
+}
+
+std::ostream& operator<<(std::ostream& out, const WorkspaceSymbol& symbol) {
+    return out << symbol.name << "|" << symbol.structure << "|" << symbol.kind << " " << symbol.location;
+}
+
+std::ostream& operator<<(std::ostream& out, const CompletionItem& item) {
+    return out << item.label << "|" << (item.kind ? static_cast<int>(*item.kind) : -1) << "|"
+               << (item.insertTextFormat ? static_cast<int>(*item.insertTextFormat) : -1) << "|"
+               << item.insertText.value_or("-");
+}
+
+std::ostream& operator<<(std::ostream& out, const RichCompletionItem& item) {
+    return out << item.label << "|" << item.kind << "|" << item.detail << "|" << item.documentation << "|"
+               << item.filter_text << "|" << item.sort_text << "|" << item.text_edit << "|"
+               << static_cast<int>(item.insert_text_format);
+}
+
+std::ostream& operator<<(std::ostream& out, const DocumentLink& link) {
+    return out << link.range << " " << link.target;
+}
+
+std::ostream& operator<<(std::ostream& out, const WorkspaceEdit& edit) {
+    const std::map<std::string, std::vector<TextEdit>> sorted(edit.changes.begin(), edit.changes.end());
+    for (const auto& [uri, edits] : sorted) {
+        out << uri << ": " << edits << "\n";
+    }
+    return out;
+}
+
+std::ostream& operator<<(std::ostream& out, const LabelReference& reference) {
+    return out << reference.range << " -> " << reference.label;
+}
+
+// The tree with every node (anonymous ones too), its extent and its flags.
+std::string treeDump(const TSTree* tree) {
+    std::ostringstream out;
+    const auto write = [&out](TSNode node, int depth) {
+        out << std::string(depth, ' ') << ts_node_type(node) << " " << ts_node_start_byte(node) << "-"
+            << ts_node_end_byte(node) << " " << ts_node_start_point(node) << "-" << ts_node_end_point(node)
+            << (ts_node_is_missing(node) ? " missing" : "") << (ts_node_has_error(node) ? " error" : "") << "\n";
+    };
+    const TSNode root = ts_tree_root_node(tree);
+    write(root, 0);
+    std::vector<TSNode> parents{root};
+    walkTree(root, [&](TSNode node, TSNode parent) {
+        while (!ts_node_eq(parents.back(), parent)) {
+            parents.pop_back();
+        }
+        write(node, static_cast<int>(parents.size()));
+        parents.push_back(node);
+        return true;
+    });
+    return out.str();
+}
+
+std::string metaBlocksDump(const ZantherDocument& document) {
+    std::ostringstream out;
+    for (const auto& block : document.metaBlocks) {
+        char* yaml = ts_node_string(ts_tree_root_node(block->tree.get()));
+        out << block->lineOffset << " " << block->byteOffset << "+" << block->byteLength << " " << block->structureType
+            << " " << block->structureName << (block->nestedTooDeeply ? " too deep" : "") << " " << yaml << "\n";
+        std::free(yaml);
+    }
+    return out.str();
+}
+
+// Every byte column of every line (and one past each end) in both directions.
+std::string mappingDump(const ZantherDocument& document) {
+    std::ostringstream out;
+    const UTF8toUTF16Mapping& mapping = *document.utf8ToUtf16Mapping;
+    out << mapping.lineCount() << " lines\n";
+    uint32_t line = 0;
+    size_t lineStart = 0;
+    while (lineStart <= document.source.size()) {
+        size_t lineEnd = document.source.find('\n', lineStart);
+        if (lineEnd == std::string::npos) {
+            lineEnd = document.source.size();
+        }
+        for (uint32_t column = 0; column <= lineEnd - lineStart + 1; ++column) {
+            out << mapping.utf8ToUtf16(line, column).character << "," << mapping.utf16ToUtf8(line, column).character
+                << " ";
+        }
+        out << "\n";
+        ++line;
+        lineStart = lineEnd + 1;
+    }
+    return out.str();
+}
+
+std::string commentsDump(const ZantherDocument& document) {
+    std::ostringstream out;
+    for (const CommentLine& comment : document.commentLines) {
+        out << comment.lineNumber << "+" << comment.length << " ";
+    }
+    return out.str();
+}
+
+// The label index: for each type name the referencables (block, value
+// extent) and their texts.
+std::string labelIndexDump(const DialectedZantherDocument& document) {
+    std::ostringstream out;
+    const std::map<std::string, std::vector<Referencable>> sorted(document.referencablesByTypeName.begin(),
+                                                                  document.referencablesByTypeName.end());
+    for (const auto& [typeName, referencables] : sorted) {
+        out << typeName << ":";
+        for (const auto& [block, value] : referencables) {
+            const auto index = std::find_if(document.metaBlocks.begin(), document.metaBlocks.end(),
+                                            [block = block](const auto& owned) { return owned.get() == block; }) -
+                               document.metaBlocks.begin();
+            out << " " << index << "@" << ts_node_start_byte(value) << "-" << ts_node_end_byte(value);
+        }
+        out << " texts " << document.getReferencableTextsBy(typeName) << "\n";
+    }
+    return out.str();
+}
+
+// ---------------------------------------------------------------------------
+// The two analyzers over one workspace.
+
+class Workspace {
+public:
+    Workspace() : root(fs::temp_directory_path() / ("quarn_incremental_test_" + std::to_string(getpid()))) {
+        const fs::path examples = fs::path(QUARN_SOURCE_DIR) / "examples";
+        fs::remove_all(root);
+        fs::create_directories(root);
+        fs::copy(examples / "workspace" / "book", root / "book", fs::copy_options::recursive);
+        fs::copy_file(examples / "dialect.yaml", root / "dialect.yaml");
+        edited = root / "book" / "chapters" / "intro.zan";
+        uri = utils::pathToUri(edited);
+    }
+    ~Workspace() {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+
+    void load(ZantherAnalyzer& analyzer) const {
+        analyzer.setDialect((root / "dialect.yaml").string());
+        const auto [types, modifiers] = ZantherAnalyzer::tokenLegend();
+        analyzer.setTokenTypes(types);
+        analyzer.setTokenModifiers(modifiers);
+        analyzer.loadWorkspace(utils::pathToUri(root));
+    }
+
+    const fs::path root;
+    fs::path edited;
+    std::string uri;
+};
+
+// A byte offset of `text` as the host's position (UTF-16 columns).
+Position positionAt(const ZantherDocument& document, size_t offset) {
+    const std::string& text = document.source;
+    const size_t lineStart = offset == 0 ? 0 : text.rfind('\n', offset - 1) + 1;
+    const auto line = static_cast<uint32_t>(std::count(text.begin(), text.begin() + lineStart, '\n'));
+    return document.utf8ToUtf16Mapping->utf8ToUtf16(line, static_cast<uint32_t>(offset - lineStart));
+}
+
+// What every request answers for the edited document, one entry per
+// request, with `positions` for the requests at a position.
+std::vector<std::pair<std::string, std::string>> answers(ZantherAnalyzer& analyzer, const std::string& uri,
+                                                         const std::vector<Position>& positions) {
+    std::vector<std::pair<std::string, std::string>> result;
+    // A request that throws (a definition of an include naming no file)
+    // answers with its message.
+    const auto record = [&result](std::string name, const auto& request) {
+        std::ostringstream out;
+        try {
+            out << request();
+        } catch (const std::exception& error) {
+            out << "throws " << error.what();
+        }
+        result.emplace_back(std::move(name), out.str());
+    };
+    const TextDocumentIdentifier document(uri);
+    const DialectedZantherDocument& edited = *analyzer.getDocumentByUri(uri);
+    record("tree", [&] { return treeDump(edited.tree.get()); });
+    record("meta blocks", [&] { return metaBlocksDump(edited); });
+    record("comment lines", [&] { return commentsDump(edited); });
+    record("mapping", [&] { return mappingDump(edited); });
+    record("label index", [&] { return labelIndexDump(edited); });
+    record("diagnose", [&] { return analyzer.diagnose(document); });
+    record("semantic tokens", [&] { return analyzer.semanticTokens(document); });
+    record("structure tokens", [&] { return analyzer.structureTokens(document); });
+    record("folding ranges", [&] { return analyzer.foldingRanges(document); });
+    record("outline", [&] { return analyzer.outline(document); });
+    record("document links", [&] { return analyzer.documentLinks(document); });
+    record("check document", [&] { return analyzer.checkDocument(document); });
+    record("workspace symbols", [&] { return analyzer.workspaceSymbols("", 1000); });
+    for (const Position& position : positions) {
+        std::ostringstream at;
+        at << " at " << position;
+        const TextDocumentPositionParams params(document, position);
+        record("hover" + at.str(), [&] { return analyzer.hover(params); });
+        record("hover markdown" + at.str(), [&] { return analyzer.hoverMarkdown(params); });
+        record("definition" + at.str(), [&] { return analyzer.goToDefinition(DefinitionParams(document, position)); });
+        record("references" + at.str(), [&] { return analyzer.references(ReferenceParams(document, position, true)); });
+        record("label at" + at.str(), [&] { return analyzer.labelAt(params); });
+        record("rename" + at.str(), [&] { return analyzer.rename(RenameParams(document, position, "renamed")); });
+        const Range rows(Position(position.line, 0), Position(position.line + 3, 0));
+        record("structure tokens in range" + at.str(), [&] { return analyzer.structureTokensInRange(document, rows); });
+        record("completion" + at.str(),
+               [&] { return analyzer.complete(CompletionParams(document, position, std::nullopt)); });
+        for (const char* trigger : {"#", "@", ":", "."}) {
+            const CompletionContext context(CompletionTriggerKind::TriggerCharacter, std::string(trigger));
+            record(std::string("completion ") + trigger + at.str(),
+                   [&] { return analyzer.complete(CompletionParams(document, position, context)); });
+        }
+        record("structure completion" + at.str(),
+               [&] { return analyzer.completeStructure(CompletionParams(document, position, {})).items; });
+    }
+    return result;
+}
+
+// Snippets an edit inserts: markup, line structure and awkward characters.
+const std::vector<std::string> snippets = {
+    "\"",
+    ".",
+    "#",
+    "@",
+    ":",
+    "!",
+    "$",
+    "%",
+    "-",
+    "[",
+    "{",
+    "}",
+    "'",
+    " ",
+    "  ",
+    "\t",
+    "\n",
+    "\n\n",
+    "\n\n\n",
+    "\r\n",
+    "\r",
+    "é",
+    "😀",
+    "日本語",
+    "\xe6\x97",
+    "\x80",
+    "x",
+    "word ",
+    ".emph:",
+    "\"quoted\"#intro",
+    "\"quoted\"@thm-main",
+    "\"a \".cc d\".ee\".ff",
+    ".ref:preface",
+    "$e^x$",
+    "% a comment\n",
+    ".include chapters/proofs.zan\n",
+    ".Chapter Next\n  label: next\n\n",
+    ".Section S\n  label: s\n",
+    ".Theorem:\n  label: thm\n  uses: lemma-one\n\n  Body.\n",
+    "  label: intro\n",
+    "  continues: preface\n",
+    "  author: \"Zoë\"\n",
+    "  caption: [a, {b: c}]\n",
+    ".quote:\n\n  Quoted.\n",
+    "!code:\n\n    verbatim\n",
+    "\n  An indented paragraph.\n",
+};
+
+struct Edit {
+    size_t start;
+    size_t length;
+    std::string inserted;
+};
+
+Edit randomEdit(std::mt19937& random, const std::string& text) {
+    const auto below = [&random](size_t bound) { return std::uniform_int_distribution<size_t>(0, bound)(random); };
+    const size_t start = below(text.size());
+    const size_t kind = below(9);
+    if (kind < 4) {
+        return {start, 0, snippets[below(snippets.size() - 1)]};
+    }
+    const size_t length = std::min(text.size() - start, kind < 6 ? below(3) : below(40));
+    if (kind < 7) {
+        return {start, length, ""};
+    }
+    if (kind < 8) {
+        return {start, length, snippets[below(snippets.size() - 1)]};
+    }
+    // A piece of the text elsewhere, as a copy and paste makes.
+    const size_t from = below(text.size());
+    return {start, length, text.substr(from, below(60))};
+}
+
+std::string applied(const std::string& text, const Edit& edit) {
+    std::string result = text;
+    result.replace(edit.start, edit.length, edit.inserted);
+    return result;
+}
+
+// The first request whose answers differ, or nothing.
+std::optional<std::string> firstDifference(const std::vector<std::pair<std::string, std::string>>& updated,
+                                           const std::vector<std::pair<std::string, std::string>>& loaded) {
+    for (size_t i = 0; i < updated.size() && i < loaded.size(); ++i) {
+        if (updated[i].second != loaded[i].second) {
+            return updated[i].first + "\nupdated:\n" + updated[i].second + "\nloaded afresh:\n" + loaded[i].second;
+        }
+    }
+    return std::nullopt;
+}
+
+class IncrementalUpdate : public testing::Test {
+protected:
+    void SetUp() override {
+        workspace.load(updated);
+        workspace.load(loaded);
+    }
+
+    void loadAfresh(const std::string& text) {
+        writeFile(workspace.edited, text);
+        const std::string path = workspace.edited.string();
+        const std::string project = loaded.documents.at(path).projects.back();
+        loaded.loadDocument(project, path);
+    }
+
+    // Some positions of the text, the same for both analyzers: both ends of
+    // the changed span and random ones.
+    std::vector<Position> samplePositions(const TextChange& change, std::mt19937& random) {
+        const DialectedZantherDocument& document = *loaded.getDocumentByUri(workspace.uri);
+        std::vector<Position> positions{positionAt(document, change.start), positionAt(document, change.newEnd)};
+        for (int i = 0; i < 3; ++i) {
+            const size_t offset = std::uniform_int_distribution<size_t>(0, document.source.size())(random);
+            positions.push_back(positionAt(document, offset));
+        }
+        return positions;
+    }
+
+    // Moves both analyzers to `text` (the updated one by a change) and
+    // returns the first request they answer differently.
+    std::optional<std::string> step(const std::string& text, std::mt19937& random) {
+        const TextChange change = TextChange::between(updated.getDocumentByUri(workspace.uri)->source, text);
+        updated.documentDidChange(TextDocumentIdentifier(workspace.uri), text);
+        loadAfresh(text);
+        const std::vector<Position> positions = samplePositions(change, random);
+        return firstDifference(answers(updated, workspace.uri, positions), answers(loaded, workspace.uri, positions));
+    }
+
+    // Loads `before` into both analyzers, asks every request (so that what
+    // they keep from one request to the next is there), changes the text to
+    // `after` and returns the first request they answer differently.
+    std::optional<std::string> replay(const std::string& before, const std::string& after, uint32_t seed) {
+        std::mt19937 random(seed);
+        loadAfresh(before);
+        updated.documentDidChange(TextDocumentIdentifier(workspace.uri), before);
+        step(before, random);
+        std::mt19937 sampled(seed);
+        return step(after, sampled);
+    }
+
+    bool differs(const std::string& before, const std::string& after, uint32_t seed) {
+        return replay(before, after, seed).has_value();
+    }
+
+    // Shrinks a failing change: drops lines the two texts share before or
+    // after the changed span while the difference stays, and reports the
+    // pair left.
+    std::string reproduction(std::string before, std::string after, uint32_t seed) {
+        if (!differs(before, after, seed)) {
+            return "the change alone, from a freshly loaded text, shows no difference: replay the whole seed";
+        }
+        for (bool shrunk = true; shrunk;) {
+            shrunk = false;
+            for (size_t lineStart = 0; lineStart < before.size();) {
+                const size_t lineEnd = std::min(before.find('\n', lineStart), before.size() - 1) + 1;
+                const TextChange change = TextChange::between(before, after);
+                const bool inPrefix = lineEnd <= change.start;
+                const bool inSuffix = lineStart >= change.oldEnd;
+                std::string smallerBefore = before;
+                std::string smallerAfter = after;
+                smallerBefore.erase(lineStart, lineEnd - lineStart);
+                smallerAfter.erase(inPrefix ? lineStart : lineStart - change.oldEnd + change.newEnd,
+                                   lineEnd - lineStart);
+                if ((inPrefix || inSuffix) && differs(smallerBefore, smallerAfter, seed)) {
+                    before = std::move(smallerBefore);
+                    after = std::move(smallerAfter);
+                    shrunk = true;
+                } else {
+                    lineStart = lineEnd;
+                }
+            }
+        }
+        return "load " + literal(before) + "\nchange it to " + literal(after) + "\n" +
+               replay(before, after, seed).value_or("(no difference on the last replay)");
+    }
+
+    Workspace workspace;
+    ZantherAnalyzer updated;
+    ZantherAnalyzer loaded;
+};
+
+std::vector<std::string> startingTexts() {
+    const fs::path examples = fs::path(QUARN_SOURCE_DIR) / "examples";
+    std::vector<std::string> texts = {
+        readFile(examples / "workspace" / "book" / "chapters" / "intro.zan"),
+        readFile(examples / "workspace" / "book" / "chapters" / "proofs.zan"),
+        readFile(examples / "workspace" / "book" / "main.zan"),
+        readFile(examples / "workspace" / "notes" / "ideas.zan"),
+        readFile(examples / "broken" / "main.zan"),
+        "",
+    };
+    // Many parts, so that most of the text lies before or after a change.
+    std::string manyParts = texts[2];
+    for (int copy = 0; copy < 4; ++copy) {
+        manyParts += "\n\n" + texts[0] + "\n\n" + texts[1];
+    }
+    texts.push_back(std::move(manyParts));
+    return texts;
+}
+
+}  // namespace
+
+// Each starting text takes a run of random edits; every text on the way is
+// compared. Both analyzers start from the same loaded text. Most edits that
+// would break the syntax are passed over, so that most changes start from a
+// valid tree: the case where only a part of the text is re-parsed.
+TEST_F(IncrementalUpdate, EveryRequestAnswersAsAfterLoadingTheNewText) {
+    constexpr int editsPerRun = 600;
+    const std::vector<std::string> texts = startingTexts();
+    const auto hasSyntaxError = [this](const std::string& text) {
+        return ts_node_has_error(ts_tree_root_node(loaded.parser->parseZanther(text).get()));
+    };
+    int changes = 0;
+    int changesOfValidTrees = 0;
+    for (uint32_t run = 0; run < 2 * texts.size(); ++run) {
+        const uint32_t seed = 1000 + run;
+        std::mt19937 random(seed);
+        std::string text = texts[run % texts.size()];
+        loadAfresh(text);
+        updated.documentDidChange(TextDocumentIdentifier(workspace.uri), text);
+        std::string lastValid = text;
+        for (int edit = 0; edit < editsPerRun; ++edit) {
+            const bool valid = !ts_node_has_error(loaded.getDocumentByUri(workspace.uri)->rootNode());
+            if (valid) {
+                lastValid = text;
+            }
+            // A text with an error is often taken back, as an undo does.
+            std::string next = !valid && random() % 2 == 0 ? lastValid : applied(text, randomEdit(random, text));
+            if (valid && random() % 8 != 0 && hasSyntaxError(next)) {
+                continue;
+            }
+            ++changes;
+            changesOfValidTrees += valid ? 1 : 0;
+            const std::string previous = std::exchange(text, std::move(next));
+            const uint32_t stepSeed = random();
+            std::mt19937 sampled(stepSeed);
+            if (step(text, sampled)) {
+                FAIL() << "seed " << seed << ", edit " << edit << ":\n" << reproduction(previous, text, stepSeed);
+            }
+        }
+    }
+    EXPECT_GT(changesOfValidTrees, changes / 2) << "too few changes took the path that re-parses a part";
+}
+
+// The generation changes on every update, an unchanged text included.
+TEST_F(IncrementalUpdate, GenerationChangesOnEveryUpdate) {
+    const TextDocumentIdentifier document(workspace.uri);
+    const std::string text = updated.getDocumentByUri(workspace.uri)->source;
+    uint64_t last = updated.getDocumentByUri(workspace.uri)->generation;
+    for (const std::string& next : {text, text + "x", text + "x", text}) {
+        updated.documentDidChange(document, next);
+        const uint64_t generation = updated.getDocumentByUri(workspace.uri)->generation;
+        EXPECT_NE(generation, last);
+        last = generation;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The span between two texts, as the update gives it to the parser.
+
+struct ChangeCase {
+    const char* name;
+    std::string oldText;
+    std::string newText;
+    uint32_t start;
+    uint32_t oldEnd;
+    uint32_t newEnd;
+    TSPoint startPoint;
+    TSPoint oldEndPoint;
+    TSPoint newEndPoint;
+};
+
+class TextChanges : public testing::TestWithParam<ChangeCase> {};
+
+TEST_P(TextChanges, SpanBetweenCommonPrefixAndSuffix) {
+    const ChangeCase& c = GetParam();
+    const TextChange change = TextChange::between(c.oldText, c.newText);
+    EXPECT_EQ(change.start, c.start);
+    EXPECT_EQ(change.oldEnd, c.oldEnd);
+    EXPECT_EQ(change.newEnd, c.newEnd);
+    const auto point = [](TSPoint p) { return std::make_pair(p.row, p.column); };
+    EXPECT_EQ(point(change.startPoint), point(c.startPoint));
+    EXPECT_EQ(point(change.oldEndPoint), point(c.oldEndPoint));
+    EXPECT_EQ(point(change.newEndPoint), point(c.newEndPoint));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TextChanges,
+    testing::Values(ChangeCase{"Unchanged", "ab\ncd", "ab\ncd", 5, 5, 5, {1, 2}, {1, 2}, {1, 2}},
+                    ChangeCase{"InsertedOnSecondLine", "ab\ncd", "ab\nXcd", 3, 3, 4, {1, 0}, {1, 0}, {1, 1}},
+                    ChangeCase{"LineDeleted", "a\nb\nc", "a\nc", 2, 4, 2, {1, 0}, {2, 0}, {1, 0}},
+                    ChangeCase{"LinesInserted", "a\nc", "a\nb\nb\nc", 2, 2, 6, {1, 0}, {1, 0}, {3, 0}},
+                    ChangeCase{"AppendedToEmpty", "", "x\n", 0, 0, 2, {0, 0}, {0, 0}, {1, 0}},
+                    ChangeCase{"AfterCrlf", "a\r\nb", "a\r\nXb", 3, 3, 4, {1, 0}, {1, 0}, {1, 1}},
+                    // The prefix ends inside a character: the span starts at its first byte.
+                    ChangeCase{"PrefixInsideCharacter", "a\xc3\xa9 b", "a\xc3\xa8 b", 1, 3, 3, {0, 1}, {0, 3}, {0, 3}},
+                    // The suffix starts inside a character: the span ends after its last byte.
+                    ChangeCase{"SuffixInsideCharacter", "\xc3\xa9", "\xc4\xa9", 0, 2, 2, {0, 0}, {0, 2}, {0, 2}},
+                    // The repeated text could match either copy: the span is the last one.
+                    ChangeCase{"RepeatedText", "aa", "aaa", 2, 2, 3, {0, 2}, {0, 2}, {0, 3}}),
+    [](const testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
