@@ -215,8 +215,10 @@ std::string commentsDump(const ZantherDocument& document) {
 // extent) and their texts.
 std::string labelIndexDump(const DialectedZantherDocument& document) {
     std::ostringstream out;
-    const std::map<std::string, std::vector<Referencable>> sorted(document.referencablesByTypeName.begin(),
-                                                                  document.referencablesByTypeName.end());
+    std::map<std::string, std::vector<Referencable>> sorted;
+    for (const auto& [typeName, referencables] : document.referencablesByTypeName) {
+        sorted[typeName] = referencables.toVector();
+    }
     for (const auto& [typeName, referencables] : sorted) {
         out << typeName << ":";
         for (const auto& [block, value] : referencables) {
@@ -225,7 +227,7 @@ std::string labelIndexDump(const DialectedZantherDocument& document) {
                                document.metaBlocks.begin();
             out << " " << index << "@" << ts_node_start_byte(value) << "-" << ts_node_end_byte(value);
         }
-        out << " texts " << document.getReferencableTextsBy(typeName) << "\n";
+        out << " texts " << document.getReferencableTextsBy(typeName).toVector() << "\n";
     }
     return out.str();
 }
