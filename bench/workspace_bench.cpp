@@ -4,6 +4,9 @@
 // go to definition, references, rename, completion and file renames.
 //
 // Usage: workspace_bench [documents] [sections per document] [calls per request]
+//        workspace_bench --write FOLDER [documents] [sections per document]
+// The second form only writes the workspace, for the benchmarks that measure
+// the same requests through Python.
 #include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -73,6 +76,21 @@ CompletionParams completionAt(const std::string& uri, const Position& position, 
                             CompletionContext(CompletionTriggerKind::TriggerCharacter, std::string(trigger)));
 }
 
+// The latency a request should stay under on this workspace; 0 for none.
+// Label completion's is for the call through Python (requests_bench.py).
+double targetMilliseconds(std::string_view request) {
+    const std::pair<std::string_view, double> targets[] = {
+        {"definition", 0.5},   {"references", 1},     {"rename label", 1},   {"renameFiles", 5},
+        {"completion: #", 10}, {"completion: @", 10}, {"completion: :", 10},
+    };
+    for (const auto& [prefix, milliseconds] : targets) {
+        if (request.substr(0, prefix.size()) == prefix) {
+            return milliseconds;
+        }
+    }
+    return 0;
+}
+
 std::vector<Latency> measureRequests(ZantherAnalyzer& analyzer, const Generated& generated, int calls) {
     const size_t middle = generated.documents.size() / 2;
     const std::string& text = generated.texts[middle];
@@ -105,22 +123,34 @@ std::vector<Latency> measureRequests(ZantherAnalyzer& analyzer, const Generated&
         measure("completion: :", calls, [&] { return analyzer.complete(completionAt(uri, afterColon, ":")).size(); }));
     rows.push_back(measure("completion: . (include)", calls,
                            [&] { return analyzer.complete(completionAt(uri, fileStart, ".")).size(); }));
-    // A rename there and back: the registry moves and the includes of the
-    // whole project are examined each time.
-    const std::string renamedUri = "file://" + (generated.documents[middle].parent_path() / "renamed.zan").string();
+    // A rename there and back, each followed by the move on disk as an editor
+    // makes it: every call examines the includes of the whole project.
+    const fs::path& path = generated.documents[middle];
+    const fs::path renamed = path.parent_path() / "renamed.zan";
     bool there = true;
-    rows.push_back(measure("renameFiles (include rewrite)", calls, [&] {
-        const WorkspaceEdit edit =
-            there ? analyzer.renameFiles({{uri, renamedUri}}) : analyzer.renameFiles({{renamedUri, uri}});
-        there = !there;
-        return editCount(edit);
-    }));
+    rows.push_back(measureBetween(
+        "renameFiles (include rewrite)", calls,
+        [&] {
+            const WorkspaceEdit edit = there ? analyzer.renameFiles({{uri, "file://" + renamed.string()}})
+                                             : analyzer.renameFiles({{"file://" + renamed.string(), uri}});
+            return editCount(edit);
+        },
+        [&] {
+            fs::rename(there ? path : renamed, there ? renamed : path);
+            there = !there;
+        }));
     return rows;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 2 && std::string_view(argv[1]) == "--write") {
+        const Generated generated =
+            generate(argc > 3 ? std::stoi(argv[3]) : 1000, argc > 4 ? std::stoi(argv[4]) : 36, argv[2]);
+        std::printf("%zu documents, %zu bytes\n", generated.documents.size(), generated.bytes);
+        return 0;
+    }
     const int documents = argc > 1 ? std::stoi(argv[1]) : 1000;
     const int sections = argc > 2 ? std::stoi(argv[2]) : 36;
     const int calls = argc > 3 ? std::stoi(argv[3]) : 15;
@@ -160,9 +190,16 @@ int main(int argc, char** argv) {
     std::printf("%-34s %10.1f bytes per source byte\n\n", "heap kept after load",
                 static_cast<double>(heapAfter - heapBefore) / generated.bytes);
 
-    std::printf("%-34s %10s %10s %8s\n", "Request (middle document)", "median ms", "max ms", "results");
+    // The anchor of the requests: one bare parse of the document they are made in.
+    const std::string& middleText = generated.texts[generated.texts.size() / 2];
+    const double anchorMs = medianMilliseconds(calls, [&] { parseMilliseconds(tree_sitter_zanther(), {middleText}); });
+    std::printf("%-34s %10.2f ms  (anchor: one bare parse of the document, %zu KB)\n", "Requests (middle document)",
+                anchorMs, middleText.size() / 1024);
+    std::printf("%-34s %10s %10s %8s %9s %10s\n", "", "median ms", "max ms", "results", "/ anchor", "target ms");
     for (const Latency& row : measureRequests(analyzer, generated, calls)) {
-        std::printf("%-34s %10.2f %10.2f %8zu\n", row.name.c_str(), row.median, row.max, row.results);
+        const double target = targetMilliseconds(row.name);
+        std::printf("%-34s %10.2f %10.2f %8zu %9.3f %10s\n", row.name.c_str(), row.median, row.max, row.results,
+                    row.median / anchorMs, target > 0 ? std::to_string(target).substr(0, 4).c_str() : "");
     }
     fs::remove_all(generated.root);
     return 0;
