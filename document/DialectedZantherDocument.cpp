@@ -58,6 +58,7 @@ void DialectedZantherDocument::index() {
     indexMetaFields();
     indexInlineReferences();
     indexReferencables(names);
+    indexTextHashes();
 }
 
 // A name the dialect lists n times has a list of n times the references
@@ -151,6 +152,26 @@ void DialectedZantherDocument::indexInlineReferences() {
     }
 }
 
+void DialectedZantherDocument::indexTextHashes() {
+    textHashes_.clear();
+    const std::hash<std::string_view> hash;
+    for (const std::vector<IndexedField>& fields : fieldsByBlock_) {
+        for (const IndexedField& field : fields) {
+            textHashes_.push_back(hash(field.valueText));
+        }
+    }
+    for (const InlineReference& place : inlineReferences_) {
+        textHashes_.push_back(hash(place.text));
+    }
+    std::sort(textHashes_.begin(), textHashes_.end());
+    textHashes_.erase(std::unique(textHashes_.begin(), textHashes_.end()), textHashes_.end());
+    textHashes_.shrink_to_fit();
+}
+
+bool DialectedZantherDocument::mayHoldText(std::string_view text) const {
+    return std::binary_search(textHashes_.begin(), textHashes_.end(), std::hash<std::string_view>()(text));
+}
+
 std::vector<Referencable> DialectedZantherDocument::getReferencablesBy(const std::string& typeName) const {
     if (referencingTypeNames_.count(typeName) == 0) {
         return {};
@@ -170,6 +191,9 @@ const std::vector<std::string>& DialectedZantherDocument::getReferencableTextsBy
 
 std::optional<Referencable> DialectedZantherDocument::findReferencable(const std::vector<Reference>& references,
                                                                        const std::string& value) const {
+    if (!mayHoldText(value)) {
+        return std::nullopt;
+    }
     for (const Reference& reference : references) {
         const auto byReference = referencablesByReference.find(reference);
         if (byReference == referencablesByReference.end()) {
@@ -189,6 +213,9 @@ bool DialectedZantherDocument::refersUnderMetaKey(const std::string& typeName, c
 
 std::vector<Location> DialectedZantherDocument::findLocationsOfReferences(const Reference& reference,
                                                                           const std::string& value) const {
+    if (!mayHoldText(value)) {
+        return {};
+    }
     std::vector<Location> locations;
     const std::string uri = utils::pathToUri(documentPath);
     const std::string& metaKey = reference.metaKey;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -37,6 +38,10 @@ public:
                                                  const std::string& value) const;
     // Byte columns; callers convert to UTF-16.
     std::vector<Location> findLocationsOfReferences(const Reference& reference, const std::string& value) const;
+    // False when no meta value and no inline reference of this document is
+    // written `text`: a search of the whole project passes over such a
+    // document after one hash and a binary search.
+    bool mayHoldText(std::string_view text) const;
 
     DialectManager* dialectManager;
     std::unordered_map<std::string, std::vector<Referencable>> referencablesByTypeName;
@@ -63,6 +68,7 @@ private:
     void indexMetaFields();
     void indexReferencables(const std::vector<std::string>& names);
     void indexInlineReferences();
+    void indexTextHashes();
     // Does a construct of type name `typeName` refer under `metaKey`?
     bool refersUnderMetaKey(const std::string& typeName, const std::string& metaKey) const;
 
@@ -73,4 +79,7 @@ private:
     std::vector<std::vector<IndexedField>> fieldsByBlock_;
     std::vector<InlineReference> inlineReferences_;
     std::unordered_map<std::string, std::vector<std::string>> referencableTextsByTypeName_;
+    // The hashes of the texts of fieldsByBlock_ values and inlineReferences_,
+    // sorted, each once.
+    std::vector<size_t> textHashes_;
 };
