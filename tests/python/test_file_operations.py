@@ -7,6 +7,7 @@ import pytest
 import quarn
 from conftest import doc, pos
 from marked_workspace import load, span
+from markup import parse
 
 BODY = ".Section S\n  label: s\n\nText.\n"
 
@@ -89,6 +90,32 @@ def test_rename_rewrites_the_includes_that_name_the_file(workspace, analyzer, fi
     assert rename_files(analyzer, workspace, move) == expected_edits(workspace, marked, texts)
     assert registered(analyzer, workspace, move[0]) is None
     assert move[1] in registered(analyzer, workspace, move[1])
+
+
+@pytest.mark.parametrize(
+    "link, kind, rewritten",
+    [("alias.txt", "symbolic", True), ("sub/alias.txt", "symbolic", True), ("hard.txt", "hard", False)],
+    ids=["symbolic-link", "link-in-a-folder", "hard-link"],
+)
+def test_includes_name_the_file_by_its_canonical_path(workspace, analyzer, link, kind, rewritten):
+    """An include that reaches the moved file through a symbolic link names it;
+    a hard link is another path to the same file, and names another file."""
+    marked = load(workspace, analyzer, {"a.zan": BODY, "main.zan": f".include [[{link}]]\n"})
+    target = workspace.path("a.zan")
+    workspace.path(link).parent.mkdir(parents=True, exist_ok=True)
+    (os.symlink(os.path.relpath(target, workspace.path(link).parent), workspace.path(link))
+     if kind == "symbolic" else os.link(target, workspace.path(link)))
+    expected = expected_edits(workspace, marked, {"main.zan": ["b.zan"]}) if rewritten else {}
+    assert rename_files(analyzer, workspace, ("a.zan", "b.zan")) == expected
+
+
+def test_renames_follow_the_includes_as_documents_change(workspace, analyzer):
+    load(workspace, analyzer, {"a.zan": BODY, "b.zan": BODY, "main.zan": ".include a.zan\n"})
+    assert list(rename_files(analyzer, workspace, ("a.zan", "c.zan")).values()) == [[(((0, 9), (0, 14)), "c.zan")]]
+    changed = parse(".Section Now\n\n\n.include [[b.zan]]\n")
+    analyzer.document_did_change(doc(workspace.uri("main.zan")), changed.text)
+    expected = expected_edits(workspace, {"main.zan": changed}, {"main.zan": ["d.zan"]})
+    assert rename_files(analyzer, workspace, ("b.zan", "d.zan")) == expected
 
 
 def test_absolute_includes_become_relative(workspace, analyzer):
