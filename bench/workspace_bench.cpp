@@ -5,8 +5,10 @@
 //
 // Usage: workspace_bench [documents] [sections per document] [calls per request]
 //        workspace_bench --write FOLDER [documents] [sections per document]
-// The second form only writes the workspace, for the benchmarks that measure
-// the same requests through Python.
+//        workspace_bench --anchor FILE [runs]
+// The other forms serve the benchmark of the same requests through Python:
+// the first writes the workspace and nothing else, the second prints the
+// median milliseconds of a bare parse of one file, the requests' anchor.
 #include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -17,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -61,6 +64,11 @@ double parseMilliseconds(const TSLanguage* language, const std::vector<std::stri
         TreePtr(ts_parser_parse_string(parser.get(), nullptr, text.data(), static_cast<uint32_t>(text.size())));
     }
     return millisecondsSince(start);
+}
+
+// The anchor of the requests: the median of bare parses of the document they are made in.
+double anchorMilliseconds(const std::string& text, int runs) {
+    return medianMilliseconds(runs, [&] { parseMilliseconds(tree_sitter_zanther(), {text}); });
 }
 
 size_t editCount(const WorkspaceEdit& edit) {
@@ -151,6 +159,12 @@ int main(int argc, char** argv) {
         std::printf("%zu documents, %zu bytes\n", generated.documents.size(), generated.bytes);
         return 0;
     }
+    if (argc > 2 && std::string_view(argv[1]) == "--anchor") {
+        std::ifstream file(argv[2], std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::printf("%.4f\n", anchorMilliseconds(text, argc > 3 ? std::stoi(argv[3]) : 15));
+        return 0;
+    }
     const int documents = argc > 1 ? std::stoi(argv[1]) : 1000;
     const int sections = argc > 2 ? std::stoi(argv[2]) : 36;
     const int calls = argc > 3 ? std::stoi(argv[3]) : 15;
@@ -190,7 +204,6 @@ int main(int argc, char** argv) {
     std::printf("%-34s %10.1f bytes per source byte\n\n", "heap kept after load",
                 static_cast<double>(heapAfter - heapBefore) / generated.bytes);
 
-    // The anchor of the requests: one bare parse of the document they are made in.
     const std::string& middleText = generated.texts[generated.texts.size() / 2];
     const double anchorMs = medianMilliseconds(calls, [&] { parseMilliseconds(tree_sitter_zanther(), {middleText}); });
     std::printf("%-34s %10.2f ms  (anchor: one bare parse of the document, %zu KB)\n", "Requests (middle document)",
