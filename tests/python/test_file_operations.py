@@ -94,17 +94,25 @@ def test_rename_rewrites_the_includes_that_name_the_file(workspace, analyzer, fi
 
 @pytest.mark.parametrize(
     "link, kind, rewritten",
-    [("alias.txt", "symbolic", True), ("sub/alias.txt", "symbolic", True), ("hard.txt", "hard", False)],
-    ids=["symbolic-link", "link-in-a-folder", "hard-link"],
+    [
+        ("alias.txt", "symbolic", True),
+        ("sub/alias.txt", "symbolic", True),
+        ("hard.txt", "hard", False),
+        ("A.zan", None, False),
+    ],
+    ids=["symbolic-link", "link-in-a-folder", "hard-link", "other-case"],
 )
 def test_includes_name_the_file_by_its_canonical_path(workspace, analyzer, link, kind, rewritten):
     """An include that reaches the moved file through a symbolic link names it;
-    a hard link is another path to the same file, and names another file."""
+    a hard link is another path to the same file, and names another file; so
+    does a name in other capitals, on a file system that tells them apart."""
     marked = load(workspace, analyzer, {"a.zan": BODY, "main.zan": f".include [[{link}]]\n"})
-    target = workspace.path("a.zan")
-    workspace.path(link).parent.mkdir(parents=True, exist_ok=True)
-    (os.symlink(os.path.relpath(target, workspace.path(link).parent), workspace.path(link))
-     if kind == "symbolic" else os.link(target, workspace.path(link)))
+    target, path = workspace.path("a.zan"), workspace.path(link)
+    path.parent.mkdir(parents=True, exist_ok=True)
+    if kind == "symbolic":
+        os.symlink(os.path.relpath(target, path.parent), path)
+    elif kind == "hard":
+        os.link(target, path)
     expected = expected_edits(workspace, marked, {"main.zan": ["b.zan"]}) if rewritten else {}
     assert rename_files(analyzer, workspace, ("a.zan", "b.zan")) == expected
 
