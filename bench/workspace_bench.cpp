@@ -210,9 +210,13 @@ int main(int argc, char** argv) {
                 anchorMs, middleText.size() / 1024);
     std::printf("%-34s %10s %10s %8s %9s %10s\n", "", "median ms", "max ms", "results", "/ anchor", "target ms");
     for (const Latency& row : measureRequests(analyzer, generated, calls)) {
+        std::printf("%-34s %10.2f %10.2f %8zu %9.3f", row.name.c_str(), row.median, row.max, row.results,
+                    row.median / anchorMs);
         const double target = targetMilliseconds(row.name);
-        std::printf("%-34s %10.2f %10.2f %8zu %9.3f %10s\n", row.name.c_str(), row.median, row.max, row.results,
-                    row.median / anchorMs, target > 0 ? std::to_string(target).substr(0, 4).c_str() : "");
+        if (target > 0) {
+            std::printf(" %10.1f  %s", target, row.median <= target ? "ok" : "over");
+        }
+        std::printf("\n");
     }
     fs::remove_all(generated.root);
     return 0;
