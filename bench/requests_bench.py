@@ -2,10 +2,10 @@
 
 The workspace (about 1,000 documents, 19.75 MB, 109,000 labels) is written by
 build/dev/workspace_bench, which also measures the anchor: one bare parse of
-the document the requests are made in, before and after the requests. Every
-request is made in turn within each round, so a noisy machine slows each of
-them alike; each line gives the median time of the call alone, the time to
-drop its result, the ratio to the anchor and the target.
+the document the requests are made in, before and after the requests. Each
+request is made `calls` times in a row, as workspace_bench makes them; each
+line gives the median time of the call alone, the time to drop its result,
+the ratio to the anchor and the target.
 
 Usage: python bench/requests_bench.py [calls]
 """
@@ -117,12 +117,12 @@ def requests(engine: quarn.ZantherAnalyzer, path: Path) -> list[Request]:
 
 
 def measure(measured: list[Request], calls: int) -> None:
-    for round_ in range(calls):
-        for request in measured:
+    for request in measured:
+        for call in range(calls):
             began = time.perf_counter()
             result = request.call()
             request.times.append(time.perf_counter() - began)
-            if round_ == 0:
+            if call == 0:
                 request.results = results_of(result)
             began = time.perf_counter()
             del result
