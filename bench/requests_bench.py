@@ -4,8 +4,9 @@ The workspace (about 1,000 documents, 19.75 MB, 109,000 labels) is written by
 build/dev/workspace_bench, which also measures the anchor: one bare parse of
 the document the requests are made in, before and after the requests. Each
 request is made `calls` times in a row, as workspace_bench makes them; each
-line gives the median time of the call alone, the time to drop its result,
-the ratio to the anchor and the target.
+line gives the median CPU time of the call alone (the machine is shared: CPU
+time leaves out the time other processes hold the cores), the time to drop
+its result, the ratio to the anchor (CPU time too) and the target.
 
 Usage: python bench/requests_bench.py [calls]
 """
@@ -119,14 +120,14 @@ def requests(engine: quarn.ZantherAnalyzer, path: Path) -> list[Request]:
 def measure(measured: list[Request], calls: int) -> None:
     for request in measured:
         for call in range(calls):
-            began = time.perf_counter()
+            began = time.thread_time()
             result = request.call()
-            request.times.append(time.perf_counter() - began)
+            request.times.append(time.thread_time() - began)
             if call == 0:
                 request.results = results_of(result)
-            began = time.perf_counter()
+            began = time.thread_time()
             del result
-            request.drops.append(time.perf_counter() - began)
+            request.drops.append(time.thread_time() - began)
             request.after()
 
 
@@ -143,7 +144,7 @@ def main(calls: int) -> None:
         measure(measured, calls)
         after = anchor_milliseconds(path, calls)
         anchor = (before + after) / 2
-        print(f"1,000 documents, 109,000 labels; through Python, median of {calls} calls")
+        print(f"1,000 documents, 109,000 labels; through Python, median CPU time of {calls} calls")
         print(f"anchor: one bare parse of the document, {before:.2f} ms before and {after:.2f} ms after\n")
         print(f"{'request':36} {'call ms':>9} {'drop ms':>9} {'results':>8} {'/ anchor':>9} {'target ms':>10}")
         for request in measured:

@@ -8,7 +8,7 @@
 //        workspace_bench --anchor FILE [runs]
 // The other forms serve the benchmark of the same requests through Python:
 // the first writes the workspace and nothing else, the second prints the
-// median milliseconds of a bare parse of one file, the requests' anchor.
+// median CPU milliseconds of a bare parse of one file, the requests' anchor.
 #include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -162,7 +163,14 @@ int main(int argc, char** argv) {
     if (argc > 2 && std::string_view(argv[1]) == "--anchor") {
         std::ifstream file(argv[2], std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        std::printf("%.4f\n", anchorMilliseconds(text, argc > 3 ? std::stoi(argv[3]) : 15));
+        std::vector<double> times;
+        for (int run = argc > 3 ? std::stoi(argv[3]) : 15; run > 0; --run) {
+            const std::clock_t start = std::clock();
+            parseMilliseconds(tree_sitter_zanther(), {text});
+            times.push_back(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+        }
+        std::sort(times.begin(), times.end());
+        std::printf("%.4f\n", times[times.size() / 2]);
         return 0;
     }
     const int documents = argc > 1 ? std::stoi(argv[1]) : 1000;
