@@ -151,9 +151,10 @@ struct Generated {
     size_t bytes = 0;
 };
 
-inline Generated generate(int documents, int sections) {
+// Written below `root`, or a new temporary folder when it is empty.
+inline Generated generate(int documents, int sections, const fs::path& root = {}) {
     Generated generated;
-    generated.root = fs::temp_directory_path() / ("quarn-bench-" + std::to_string(getpid()));
+    generated.root = root.empty() ? fs::temp_directory_path() / ("quarn-bench-" + std::to_string(getpid())) : root;
     fs::remove_all(generated.root);
     writeFile(generated.root / "Zanfile", "");
     writeFile(generated.root / "dialect.yaml", dialectText);

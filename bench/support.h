@@ -43,7 +43,9 @@ struct Latency {
     size_t results = 0;
 };
 
-inline Latency measure(const std::string& name, int calls, const std::function<size_t()>& request) {
+// Like `measure`, with `between()` run untimed after each call.
+inline Latency measureBetween(const std::string& name, int calls, const std::function<size_t()>& request,
+                              const std::function<void()>& between) {
     std::vector<double> times;
     size_t results = 0;
     for (int i = 0; i < calls; ++i) {
@@ -51,9 +53,14 @@ inline Latency measure(const std::string& name, int calls, const std::function<s
         const size_t count = request();
         times.push_back(millisecondsSince(start));
         results = i == 0 ? count : results;
+        between();
     }
     std::sort(times.begin(), times.end());
     return Latency{name, times[times.size() / 2], times.back(), results};
+}
+
+inline Latency measure(const std::string& name, int calls, const std::function<size_t()>& request) {
+    return measureBetween(name, calls, request, [] {});
 }
 
 }  // namespace bench

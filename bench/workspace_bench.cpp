@@ -5,6 +5,11 @@
 //
 // Usage: workspace_bench [documents] [sections per document] [calls per request]
 //                        [rounds of single-threaded and parallel loads]
+//        workspace_bench --write FOLDER [documents] [sections per document]
+//        workspace_bench --anchor FILE [runs]
+// The other forms serve the benchmark of the same requests through Python:
+// the first writes the workspace and nothing else, the second prints the
+// median CPU milliseconds of a bare parse of one file, the requests' anchor.
 #include <malloc.h>
 #include <sys/resource.h>
 #include <time.h>
@@ -13,9 +18,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -74,6 +81,12 @@ double parseMilliseconds(const TSLanguage* language, const std::vector<std::stri
             ts_parser_parse_string(parser.get(), nullptr, text.data(), static_cast<uint32_t>(text.size())));
     }
     return threadMilliseconds() - start;
+}
+
+// The same, the trees released as they are made.
+double parseMilliseconds(const TSLanguage* language, const std::vector<std::string>& texts) {
+    std::vector<TreePtr> trees;
+    return parseMilliseconds(language, texts, trees);
 }
 
 // The heap that `make` leaves allocated, in bytes.
@@ -200,6 +213,11 @@ void reportLoad(const Generated& generated, ZantherAnalyzer& analyzer, size_t he
                 (static_cast<double>(heapKept) - zantherBytes - yamlBytes) / bytes);
 }
 
+// The anchor of the requests: the median of bare parses of the document they are made in.
+double anchorMilliseconds(const std::string& text, int runs) {
+    return medianMilliseconds(runs, [&] { parseMilliseconds(tree_sitter_zanther(), {text}); });
+}
+
 size_t editCount(const WorkspaceEdit& edit) {
     size_t count = 0;
     for (const auto& [uri, edits] : edit.changes) {
@@ -211,6 +229,21 @@ size_t editCount(const WorkspaceEdit& edit) {
 CompletionParams completionAt(const std::string& uri, const Position& position, const char* trigger) {
     return CompletionParams(TextDocumentIdentifier(uri), position,
                             CompletionContext(CompletionTriggerKind::TriggerCharacter, std::string(trigger)));
+}
+
+// The latency a request should stay under on this workspace; 0 for none.
+// Label completion's is for the call through Python (requests_bench.py).
+double targetMilliseconds(std::string_view request) {
+    const std::pair<std::string_view, double> targets[] = {
+        {"definition", 0.5},   {"references", 1},     {"rename label", 1},   {"renameFiles", 5},
+        {"completion: #", 10}, {"completion: @", 10}, {"completion: :", 10},
+    };
+    for (const auto& [prefix, milliseconds] : targets) {
+        if (request.substr(0, prefix.size()) == prefix) {
+            return milliseconds;
+        }
+    }
+    return 0;
 }
 
 std::vector<Latency> measureRequests(ZantherAnalyzer& analyzer, const Generated& generated, int calls) {
@@ -245,22 +278,47 @@ std::vector<Latency> measureRequests(ZantherAnalyzer& analyzer, const Generated&
         measure("completion: :", calls, [&] { return analyzer.complete(completionAt(uri, afterColon, ":")).size(); }));
     rows.push_back(measure("completion: . (include)", calls,
                            [&] { return analyzer.complete(completionAt(uri, fileStart, ".")).size(); }));
-    // A rename there and back: the registry moves and the includes of the
-    // whole project are examined each time.
-    const std::string renamedUri = "file://" + (generated.documents[middle].parent_path() / "renamed.zan").string();
+    // A rename there and back, each followed by the move on disk as an editor
+    // makes it: every call examines the includes of the whole project.
+    const fs::path& path = generated.documents[middle];
+    const fs::path renamed = path.parent_path() / "renamed.zan";
     bool there = true;
-    rows.push_back(measure("renameFiles (include rewrite)", calls, [&] {
-        const WorkspaceEdit edit =
-            there ? analyzer.renameFiles({{uri, renamedUri}}) : analyzer.renameFiles({{renamedUri, uri}});
-        there = !there;
-        return editCount(edit);
-    }));
+    rows.push_back(measureBetween(
+        "renameFiles (include rewrite)", calls,
+        [&] {
+            const WorkspaceEdit edit = there ? analyzer.renameFiles({{uri, "file://" + renamed.string()}})
+                                             : analyzer.renameFiles({{"file://" + renamed.string(), uri}});
+            return editCount(edit);
+        },
+        [&] {
+            fs::rename(there ? path : renamed, there ? renamed : path);
+            there = !there;
+        }));
     return rows;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 2 && std::string_view(argv[1]) == "--write") {
+        const Generated generated =
+            generate(argc > 3 ? std::stoi(argv[3]) : 1000, argc > 4 ? std::stoi(argv[4]) : 36, argv[2]);
+        std::printf("%zu documents, %zu bytes\n", generated.documents.size(), generated.bytes);
+        return 0;
+    }
+    if (argc > 2 && std::string_view(argv[1]) == "--anchor") {
+        std::ifstream file(argv[2], std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::vector<double> times;
+        for (int run = argc > 3 ? std::stoi(argv[3]) : 15; run > 0; --run) {
+            const std::clock_t start = std::clock();
+            parseMilliseconds(tree_sitter_zanther(), {text});
+            times.push_back(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+        }
+        std::sort(times.begin(), times.end());
+        std::printf("%.4f\n", times[times.size() / 2]);
+        return 0;
+    }
     const int documents = argc > 1 ? std::stoi(argv[1]) : 1000;
     const int sections = argc > 2 ? std::stoi(argv[2]) : 36;
     const int calls = argc > 3 ? std::stoi(argv[3]) : 15;
@@ -283,9 +341,19 @@ int main(int argc, char** argv) {
                 (rssAfter - rssBefore) * 1024.0 / generated.bytes);
     reportLoad(generated, analyzer, heapKept, loadMs, rounds);
 
-    std::printf("%-34s %10s %10s %8s\n", "Request (middle document)", "median ms", "max ms", "results");
+    const std::string& middleText = generated.texts[generated.texts.size() / 2];
+    const double anchorMs = anchorMilliseconds(middleText, calls);
+    std::printf("%-34s %10.2f ms  (anchor: one bare parse of the document, %zu KB)\n", "Requests (middle document)",
+                anchorMs, middleText.size() / 1024);
+    std::printf("%-34s %10s %10s %8s %9s %10s\n", "", "median ms", "max ms", "results", "/ anchor", "target ms");
     for (const Latency& row : measureRequests(analyzer, generated, calls)) {
-        std::printf("%-34s %10.2f %10.2f %8zu\n", row.name.c_str(), row.median, row.max, row.results);
+        std::printf("%-34s %10.2f %10.2f %8zu %9.3f", row.name.c_str(), row.median, row.max, row.results,
+                    row.median / anchorMs);
+        const double target = targetMilliseconds(row.name);
+        if (target > 0) {
+            std::printf(" %10.1f  %s", target, row.median <= target ? "ok" : "over");
+        }
+        std::printf("\n");
     }
     fs::remove_all(generated.root);
     return 0;

@@ -81,6 +81,32 @@ void translateEngineException(std::exception_ptr pending) {
     }
 }
 
+// A list of new Python objects, one per value, each value moved into its own.
+// The list caster does the same with per-item work that a list of new values
+// does not need and that dominates a list of a hundred thousand labels: it
+// looks the value's registered type up for every item, searches the table of
+// instances for a Python object already wrapping the item's address, and
+// enters the new one in it. Here the type is looked up once, and the objects
+// are left out of that table: it serves only to find an object again from a
+// C++ address, and each value here is new and reached only through its object.
+template <typename Value>
+py::typing::List<Value> newObjectsOf(std::vector<Value>&& values) {
+    const py::detail::type_info* type = py::detail::get_type_info(typeid(Value), /*throw_if_missing=*/true);
+    py::list list(values.size());
+    for (size_t i = 0; i < values.size(); ++i) {
+        auto object = py::reinterpret_steal<py::object>(py::detail::make_new_instance(type->type));
+        auto* instance = reinterpret_cast<py::detail::instance*>(object.ptr());
+        py::detail::value_and_holder valueAndHolder = instance->get_value_and_holder(type);
+        auto owner = std::make_unique<Value>(std::move(values[i]));
+        valueAndHolder.value_ptr() = owner.get();
+        new (std::addressof(valueAndHolder.holder<std::unique_ptr<Value>>())) std::unique_ptr<Value>(std::move(owner));
+        valueAndHolder.set_holder_constructed();
+        instance->owned = true;
+        PyList_SET_ITEM(list.ptr(), static_cast<Py_ssize_t>(i), object.release().ptr());
+    }
+    return list;
+}
+
 void bindAnalyzer(py::module_& m) {
     py::class_<ZantherAnalyzer>(m, "ZantherAnalyzer",
                                 "The analysis engine: a dialect, the loaded workspaces and their documents.")
@@ -99,8 +125,12 @@ void bindAnalyzer(py::module_& m) {
              "The document's semantic tokens in the protocol's relative encoding, five integers per token.")
         .def("go_to_definition", &ZantherAnalyzer::goToDefinition,
              "Where the label under the position is defined; a location with an empty uri when nothing is found.")
-        .def("complete", &ZantherAnalyzer::complete,
-             "Completion items at the position: labels that references may name, and file names in include statements.")
+        .def(
+            "complete",
+            [](ZantherAnalyzer& analyzer, const CompletionParams& params) {
+                return newObjectsOf(analyzer.complete(params));
+            },
+            "Completion items at the position: labels that references may name, and file names in include statements.")
         .def("references", &ZantherAnalyzer::references,
              "Every reference to the label under the position, across the document's project.")
         .def("rename", &ZantherAnalyzer::rename,

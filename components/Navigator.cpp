@@ -1,5 +1,7 @@
 #include "components/Navigator.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <string_view>
@@ -68,20 +70,49 @@ bool dialectDeclaresMetaKey(const DialectManager* dialectManager, const std::str
                        [&](const Reference& reference) { return reference.metaKey == metaKey; });
 }
 
+// A file as includes are compared with it: its canonical path, and the
+// device and inode any path that names it leads to. Making a path canonical
+// looks up each of its elements in turn; one stat() tells most paths that
+// name other files apart, and only those left are made canonical.
+struct FileIdentity {
+    fs::path canonical;
+    dev_t device;
+    ino_t inode;
+};
+
+std::optional<FileIdentity> identityOf(const std::string& path) {
+    std::error_code error;
+    fs::path canonical = fs::canonical(path, error);
+    struct stat status {};
+    if (error || ::stat(canonical.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return FileIdentity{std::move(canonical), status.st_dev, status.st_ino};
+}
+
+// Two paths with one canonical form lead to one file; so a path that leads
+// to another file, or to none, has another canonical form.
+bool mayName(const fs::path& path, const FileIdentity& file) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && status.st_ino == file.inode && status.st_dev == file.device;
+}
+
 // The text that replaces an include naming `fileName` in a document that was
-// in `oldFolder` and is now in `newFolder`, when the include names the file at
-// `oldTarget` (canonical); nothing when it names another file or cannot be
-// resolved.
+// in `oldFolder` and is now in `newFolder`, when the include names the file
+// `oldTarget`; nothing when it names another file or cannot be resolved.
 std::optional<std::string> rewrittenInclude(const std::string& fileName, const fs::path& oldFolder,
-                                            const fs::path& newFolder, const fs::path& oldTarget,
+                                            const fs::path& newFolder, const FileIdentity& oldTarget,
                                             const fs::path& movedPath) {
     fs::path include(fileName);
     if (!include.has_root_directory()) {
         include = oldFolder / include;
     }
+    if (!mayName(include, oldTarget)) {
+        return std::nullopt;
+    }
     std::error_code error;
     const fs::path target = fs::canonical(include, error);
-    if (error || target != oldTarget) {
+    if (error || target != oldTarget.canonical) {
         return std::nullopt;
     }
     const fs::path relative = fs::relative(movedPath, newFolder, error);
@@ -274,6 +305,7 @@ WorkspaceEdit Navigator::refactorDocumentReferences(const std::vector<std::pair<
     for (const auto& [oldPath, newPath] : moves) {
         oldPaths[newPath] = oldPath;
     }
+    forgetIncludesOfOldTexts();
     WorkspaceEdit edit;
     for (const auto& [oldPath, newPath] : moves) {
         rewriteIncludesOfMove(edit, oldPath, newPath, oldPaths);
@@ -289,9 +321,8 @@ void Navigator::rewriteIncludesOfMove(WorkspaceEdit& edit, const std::string& ol
     }
     // Includes are matched through the file system: once the file has left
     // its old path, no include can be shown to name it.
-    std::error_code error;
-    const fs::path oldTarget = fs::canonical(oldPath, error);
-    if (error) {
+    const std::optional<FileIdentity> oldTarget = identityOf(oldPath);
+    if (!oldTarget) {
         return;
     }
     for (const DialectedZantherDocument* document : analyzer->getDocumentsFromTheSameProject(moved)) {
@@ -301,7 +332,7 @@ void Navigator::rewriteIncludesOfMove(WorkspaceEdit& edit, const std::string& ol
         for (const TSNode fileName : includeFileNames(*document)) {
             const std::string oldText = document->getNodeText(fileName);
             const std::optional<std::string> newText =
-                rewrittenInclude(oldText, oldFolder, folder, oldTarget, moved->documentPath);
+                rewrittenInclude(oldText, oldFolder, folder, *oldTarget, moved->documentPath);
             // A document moved together with the file it includes may name it
             // as before: that include needs no edit.
             const bool unchanged = movedToo != oldPaths.end() && newText == oldText;
@@ -313,11 +344,33 @@ void Navigator::rewriteIncludesOfMove(WorkspaceEdit& edit, const std::string& ol
     }
 }
 
+const std::vector<TSNode>& Navigator::includeFileNames(const ZantherDocument& document) {
+    auto found = includesByGeneration_.find(document.generation);
+    if (found == includesByGeneration_.end()) {
+        found = includesByGeneration_.emplace(document.generation, findIncludeFileNames(document)).first;
+    }
+    return found->second;
+}
+
+void Navigator::forgetIncludesOfOldTexts() {
+    if (includesByGeneration_.size() <= 2 * analyzer->documents.size()) {
+        return;
+    }
+    IncludesByGeneration current;
+    for (const auto& [path, registration] : analyzer->documents) {
+        const auto found = includesByGeneration_.find(registration.document->generation);
+        if (found != includesByGeneration_.end()) {
+            current.insert(std::move(*found));
+        }
+    }
+    includesByGeneration_.swap(current);
+}
+
 // What `filenameQuery` finds over the whole tree, in document order, without
 // visiting every node: a file name stands only in an include, and an include
 // only at the top level, unless error recovery put it elsewhere. So only the
 // top-level nodes that hold a syntax error are searched with the query.
-std::vector<TSNode> Navigator::includeFileNames(const ZantherDocument& document) const {
+std::vector<TSNode> Navigator::findIncludeFileNames(const ZantherDocument& document) const {
     std::vector<TSNode> fileNames;
     TSTreeCursor cursor = ts_tree_cursor_new(document.rootNode());
     for (bool more = ts_tree_cursor_goto_first_child(&cursor); more; more = ts_tree_cursor_goto_next_sibling(&cursor)) {

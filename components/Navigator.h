@@ -57,11 +57,22 @@ public:
     static const QueryTable& queryStringsByName();
 
 private:
+    using IncludesByGeneration = std::unordered_map<uint64_t, std::vector<TSNode>>;
+
     // Include edits of the documents of the moved document's project;
     // `oldPaths` maps the new path of each moved document to its old one.
     void rewriteIncludesOfMove(WorkspaceEdit& edit, const std::string& oldPath, const std::string& newPath,
                                const std::unordered_map<std::string, std::string>& oldPaths);
-    // The file-name nodes of the document's includes, in document order.
-    std::vector<TSNode> includeFileNames(const ZantherDocument& document) const;
+    // The file-name nodes of the document's includes, in document order,
+    // found once per text of the document (see includesByGeneration_).
+    const std::vector<TSNode>& includeFileNames(const ZantherDocument& document);
+    void forgetIncludesOfOldTexts();
+    std::vector<TSNode> findIncludeFileNames(const ZantherDocument& document) const;
     void appendFileNamesBelow(TSNode node, std::vector<TSNode>& fileNames) const;
+
+    // Include file names by document generation: a generation names one text
+    // of one document, so an entry never goes stale, and a rename of files
+    // walks only the trees that changed since the last one. Entries of texts
+    // replaced or forgotten since are dropped once they outnumber the rest.
+    IncludesByGeneration includesByGeneration_;
 };

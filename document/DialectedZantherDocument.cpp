@@ -110,6 +110,7 @@ void DialectedZantherDocument::updateIndex(const ChangedRegion& region) {
         referencableTextsByTypeName_.clear();
         indexReferencables(dialectManager->getReferencingTypeNames());
     }
+    indexTextHashes();
 }
 
 void DialectedZantherDocument::index() {
@@ -122,6 +123,7 @@ void DialectedZantherDocument::index() {
     indexMetaFields();
     indexInlineReferences();
     indexReferencables(names);
+    indexTextHashes();
 }
 
 // A name the dialect lists n times has a list of n times the references
@@ -263,6 +265,26 @@ void DialectedZantherDocument::addInlineReference(const TSQueryCapture& capture)
     add(std::strcmp(type, "verbose_inner_environment_hash_end") == 0 ? "#" : "@", node);
 }
 
+void DialectedZantherDocument::indexTextHashes() {
+    textHashes_.clear();
+    const std::hash<std::string_view> hash;
+    for (const std::vector<IndexedField>& fields : fieldsByBlock_) {
+        for (const IndexedField& field : fields) {
+            textHashes_.push_back(hash(field.valueText));
+        }
+    }
+    for (const InlineReference& place : inlineReferences_) {
+        textHashes_.push_back(hash(place.text));
+    }
+    std::sort(textHashes_.begin(), textHashes_.end());
+    textHashes_.erase(std::unique(textHashes_.begin(), textHashes_.end()), textHashes_.end());
+    textHashes_.shrink_to_fit();
+}
+
+bool DialectedZantherDocument::mayHoldText(std::string_view text) const {
+    return std::binary_search(textHashes_.begin(), textHashes_.end(), std::hash<std::string_view>()(text));
+}
+
 std::vector<Referencable> DialectedZantherDocument::getReferencablesBy(const std::string& typeName) const {
     if (referencingTypeNames_.count(typeName) == 0) {
         return {};
@@ -282,6 +304,9 @@ const RepeatedList<std::string>& DialectedZantherDocument::getReferencableTextsB
 
 std::optional<Referencable> DialectedZantherDocument::findReferencable(const std::vector<Reference>& references,
                                                                        const std::string& value) const {
+    if (!mayHoldText(value)) {
+        return std::nullopt;
+    }
     for (const Reference& reference : references) {
         const auto byReference = referencablesByReference.find(reference);
         if (byReference == referencablesByReference.end()) {
@@ -301,6 +326,9 @@ bool DialectedZantherDocument::refersUnderMetaKey(const std::string& typeName, c
 
 std::vector<Location> DialectedZantherDocument::findLocationsOfReferences(const Reference& reference,
                                                                           const std::string& value) const {
+    if (!mayHoldText(value)) {
+        return {};
+    }
     std::vector<Location> locations;
     const std::string uri = utils::pathToUri(documentPath);
     const std::string& metaKey = reference.metaKey;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -38,6 +39,10 @@ public:
                                                  const std::string& value) const;
     // Byte columns; callers convert to UTF-16.
     std::vector<Location> findLocationsOfReferences(const Reference& reference, const std::string& value) const;
+    // False when no meta value and no inline reference of this document is
+    // written `text`: a search of the whole project passes over such a
+    // document after one hash and a binary search.
+    bool mayHoldText(std::string_view text) const;
 
     DialectManager* dialectManager;
     std::unordered_map<std::string, RepeatedList<Referencable>> referencablesByTypeName;
@@ -76,6 +81,7 @@ private:
     void indexInlineReferences();
     void updateInlineReferences(const ChangedRegion& region);
     void addInlineReference(const TSQueryCapture& capture);
+    void indexTextHashes();
     // Does a construct of type name `typeName` refer under `metaKey`?
     bool refersUnderMetaKey(const std::string& typeName, const std::string& metaKey) const;
 
@@ -86,4 +92,7 @@ private:
     std::vector<std::vector<IndexedField>> fieldsByBlock_;
     std::vector<InlineReference> inlineReferences_;
     std::unordered_map<std::string, RepeatedList<std::string>> referencableTextsByTypeName_;
+    // The hashes of the texts of fieldsByBlock_ values and inlineReferences_,
+    // sorted, each once.
+    std::vector<size_t> textHashes_;
 };

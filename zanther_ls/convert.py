@@ -271,27 +271,39 @@ def rich_completion_list(value: quarn.RichCompletionList, snippets: bool) -> typ
     return completion_list(value.items, value.is_incomplete, snippets)
 
 
+# The protocol's kinds by number, looked up without calling the enum.
+_COMPLETION_ITEM_KINDS = {int(kind): kind for kind in types.CompletionItemKind}
+
+
 def completion_list(
     values: Iterable[quarn.RichCompletionItem], is_incomplete: bool, snippets: bool
 ) -> types.CompletionList:
     """The engine's items, each replacing the word typed so far. For a client
     without snippets, the include snippet becomes one item per file and other
-    snippets their plain text."""
+    snippets their plain text. The items replace one word, so they share
+    the converted range of their edit."""
     items: list[types.CompletionItem] = []
+    ranges: dict[tuple[int, int, int, int], types.Range] = {}
     for item in values:
-        edit_range = range_(item.text_edit.range)
+        text_edit = item.text_edit
+        engine_range = text_edit.range
+        start, end = engine_range.start, engine_range.end
+        key = (start.line, start.character, end.line, end.character)
+        edit_range = ranges.get(key)
+        if edit_range is None:
+            edit_range = ranges[key] = range_(engine_range)
         snippet = item.insert_text_format == quarn.InsertTextFormat.Snippet
         if snippet and not snippets and item.label == "include":
-            for plain in _plain_includes(item.text_edit.new_text):
+            for plain in _plain_includes(text_edit.new_text):
                 plain.text_edit = types.TextEdit(range=edit_range, new_text=plain.insert_text or "")
                 plain.filter_text, plain.insert_text = plain.label, None
                 items.append(plain)
             continue
-        new_text = item.text_edit.new_text if snippets or not snippet else plain_text(item.text_edit.new_text)
+        new_text = text_edit.new_text if snippets or not snippet else plain_text(text_edit.new_text)
         items.append(
             types.CompletionItem(
                 label=item.label,
-                kind=types.CompletionItemKind(item.kind),
+                kind=_COMPLETION_ITEM_KINDS[item.kind],
                 detail=item.detail or None,
                 documentation=(
                     types.MarkupContent(kind=types.MarkupKind.Markdown, value=item.documentation)

@@ -1,6 +1,8 @@
 """Completion at the trigger characters "#", "@", ":" and "."."""
 
+import gc
 import os
+import weakref
 from collections import Counter
 
 import pytest
@@ -89,6 +91,24 @@ def test_labels_are_repeated_as_often_as_they_are_found(workspace, analyzer):
     marked = load(workspace, analyzer, {"a.zan": MORE, "b.zan": MORE, "main.zan": ".Section X\n\nA .ref:^y b.\n"})
     items = complete(analyzer, workspace.uri("main.zan"), marked["main.zan"].cursor, ":")
     assert label_items(items) == Counter({"plus": 2})
+
+
+def test_every_item_is_an_object_of_its_own(workspace, analyzer):
+    """Items are made afresh for each answer: changing or dropping those of
+    one answer touches no other, and a dropped item is freed."""
+    marked = load(workspace, analyzer, {"labels.zan": LABELS, "sub/more.zan": MORE, "main.zan": MAIN})
+    first = complete(analyzer, workspace.uri("main.zan"), marked["main.zan"].cursor, "#")
+    second = complete(analyzer, workspace.uri("main.zan"), marked["main.zan"].cursor, "#")
+    assert [type(item) for item in first] == [quarn.CompletionItem] * len(PROJECT_LABELS)
+    assert len({id(item) for item in first + second}) == 2 * len(PROJECT_LABELS)
+    for item in first:
+        item.label, item.kind, item.insertText = "changed", quarn.CompletionItemKind.Text, "x"
+    assert label_items(second) == Counter(PROJECT_LABELS)
+    assert [item.label for item in first] == ["changed"] * len(PROJECT_LABELS)
+    dropped = weakref.ref(first[0])
+    del first
+    gc.collect()
+    assert dropped() is None
 
 
 MAIN_WITH_INCLUDE = ".include ^one.zan\n\n\n.Chapter Main\n  label: m\n\nA para^graph here.\n\n\n.Theorem:\n\n  Ins^ide.\n"

@@ -7,6 +7,7 @@ import pytest
 import quarn
 from conftest import doc, pos
 from marked_workspace import load, span
+from markup import parse
 
 BODY = ".Section S\n  label: s\n\nText.\n"
 
@@ -89,6 +90,40 @@ def test_rename_rewrites_the_includes_that_name_the_file(workspace, analyzer, fi
     assert rename_files(analyzer, workspace, move) == expected_edits(workspace, marked, texts)
     assert registered(analyzer, workspace, move[0]) is None
     assert move[1] in registered(analyzer, workspace, move[1])
+
+
+@pytest.mark.parametrize(
+    "link, kind, rewritten",
+    [
+        ("alias.txt", "symbolic", True),
+        ("sub/alias.txt", "symbolic", True),
+        ("hard.txt", "hard", False),
+        ("A.zan", None, False),
+    ],
+    ids=["symbolic-link", "link-in-a-folder", "hard-link", "other-case"],
+)
+def test_includes_name_the_file_by_its_canonical_path(workspace, analyzer, link, kind, rewritten):
+    """An include that reaches the moved file through a symbolic link names it;
+    a hard link is another path to the same file, and names another file; so
+    does a name in other capitals, on a file system that tells them apart."""
+    marked = load(workspace, analyzer, {"a.zan": BODY, "main.zan": f".include [[{link}]]\n"})
+    target, path = workspace.path("a.zan"), workspace.path(link)
+    path.parent.mkdir(parents=True, exist_ok=True)
+    if kind == "symbolic":
+        os.symlink(os.path.relpath(target, path.parent), path)
+    elif kind == "hard":
+        os.link(target, path)
+    expected = expected_edits(workspace, marked, {"main.zan": ["b.zan"]}) if rewritten else {}
+    assert rename_files(analyzer, workspace, ("a.zan", "b.zan")) == expected
+
+
+def test_renames_follow_the_includes_as_documents_change(workspace, analyzer):
+    load(workspace, analyzer, {"a.zan": BODY, "b.zan": BODY, "main.zan": ".include a.zan\n"})
+    assert list(rename_files(analyzer, workspace, ("a.zan", "c.zan")).values()) == [[(((0, 9), (0, 14)), "c.zan")]]
+    changed = parse(".Section Now\n\n\n.include [[b.zan]]\n")
+    analyzer.document_did_change(doc(workspace.uri("main.zan")), changed.text)
+    expected = expected_edits(workspace, {"main.zan": changed}, {"main.zan": ["d.zan"]})
+    assert rename_files(analyzer, workspace, ("b.zan", "d.zan")) == expected
 
 
 def test_absolute_includes_become_relative(workspace, analyzer):

@@ -4,6 +4,7 @@ import pytest
 
 import quarn
 from conftest import doc, pos
+from markup import parse
 from marked_workspace import THEOREM_REFERENCE, analyzer_with_dialect, load, span, with_environments
 
 # The cursor document's first range is the label itself; every other range is
@@ -60,6 +61,22 @@ def test_references_list_the_label_then_every_referring_place(workspace, analyze
         assert found[0] == (workspace.uri("main.zan"), main.ranges[0])
         found = found[1:]
     assert by_document(found) == expected_places(workspace, marked)
+
+
+def test_references_follow_the_documents_as_they_change(workspace, analyzer):
+    """A document that starts or stops referring to the label, or is dropped,
+    is searched as it is now."""
+    marked = load(workspace, analyzer, PROJECTS["short-and-fields"])
+    main, uri = marked["main.zan"], workspace.uri("main.zan")
+    before = by_document(references(analyzer, uri, main.cursor, False))
+    assert set(before) == {uri, workspace.uri("other.zan")}
+    analyzer.document_did_change(doc(workspace.uri("other.zan")), "Nothing here.\n")
+    referring = parse(".Section R\n\nFirst .ref:[[café]] then .ref:[[café]].\n")
+    analyzer.document_did_change(doc(workspace.uri("unrelated.zan")), referring.text)
+    after = by_document(references(analyzer, uri, main.cursor, False))
+    assert after == {uri: before[uri], workspace.uri("unrelated.zan"): referring.ranges}
+    analyzer.did_delete_files([workspace.uri("unrelated.zan")])
+    assert by_document(references(analyzer, uri, main.cursor, False)) == {uri: before[uri]}
 
 
 def test_cursor_anywhere_on_the_labelling_line(workspace, analyzer):
