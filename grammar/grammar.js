@@ -33,27 +33,37 @@ module.exports = grammar({
     $._ex_empty_line,
     $._ex_multi_empty_line,
     $.error_sentinel,
+    $._ex_part_empty_line,
+    $._ex_part_multi_empty_line,
+    $._ex_opening_quote,
+    $._ex_closing_quote,
+    $._ex_quote,
   ],
 
   extras: $ => [$._comment],
 
+  inline: $ => [$._opening_quote, $._closing_quote],
+
+  // Only `_ex_quote` keeps two readings open: a quote that the rest of the
+  // paragraph allows to open or to close (see `_opening_quote`).
   conflicts: $ => [
-    [$.document_part],
-    [$.document_part_body],
     [$.verbose_inner_environment_body],
   ],
 
   rules: {
+    // Blank lines that end a document part (before an include, another part
+    // or the end of input) are their own tokens, so that the parser never
+    // has to guess whether a part's body goes on.
     source_file: $ => seq(
       optional(choice($._ex_empty_line, $._ex_multi_empty_line)),
       choice($.include, $.document_part),
       repeat(choice(
-        seq($._ex_empty_line, $.include),
-        seq($._ex_multi_empty_line, choice($.include, $.document_part)),
+        seq($._ex_part_empty_line, $.include),
+        seq($._ex_part_multi_empty_line, choice($.include, $.document_part)),
       )),
       optional(choice(
-        $._ex_empty_line,
-        $._ex_multi_empty_line,
+        $._ex_part_empty_line,
+        $._ex_part_multi_empty_line,
         repeat1($._newline_char),
       )),
     ),
@@ -174,27 +184,34 @@ module.exports = grammar({
     ),
 
     verbose_inner_environment_classic: $ => seq(
-      '"',
+      $._opening_quote,
       $.verbose_inner_environment_body,
-      '"',
+      $._closing_quote,
       $._verbose_inner_environment_end,
     ),
 
     verbose_inner_environment_at: $ => seq(
-      '"',
+      $._opening_quote,
       $.verbose_inner_environment_body,
-      '"',
+      $._closing_quote,
       '@',
       $.verbose_inner_environment_at_end,
     ),
 
     verbose_inner_environment_hash: $ => seq(
-      '"',
+      $._opening_quote,
       $.verbose_inner_environment_body,
-      '"',
+      $._closing_quote,
       '#',
       $.verbose_inner_environment_hash_end,
     ),
+
+    // The scanner tells an opening quote from a closing one where the rest
+    // of the paragraph allows only one reading; where both could hold it
+    // hands out `_ex_quote`, which takes either place.
+    _opening_quote: $ => choice(alias($._ex_opening_quote, '"'), alias($._ex_quote, '"')),
+
+    _closing_quote: $ => choice(alias($._ex_closing_quote, '"'), alias($._ex_quote, '"')),
 
     _verbose_inner_environment_end: $ => seq(
       '.',

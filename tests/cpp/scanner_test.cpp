@@ -42,6 +42,11 @@ enum External {
     EX_EMPTY_LINE,
     EX_MULTI_EMPTY_LINE,
     ERROR_SENTINEL,
+    EX_PART_EMPTY_LINE,
+    EX_PART_MULTI_EMPTY_LINE,
+    EX_OPENING_QUOTE,
+    EX_CLOSING_QUOTE,
+    EX_QUOTE,
     EXTERNAL_COUNT,
 };
 
@@ -178,8 +183,8 @@ std::vector<Token> layoutTokens(std::string_view document) {
     ts_parser_set_logger(parser.get(), TSLogger{&tokenLog, &TokenLog::log});
     TreePtr tree = parse(parser.get(), document);
     EXPECT_FALSE(ts_node_has_error(ts_tree_root_node(tree.get()))) << document;
-    return tokenLog.tokens(
-        {"_ex_indent", "_ex_dedent", "_ex_newline", "_ex_empty_line", "_ex_multi_empty_line", "_comment", "text"});
+    return tokenLog.tokens({"_ex_indent", "_ex_dedent", "_ex_newline", "_ex_empty_line", "_ex_multi_empty_line",
+                            "_ex_part_empty_line", "_ex_part_multi_empty_line", "_comment", "text"});
 }
 
 // ---------------------------------------------------------------------------
@@ -325,10 +330,32 @@ TEST(GrammarLayoutTokens, LineEndsBlankLinesAndIndentation) {
           {"_ex_multi_empty_line", "\n\n"},
           {"text", "More."},
           {"_ex_newline", ""}}},
-        // Header without a body: the header's own line break counts.
-        {".Section A\n\n.Section B", {{"text", "A"}, {"_ex_multi_empty_line", "\n\n"}, {"text", "B"}}},
+        // Header without a body: the header's own line break counts. Before
+        // another part, blank lines are the part separator.
+        {".Section A\n\n.Section B", {{"text", "A"}, {"_ex_part_multi_empty_line", "\n\n"}, {"text", "B"}}},
         // Between two include lines, the bare line break.
-        {".include a\n.include b", {{"_ex_empty_line", "\n"}}},
+        {".include a\n.include b", {{"_ex_part_empty_line", "\n"}}},
+        // After a body: blank lines before an include, a part header or the
+        // end of input end the part; before anything else they go on with
+        // the body.
+        {".Section A\n\nText.\n\n\n.Theorem:\n  a: 1\n\n  T.\n\n\n.include b\n\n\n.Section B\n\nEnd.\n\n\n",
+         {{"text", "A"},
+          {"_ex_multi_empty_line", "\n\n"},
+          {"text", "Text."},
+          {"_ex_newline", "\n"},
+          {"_ex_multi_empty_line", "\n\n"},
+          {"_ex_indent", "\n  "},
+          {"_ex_dedent", "\n"},
+          {"_ex_indent", "\n  "},
+          {"text", "T."},
+          {"_ex_dedent", "\n"},
+          {"_ex_part_multi_empty_line", "\n\n"},
+          {"_ex_part_multi_empty_line", "\n\n\n"},
+          {"text", "B"},
+          {"_ex_multi_empty_line", "\n\n"},
+          {"text", "End."},
+          {"_ex_newline", "\n"},
+          {"_ex_part_multi_empty_line", "\n\n"}}},
         // Two levels at once: the blank line's break, then two spaces; the
         // remaining spaces start the text. Both levels close at the end.
         {".Section A\n\nPara.\n\n    Deep.\n",
@@ -402,7 +429,7 @@ TEST(GrammarLayoutTokens, CommentLines) {
           {"_ex_newline", ""}}},
         // Between two blank lines: they count as two.
         {".Section A\n\n% note\n\n.Section B",
-         {{"text", "A"}, {"_ex_multi_empty_line", "\n\n% note\n\n"}, {"text", "B"}}},
+         {{"text", "A"}, {"_ex_part_multi_empty_line", "\n\n% note\n\n"}, {"text", "B"}}},
     };
     for (const auto& testCase : cases) {
         EXPECT_EQ(layoutTokens(testCase.document), testCase.tokens) << testCase.document;
