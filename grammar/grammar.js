@@ -14,6 +14,12 @@ const unicode = require('./unicode_classes.js');
 
 const letterClass = (body, extra = '') => new RegExp(`[${extra}${body}]`, 'u');
 const LETTER = letterClass(unicode.LETTER);
+const UPPERCASE_LETTER = letterClass(unicode.UPPERCASE_LETTER);
+const LOWERCASE_LETTER = letterClass(unicode.LOWERCASE_LETTER);
+
+// The name of a document part or object type: an uppercase letter, then
+// letters.
+const TYPE_NAME = token(seq(UPPERCASE_LETTER, repeat(LETTER)));
 
 // The label word shared by the three verbose endings.
 const LABEL_WORD = /[a-zA-Z0-9_\-]+/;
@@ -81,12 +87,9 @@ module.exports = grammar({
       optional($.document_part_body),
     ),
 
-    document_part_type: $ => seq(
-      $._uppercase_letter,
-      repeat($._document_part_type_char),
-    ),
-
-    _document_part_type_char: $ => $._letter,
+    // Type names are single tokens: a letter at a time, they cost the parser
+    // a token and a reduction each.
+    document_part_type: _ => TYPE_NAME,
 
     document_part_title: $ => $._text_line,
 
@@ -119,7 +122,7 @@ module.exports = grammar({
       $._ex_dedent,
     ),
 
-    zobject_type: $ => seq($._uppercase_letter, repeat($._letter)),
+    zobject_type: _ => TYPE_NAME,
 
     _zobject_body: $ => seq(
       $.block,
@@ -223,7 +226,7 @@ module.exports = grammar({
 
     verbose_inner_environment_at_end: _ => LABEL_WORD,
 
-    verbose_inner_environment_type: $ => seq($._lowercase_letter, LABEL_WORD),
+    verbose_inner_environment_type: _ => token(seq(LOWERCASE_LETTER, LABEL_WORD)),
 
     _outer_environment: $ => choice(
       $._explicit_outer_environment,
@@ -247,11 +250,7 @@ module.exports = grammar({
 
     outer_environment_type: _ => /[a-z]+/,
 
-    _letter: _ => LETTER,
-
-    _uppercase_letter: _ => letterClass(unicode.UPPERCASE_LETTER),
-
-    _lowercase_letter: _ => letterClass(unicode.LOWERCASE_LETTER),
+    _lowercase_letter: _ => LOWERCASE_LETTER,
 
     classic_outer_environment: $ => seq(
       '.',

@@ -6,9 +6,9 @@
 #endif
 
 #define LANGUAGE_VERSION 14
-#define STATE_COUNT 304
+#define STATE_COUNT 290
 #define LARGE_STATE_COUNT 2
-#define SYMBOL_COUNT 84
+#define SYMBOL_COUNT 80
 #define ALIAS_COUNT 0
 #define TOKEN_COUNT 36
 #define EXTERNAL_TOKEN_COUNT 16
@@ -21,18 +21,18 @@ enum {
   aux_sym_filename_token1 = 2,
   anon_sym_DOT = 3,
   anon_sym_ = 4,
-  anon_sym_COLON = 5,
-  anon_sym_DOLLAR = 6,
-  aux_sym_math_environment_body_token1 = 7,
-  aux_sym_short_inner_environment_type_token1 = 8,
-  sym_short_inner_environment_body = 9,
-  anon_sym_AT = 10,
-  anon_sym_POUND = 11,
-  aux_sym_verbose_inner_environment_hash_end_token1 = 12,
-  anon_sym_BANG = 13,
-  sym_outer_environment_type = 14,
-  sym__letter = 15,
-  sym__uppercase_letter = 16,
+  aux_sym_document_part_type_token1 = 5,
+  anon_sym_COLON = 6,
+  anon_sym_DOLLAR = 7,
+  aux_sym_math_environment_body_token1 = 8,
+  aux_sym_short_inner_environment_type_token1 = 9,
+  sym_short_inner_environment_body = 10,
+  anon_sym_AT = 11,
+  anon_sym_POUND = 12,
+  aux_sym_verbose_inner_environment_hash_end_token1 = 13,
+  sym_verbose_inner_environment_type = 14,
+  anon_sym_BANG = 15,
+  sym_outer_environment_type = 16,
   sym__lowercase_letter = 17,
   anon_sym_LF = 18,
   anon_sym_CR_LF = 19,
@@ -57,49 +57,45 @@ enum {
   sym_filename = 38,
   sym_document_part = 39,
   sym_document_part_type = 40,
-  sym__document_part_type_char = 41,
-  sym_document_part_title = 42,
-  sym_meta_block = 43,
-  sym__meta_block_content = 44,
-  sym_document_part_body = 45,
-  sym__document_part_content = 46,
-  sym_zobject = 47,
-  sym_zobject_type = 48,
-  sym__zobject_body = 49,
-  sym_block = 50,
-  sym_text_block = 51,
-  aux_sym__text_line = 52,
-  sym_math_environment = 53,
-  sym_math_environment_body = 54,
-  sym__inner_environment = 55,
-  sym_short_inner_environment = 56,
-  sym_short_inner_environment_type = 57,
-  sym_verbose_inner_environment_body = 58,
-  sym_verbose_inner_environment = 59,
-  sym_verbose_inner_environment_classic = 60,
-  sym_verbose_inner_environment_at = 61,
-  sym_verbose_inner_environment_hash = 62,
-  sym__verbose_inner_environment_end = 63,
-  sym_verbose_inner_environment_hash_end = 64,
-  sym_verbose_inner_environment_at_end = 65,
-  sym_verbose_inner_environment_type = 66,
-  sym__outer_environment = 67,
-  sym__explicit_outer_environment = 68,
-  sym_fragile_outer_environment = 69,
-  sym_classic_outer_environment = 70,
-  sym_implicit_outer_environment = 71,
-  sym__newline_char = 72,
-  aux_sym_source_file_repeat1 = 73,
-  aux_sym_source_file_repeat2 = 74,
-  aux_sym_document_part_type_repeat1 = 75,
-  aux_sym_meta_block_repeat1 = 76,
-  aux_sym_document_part_body_repeat1 = 77,
-  aux_sym_zobject_type_repeat1 = 78,
-  aux_sym__zobject_body_repeat1 = 79,
-  aux_sym_block_repeat1 = 80,
-  aux_sym_text_block_repeat1 = 81,
-  aux_sym_math_environment_body_repeat1 = 82,
-  aux_sym__newline_char_repeat1 = 83,
+  sym_document_part_title = 41,
+  sym_meta_block = 42,
+  sym__meta_block_content = 43,
+  sym_document_part_body = 44,
+  sym__document_part_content = 45,
+  sym_zobject = 46,
+  sym_zobject_type = 47,
+  sym__zobject_body = 48,
+  sym_block = 49,
+  sym_text_block = 50,
+  aux_sym__text_line = 51,
+  sym_math_environment = 52,
+  sym_math_environment_body = 53,
+  sym__inner_environment = 54,
+  sym_short_inner_environment = 55,
+  sym_short_inner_environment_type = 56,
+  sym_verbose_inner_environment_body = 57,
+  sym_verbose_inner_environment = 58,
+  sym_verbose_inner_environment_classic = 59,
+  sym_verbose_inner_environment_at = 60,
+  sym_verbose_inner_environment_hash = 61,
+  sym__verbose_inner_environment_end = 62,
+  sym_verbose_inner_environment_hash_end = 63,
+  sym_verbose_inner_environment_at_end = 64,
+  sym__outer_environment = 65,
+  sym__explicit_outer_environment = 66,
+  sym_fragile_outer_environment = 67,
+  sym_classic_outer_environment = 68,
+  sym_implicit_outer_environment = 69,
+  sym__newline_char = 70,
+  aux_sym_source_file_repeat1 = 71,
+  aux_sym_source_file_repeat2 = 72,
+  aux_sym_meta_block_repeat1 = 73,
+  aux_sym_document_part_body_repeat1 = 74,
+  aux_sym__zobject_body_repeat1 = 75,
+  aux_sym_block_repeat1 = 76,
+  aux_sym_text_block_repeat1 = 77,
+  aux_sym_math_environment_body_repeat1 = 78,
+  aux_sym__newline_char_repeat1 = 79,
 };
 
 static const char * const ts_symbol_names[] = {
@@ -108,6 +104,7 @@ static const char * const ts_symbol_names[] = {
   [aux_sym_filename_token1] = "filename_token1",
   [anon_sym_DOT] = ".",
   [anon_sym_] = " ",
+  [aux_sym_document_part_type_token1] = "document_part_type_token1",
   [anon_sym_COLON] = ":",
   [anon_sym_DOLLAR] = "$",
   [aux_sym_math_environment_body_token1] = "math_environment_body_token1",
@@ -116,10 +113,9 @@ static const char * const ts_symbol_names[] = {
   [anon_sym_AT] = "@",
   [anon_sym_POUND] = "#",
   [aux_sym_verbose_inner_environment_hash_end_token1] = "verbose_inner_environment_hash_end_token1",
+  [sym_verbose_inner_environment_type] = "verbose_inner_environment_type",
   [anon_sym_BANG] = "!",
   [sym_outer_environment_type] = "outer_environment_type",
-  [sym__letter] = "_letter",
-  [sym__uppercase_letter] = "_uppercase_letter",
   [sym__lowercase_letter] = "_lowercase_letter",
   [anon_sym_LF] = "\n",
   [anon_sym_CR_LF] = "\r\n",
@@ -144,7 +140,6 @@ static const char * const ts_symbol_names[] = {
   [sym_filename] = "filename",
   [sym_document_part] = "document_part",
   [sym_document_part_type] = "document_part_type",
-  [sym__document_part_type_char] = "_document_part_type_char",
   [sym_document_part_title] = "document_part_title",
   [sym_meta_block] = "meta_block",
   [sym__meta_block_content] = "_meta_block_content",
@@ -169,7 +164,6 @@ static const char * const ts_symbol_names[] = {
   [sym__verbose_inner_environment_end] = "_verbose_inner_environment_end",
   [sym_verbose_inner_environment_hash_end] = "verbose_inner_environment_hash_end",
   [sym_verbose_inner_environment_at_end] = "verbose_inner_environment_at_end",
-  [sym_verbose_inner_environment_type] = "verbose_inner_environment_type",
   [sym__outer_environment] = "_outer_environment",
   [sym__explicit_outer_environment] = "_explicit_outer_environment",
   [sym_fragile_outer_environment] = "fragile_outer_environment",
@@ -178,10 +172,8 @@ static const char * const ts_symbol_names[] = {
   [sym__newline_char] = "_newline_char",
   [aux_sym_source_file_repeat1] = "source_file_repeat1",
   [aux_sym_source_file_repeat2] = "source_file_repeat2",
-  [aux_sym_document_part_type_repeat1] = "document_part_type_repeat1",
   [aux_sym_meta_block_repeat1] = "meta_block_repeat1",
   [aux_sym_document_part_body_repeat1] = "document_part_body_repeat1",
-  [aux_sym_zobject_type_repeat1] = "zobject_type_repeat1",
   [aux_sym__zobject_body_repeat1] = "_zobject_body_repeat1",
   [aux_sym_block_repeat1] = "block_repeat1",
   [aux_sym_text_block_repeat1] = "text_block_repeat1",
@@ -195,6 +187,7 @@ static const TSSymbol ts_symbol_map[] = {
   [aux_sym_filename_token1] = aux_sym_filename_token1,
   [anon_sym_DOT] = anon_sym_DOT,
   [anon_sym_] = anon_sym_,
+  [aux_sym_document_part_type_token1] = aux_sym_document_part_type_token1,
   [anon_sym_COLON] = anon_sym_COLON,
   [anon_sym_DOLLAR] = anon_sym_DOLLAR,
   [aux_sym_math_environment_body_token1] = aux_sym_math_environment_body_token1,
@@ -203,10 +196,9 @@ static const TSSymbol ts_symbol_map[] = {
   [anon_sym_AT] = anon_sym_AT,
   [anon_sym_POUND] = anon_sym_POUND,
   [aux_sym_verbose_inner_environment_hash_end_token1] = aux_sym_verbose_inner_environment_hash_end_token1,
+  [sym_verbose_inner_environment_type] = sym_verbose_inner_environment_type,
   [anon_sym_BANG] = anon_sym_BANG,
   [sym_outer_environment_type] = sym_outer_environment_type,
-  [sym__letter] = sym__letter,
-  [sym__uppercase_letter] = sym__uppercase_letter,
   [sym__lowercase_letter] = sym__lowercase_letter,
   [anon_sym_LF] = anon_sym_LF,
   [anon_sym_CR_LF] = anon_sym_CR_LF,
@@ -231,7 +223,6 @@ static const TSSymbol ts_symbol_map[] = {
   [sym_filename] = sym_filename,
   [sym_document_part] = sym_document_part,
   [sym_document_part_type] = sym_document_part_type,
-  [sym__document_part_type_char] = sym__document_part_type_char,
   [sym_document_part_title] = sym_document_part_title,
   [sym_meta_block] = sym_meta_block,
   [sym__meta_block_content] = sym__meta_block_content,
@@ -256,7 +247,6 @@ static const TSSymbol ts_symbol_map[] = {
   [sym__verbose_inner_environment_end] = sym__verbose_inner_environment_end,
   [sym_verbose_inner_environment_hash_end] = sym_verbose_inner_environment_hash_end,
   [sym_verbose_inner_environment_at_end] = sym_verbose_inner_environment_at_end,
-  [sym_verbose_inner_environment_type] = sym_verbose_inner_environment_type,
   [sym__outer_environment] = sym__outer_environment,
   [sym__explicit_outer_environment] = sym__explicit_outer_environment,
   [sym_fragile_outer_environment] = sym_fragile_outer_environment,
@@ -265,10 +255,8 @@ static const TSSymbol ts_symbol_map[] = {
   [sym__newline_char] = sym__newline_char,
   [aux_sym_source_file_repeat1] = aux_sym_source_file_repeat1,
   [aux_sym_source_file_repeat2] = aux_sym_source_file_repeat2,
-  [aux_sym_document_part_type_repeat1] = aux_sym_document_part_type_repeat1,
   [aux_sym_meta_block_repeat1] = aux_sym_meta_block_repeat1,
   [aux_sym_document_part_body_repeat1] = aux_sym_document_part_body_repeat1,
-  [aux_sym_zobject_type_repeat1] = aux_sym_zobject_type_repeat1,
   [aux_sym__zobject_body_repeat1] = aux_sym__zobject_body_repeat1,
   [aux_sym_block_repeat1] = aux_sym_block_repeat1,
   [aux_sym_text_block_repeat1] = aux_sym_text_block_repeat1,
@@ -295,6 +283,10 @@ static const TSSymbolMetadata ts_symbol_metadata[] = {
   },
   [anon_sym_] = {
     .visible = true,
+    .named = false,
+  },
+  [aux_sym_document_part_type_token1] = {
+    .visible = false,
     .named = false,
   },
   [anon_sym_COLON] = {
@@ -329,20 +321,16 @@ static const TSSymbolMetadata ts_symbol_metadata[] = {
     .visible = false,
     .named = false,
   },
+  [sym_verbose_inner_environment_type] = {
+    .visible = true,
+    .named = true,
+  },
   [anon_sym_BANG] = {
     .visible = true,
     .named = false,
   },
   [sym_outer_environment_type] = {
     .visible = true,
-    .named = true,
-  },
-  [sym__letter] = {
-    .visible = false,
-    .named = true,
-  },
-  [sym__uppercase_letter] = {
-    .visible = false,
     .named = true,
   },
   [sym__lowercase_letter] = {
@@ -441,10 +429,6 @@ static const TSSymbolMetadata ts_symbol_metadata[] = {
     .visible = true,
     .named = true,
   },
-  [sym__document_part_type_char] = {
-    .visible = false,
-    .named = true,
-  },
   [sym_document_part_title] = {
     .visible = true,
     .named = true,
@@ -541,10 +525,6 @@ static const TSSymbolMetadata ts_symbol_metadata[] = {
     .visible = true,
     .named = true,
   },
-  [sym_verbose_inner_environment_type] = {
-    .visible = true,
-    .named = true,
-  },
   [sym__outer_environment] = {
     .visible = false,
     .named = true,
@@ -577,19 +557,11 @@ static const TSSymbolMetadata ts_symbol_metadata[] = {
     .visible = false,
     .named = false,
   },
-  [aux_sym_document_part_type_repeat1] = {
-    .visible = false,
-    .named = false,
-  },
   [aux_sym_meta_block_repeat1] = {
     .visible = false,
     .named = false,
   },
   [aux_sym_document_part_body_repeat1] = {
-    .visible = false,
-    .named = false,
-  },
-  [aux_sym_zobject_type_repeat1] = {
     .visible = false,
     .named = false,
   },
@@ -634,33 +606,33 @@ static const TSStateId ts_primary_state_ids[STATE_COUNT] = {
   [7] = 7,
   [8] = 8,
   [9] = 9,
-  [10] = 10,
-  [11] = 10,
+  [10] = 6,
+  [11] = 11,
   [12] = 12,
   [13] = 13,
-  [14] = 5,
-  [15] = 15,
-  [16] = 15,
-  [17] = 10,
-  [18] = 15,
+  [14] = 14,
+  [15] = 9,
+  [16] = 13,
+  [17] = 9,
+  [18] = 13,
   [19] = 2,
   [20] = 2,
-  [21] = 21,
-  [22] = 21,
-  [23] = 5,
-  [24] = 7,
-  [25] = 21,
-  [26] = 9,
-  [27] = 7,
-  [28] = 13,
-  [29] = 5,
-  [30] = 30,
-  [31] = 13,
-  [32] = 9,
+  [21] = 6,
+  [22] = 22,
+  [23] = 7,
+  [24] = 22,
+  [25] = 22,
+  [26] = 12,
+  [27] = 11,
+  [28] = 6,
+  [29] = 7,
+  [30] = 12,
+  [31] = 31,
+  [32] = 11,
   [33] = 33,
   [34] = 34,
-  [35] = 33,
-  [36] = 7,
+  [35] = 7,
+  [36] = 6,
   [37] = 37,
   [38] = 38,
   [39] = 39,
@@ -668,269 +640,255 @@ static const TSStateId ts_primary_state_ids[STATE_COUNT] = {
   [41] = 41,
   [42] = 42,
   [43] = 43,
-  [44] = 44,
-  [45] = 5,
-  [46] = 46,
-  [47] = 34,
+  [44] = 31,
+  [45] = 45,
+  [46] = 34,
+  [47] = 47,
   [48] = 48,
-  [49] = 48,
-  [50] = 43,
-  [51] = 48,
-  [52] = 37,
-  [53] = 40,
+  [49] = 43,
+  [50] = 40,
+  [51] = 37,
+  [52] = 48,
+  [53] = 39,
   [54] = 38,
-  [55] = 39,
-  [56] = 56,
-  [57] = 46,
-  [58] = 44,
+  [55] = 41,
+  [56] = 42,
+  [57] = 48,
+  [58] = 45,
   [59] = 48,
   [60] = 48,
-  [61] = 41,
-  [62] = 42,
-  [63] = 63,
-  [64] = 63,
-  [65] = 63,
-  [66] = 63,
+  [61] = 61,
+  [62] = 61,
+  [63] = 61,
+  [64] = 61,
+  [65] = 65,
+  [66] = 66,
   [67] = 67,
-  [68] = 33,
-  [69] = 34,
-  [70] = 70,
+  [68] = 68,
+  [69] = 69,
+  [70] = 31,
   [71] = 71,
   [72] = 72,
   [73] = 73,
   [74] = 74,
-  [75] = 40,
-  [76] = 76,
-  [77] = 38,
-  [78] = 39,
-  [79] = 41,
-  [80] = 42,
-  [81] = 46,
-  [82] = 44,
-  [83] = 43,
-  [84] = 84,
+  [75] = 31,
+  [76] = 43,
+  [77] = 45,
+  [78] = 37,
+  [79] = 38,
+  [80] = 39,
+  [81] = 42,
+  [82] = 40,
+  [83] = 34,
+  [84] = 41,
   [85] = 85,
-  [86] = 86,
-  [87] = 33,
-  [88] = 34,
-  [89] = 37,
-  [90] = 90,
-  [91] = 91,
-  [92] = 41,
-  [93] = 42,
-  [94] = 46,
-  [95] = 44,
-  [96] = 96,
-  [97] = 43,
+  [86] = 37,
+  [87] = 87,
+  [88] = 88,
+  [89] = 45,
+  [90] = 43,
+  [91] = 34,
+  [92] = 92,
+  [93] = 39,
+  [94] = 38,
+  [95] = 41,
+  [96] = 42,
+  [97] = 40,
   [98] = 98,
   [99] = 99,
   [100] = 100,
   [101] = 101,
-  [102] = 37,
-  [103] = 40,
-  [104] = 39,
-  [105] = 38,
+  [102] = 102,
+  [103] = 100,
+  [104] = 104,
+  [105] = 31,
   [106] = 106,
   [107] = 107,
   [108] = 108,
-  [109] = 98,
+  [109] = 45,
   [110] = 110,
-  [111] = 33,
-  [112] = 34,
-  [113] = 44,
+  [111] = 65,
+  [112] = 37,
+  [113] = 34,
   [114] = 114,
   [115] = 115,
-  [116] = 39,
-  [117] = 38,
-  [118] = 41,
-  [119] = 42,
-  [120] = 46,
-  [121] = 43,
+  [116] = 116,
+  [117] = 39,
+  [118] = 38,
+  [119] = 43,
+  [120] = 41,
+  [121] = 42,
   [122] = 122,
   [123] = 40,
   [124] = 124,
   [125] = 125,
   [126] = 126,
   [127] = 127,
-  [128] = 128,
-  [129] = 67,
-  [130] = 130,
-  [131] = 37,
-  [132] = 132,
-  [133] = 115,
-  [134] = 126,
-  [135] = 115,
-  [136] = 126,
+  [128] = 126,
+  [129] = 114,
+  [130] = 126,
+  [131] = 114,
+  [132] = 66,
+  [133] = 69,
+  [134] = 134,
+  [135] = 65,
+  [136] = 71,
   [137] = 137,
-  [138] = 67,
+  [138] = 138,
   [139] = 139,
-  [140] = 71,
-  [141] = 141,
-  [142] = 74,
+  [140] = 140,
+  [141] = 68,
+  [142] = 142,
   [143] = 143,
-  [144] = 144,
-  [145] = 73,
-  [146] = 72,
-  [147] = 147,
-  [148] = 71,
-  [149] = 72,
-  [150] = 150,
-  [151] = 73,
+  [144] = 69,
+  [145] = 145,
+  [146] = 66,
+  [147] = 71,
+  [148] = 68,
+  [149] = 149,
+  [150] = 100,
+  [151] = 68,
   [152] = 152,
-  [153] = 74,
+  [153] = 153,
   [154] = 154,
   [155] = 155,
-  [156] = 156,
-  [157] = 157,
+  [156] = 152,
+  [157] = 101,
   [158] = 158,
-  [159] = 159,
-  [160] = 160,
-  [161] = 90,
-  [162] = 156,
-  [163] = 91,
-  [164] = 101,
-  [165] = 165,
-  [166] = 166,
-  [167] = 96,
-  [168] = 106,
-  [169] = 100,
-  [170] = 170,
-  [171] = 73,
-  [172] = 98,
-  [173] = 173,
+  [159] = 155,
+  [160] = 152,
+  [161] = 155,
+  [162] = 152,
+  [163] = 87,
+  [164] = 164,
+  [165] = 99,
+  [166] = 92,
+  [167] = 102,
+  [168] = 168,
+  [169] = 88,
+  [170] = 155,
+  [171] = 171,
+  [172] = 171,
+  [173] = 152,
   [174] = 174,
-  [175] = 175,
-  [176] = 155,
-  [177] = 160,
-  [178] = 156,
-  [179] = 160,
-  [180] = 156,
-  [181] = 160,
-  [182] = 156,
-  [183] = 160,
+  [175] = 155,
+  [176] = 176,
+  [177] = 176,
+  [178] = 178,
+  [179] = 179,
+  [180] = 99,
+  [181] = 181,
+  [182] = 182,
+  [183] = 183,
   [184] = 184,
-  [185] = 185,
-  [186] = 186,
-  [187] = 187,
-  [188] = 188,
-  [189] = 189,
+  [185] = 102,
+  [186] = 88,
+  [187] = 101,
+  [188] = 87,
+  [189] = 92,
   [190] = 190,
   [191] = 191,
-  [192] = 192,
+  [192] = 100,
   [193] = 193,
-  [194] = 194,
-  [195] = 106,
-  [196] = 196,
-  [197] = 197,
-  [198] = 98,
-  [199] = 90,
-  [200] = 200,
-  [201] = 201,
-  [202] = 100,
-  [203] = 187,
-  [204] = 194,
-  [205] = 187,
-  [206] = 194,
-  [207] = 187,
-  [208] = 194,
-  [209] = 187,
-  [210] = 194,
-  [211] = 196,
-  [212] = 91,
-  [213] = 196,
-  [214] = 101,
-  [215] = 215,
-  [216] = 96,
-  [217] = 217,
-  [218] = 218,
-  [219] = 219,
-  [220] = 220,
-  [221] = 217,
-  [222] = 219,
-  [223] = 220,
-  [224] = 217,
-  [225] = 225,
-  [226] = 219,
-  [227] = 220,
-  [228] = 219,
-  [229] = 220,
-  [230] = 217,
+  [194] = 178,
+  [195] = 193,
+  [196] = 178,
+  [197] = 193,
+  [198] = 198,
+  [199] = 178,
+  [200] = 193,
+  [201] = 178,
+  [202] = 193,
+  [203] = 176,
+  [204] = 204,
+  [205] = 205,
+  [206] = 206,
+  [207] = 207,
+  [208] = 208,
+  [209] = 207,
+  [210] = 210,
+  [211] = 208,
+  [212] = 212,
+  [213] = 210,
+  [214] = 207,
+  [215] = 208,
+  [216] = 207,
+  [217] = 210,
+  [218] = 208,
+  [219] = 210,
+  [220] = 210,
+  [221] = 207,
+  [222] = 206,
+  [223] = 223,
+  [224] = 206,
+  [225] = 208,
+  [226] = 226,
+  [227] = 206,
+  [228] = 228,
+  [229] = 206,
+  [230] = 230,
   [231] = 231,
   [232] = 232,
-  [233] = 219,
-  [234] = 232,
-  [235] = 220,
+  [233] = 233,
+  [234] = 234,
+  [235] = 232,
   [236] = 236,
-  [237] = 232,
-  [238] = 217,
-  [239] = 232,
-  [240] = 240,
-  [241] = 232,
-  [242] = 242,
-  [243] = 243,
-  [244] = 243,
-  [245] = 243,
-  [246] = 243,
-  [247] = 243,
+  [237] = 237,
+  [238] = 238,
+  [239] = 239,
+  [240] = 233,
+  [241] = 238,
+  [242] = 232,
+  [243] = 233,
+  [244] = 238,
+  [245] = 237,
+  [246] = 246,
+  [247] = 247,
   [248] = 248,
-  [249] = 249,
-  [250] = 250,
+  [249] = 247,
+  [250] = 236,
   [251] = 251,
-  [252] = 252,
-  [253] = 253,
+  [252] = 237,
+  [253] = 248,
   [254] = 254,
-  [255] = 251,
-  [256] = 252,
-  [257] = 257,
-  [258] = 258,
-  [259] = 259,
-  [260] = 258,
-  [261] = 261,
+  [255] = 255,
+  [256] = 247,
+  [257] = 232,
+  [258] = 233,
+  [259] = 237,
+  [260] = 260,
+  [261] = 238,
   [262] = 262,
-  [263] = 254,
-  [264] = 264,
-  [265] = 252,
-  [266] = 259,
-  [267] = 258,
-  [268] = 251,
-  [269] = 252,
-  [270] = 254,
-  [271] = 271,
-  [272] = 272,
-  [273] = 259,
-  [274] = 98,
-  [275] = 249,
-  [276] = 271,
-  [277] = 259,
+  [263] = 237,
+  [264] = 233,
+  [265] = 255,
+  [266] = 266,
+  [267] = 267,
+  [268] = 268,
+  [269] = 269,
+  [270] = 270,
+  [271] = 236,
+  [272] = 268,
+  [273] = 268,
+  [274] = 269,
+  [275] = 248,
+  [276] = 255,
+  [277] = 232,
   [278] = 278,
-  [279] = 279,
-  [280] = 251,
-  [281] = 281,
-  [282] = 278,
-  [283] = 281,
-  [284] = 284,
-  [285] = 271,
-  [286] = 284,
-  [287] = 278,
-  [288] = 281,
-  [289] = 249,
-  [290] = 249,
-  [291] = 259,
-  [292] = 157,
-  [293] = 293,
-  [294] = 252,
-  [295] = 249,
-  [296] = 251,
-  [297] = 253,
-  [298] = 262,
-  [299] = 253,
-  [300] = 262,
-  [301] = 293,
-  [302] = 293,
-  [303] = 284,
+  [279] = 100,
+  [280] = 238,
+  [281] = 269,
+  [282] = 154,
+  [283] = 246,
+  [284] = 234,
+  [285] = 246,
+  [286] = 234,
+  [287] = 287,
+  [288] = 287,
+  [289] = 287,
 };
 
-static inline bool sym_short_inner_environment_body_character_set_1(int32_t c) {
+static inline bool aux_sym_document_part_type_token1_character_set_1(int32_t c) {
   return (c < 7770
     ? (c < 996
       ? (c < 437
@@ -1712,7 +1670,2363 @@ static inline bool sym_short_inner_environment_body_character_set_1(int32_t c) {
                   : (c <= 120778 || (c >= 125184 && c <= 125217)))))))))))))))));
 }
 
-static inline bool sym_short_inner_environment_body_character_set_2(int32_t c) {
+static inline bool aux_sym_document_part_type_token1_character_set_2(int32_t c) {
+  return (c < 7770
+    ? (c < 994
+      ? (c < 433
+        ? (c < 332
+          ? (c < 290
+            ? (c < 270
+              ? (c < 260
+                ? (c < 216
+                  ? (c < 192
+                    ? (c >= 'A' && c <= 'Z')
+                    : c <= 214)
+                  : (c <= 222 || (c < 258
+                    ? c == 256
+                    : c <= 258)))
+                : (c <= 260 || (c < 266
+                  ? (c < 264
+                    ? c == 262
+                    : c <= 264)
+                  : (c <= 266 || c == 268))))
+              : (c <= 270 || (c < 280
+                ? (c < 276
+                  ? (c < 274
+                    ? c == 272
+                    : c <= 274)
+                  : (c <= 276 || c == 278))
+                : (c <= 280 || (c < 286
+                  ? (c < 284
+                    ? c == 282
+                    : c <= 284)
+                  : (c <= 286 || c == 288))))))
+            : (c <= 290 || (c < 310
+              ? (c < 300
+                ? (c < 296
+                  ? (c < 294
+                    ? c == 292
+                    : c <= 294)
+                  : (c <= 296 || c == 298))
+                : (c <= 300 || (c < 306
+                  ? (c < 304
+                    ? c == 302
+                    : c <= 304)
+                  : (c <= 306 || c == 308))))
+              : (c <= 310 || (c < 321
+                ? (c < 317
+                  ? (c < 315
+                    ? c == 313
+                    : c <= 315)
+                  : (c <= 317 || c == 319))
+                : (c <= 321 || (c < 327
+                  ? (c < 325
+                    ? c == 323
+                    : c <= 325)
+                  : (c <= 327 || c == 330))))))))
+          : (c <= 332 || (c < 372
+            ? (c < 352
+              ? (c < 342
+                ? (c < 338
+                  ? (c < 336
+                    ? c == 334
+                    : c <= 336)
+                  : (c <= 338 || c == 340))
+                : (c <= 342 || (c < 348
+                  ? (c < 346
+                    ? c == 344
+                    : c <= 346)
+                  : (c <= 348 || c == 350))))
+              : (c <= 352 || (c < 362
+                ? (c < 358
+                  ? (c < 356
+                    ? c == 354
+                    : c <= 356)
+                  : (c <= 358 || c == 360))
+                : (c <= 362 || (c < 368
+                  ? (c < 366
+                    ? c == 364
+                    : c <= 366)
+                  : (c <= 368 || c == 370))))))
+            : (c <= 372 || (c < 403
+              ? (c < 385
+                ? (c < 379
+                  ? (c < 376
+                    ? c == 374
+                    : c <= 377)
+                  : (c <= 379 || c == 381))
+                : (c <= 386 || (c < 393
+                  ? (c < 390
+                    ? c == 388
+                    : c <= 391)
+                  : (c <= 395 || (c >= 398 && c <= 401)))))
+              : (c <= 404 || (c < 420
+                ? (c < 415
+                  ? (c < 412
+                    ? (c >= 406 && c <= 408)
+                    : c <= 413)
+                  : (c <= 416 || c == 418))
+                : (c <= 420 || (c < 428
+                  ? (c < 425
+                    ? (c >= 422 && c <= 423)
+                    : c <= 425)
+                  : (c <= 428 || (c >= 430 && c <= 431)))))))))))
+        : (c <= 435 || (c < 534
+          ? (c < 490
+            ? (c < 469
+              ? (c < 458
+                ? (c < 444
+                  ? (c < 439
+                    ? c == 437
+                    : c <= 440)
+                  : (c <= 444 || (c < 455
+                    ? c == 452
+                    : c <= 455)))
+                : (c <= 458 || (c < 465
+                  ? (c < 463
+                    ? c == 461
+                    : c <= 463)
+                  : (c <= 465 || c == 467))))
+              : (c <= 469 || (c < 480
+                ? (c < 475
+                  ? (c < 473
+                    ? c == 471
+                    : c <= 473)
+                  : (c <= 475 || c == 478))
+                : (c <= 480 || (c < 486
+                  ? (c < 484
+                    ? c == 482
+                    : c <= 484)
+                  : (c <= 486 || c == 488))))))
+            : (c <= 490 || (c < 514
+              ? (c < 502
+                ? (c < 497
+                  ? (c < 494
+                    ? c == 492
+                    : c <= 494)
+                  : (c <= 497 || c == 500))
+                : (c <= 504 || (c < 510
+                  ? (c < 508
+                    ? c == 506
+                    : c <= 508)
+                  : (c <= 510 || c == 512))))
+              : (c <= 514 || (c < 524
+                ? (c < 520
+                  ? (c < 518
+                    ? c == 516
+                    : c <= 518)
+                  : (c <= 520 || c == 522))
+                : (c <= 524 || (c < 530
+                  ? (c < 528
+                    ? c == 526
+                    : c <= 528)
+                  : (c <= 530 || c == 532))))))))
+          : (c <= 534 || (c < 586
+            ? (c < 554
+              ? (c < 544
+                ? (c < 540
+                  ? (c < 538
+                    ? c == 536
+                    : c <= 538)
+                  : (c <= 540 || c == 542))
+                : (c <= 544 || (c < 550
+                  ? (c < 548
+                    ? c == 546
+                    : c <= 548)
+                  : (c <= 550 || c == 552))))
+              : (c <= 554 || (c < 570
+                ? (c < 560
+                  ? (c < 558
+                    ? c == 556
+                    : c <= 558)
+                  : (c <= 560 || c == 562))
+                : (c <= 571 || (c < 579
+                  ? (c < 577
+                    ? (c >= 573 && c <= 574)
+                    : c <= 577)
+                  : (c <= 582 || c == 584))))))
+            : (c <= 586 || (c < 910
+              ? (c < 886
+                ? (c < 880
+                  ? (c < 590
+                    ? c == 588
+                    : c <= 590)
+                  : (c <= 880 || c == 882))
+                : (c <= 886 || (c < 904
+                  ? (c < 902
+                    ? c == 895
+                    : c <= 902)
+                  : (c <= 906 || c == 908))))
+              : (c <= 911 || (c < 984
+                ? (c < 975
+                  ? (c < 931
+                    ? (c >= 913 && c <= 929)
+                    : c <= 939)
+                  : (c <= 975 || (c >= 978 && c <= 980)))
+                : (c <= 984 || (c < 990
+                  ? (c < 988
+                    ? c == 986
+                    : c <= 988)
+                  : (c <= 990 || c == 992))))))))))))
+      : (c <= 994 || (c < 1270
+        ? (c < 1188
+          ? (c < 1140
+            ? (c < 1120
+              ? (c < 1006
+                ? (c < 1000
+                  ? (c < 998
+                    ? c == 996
+                    : c <= 998)
+                  : (c <= 1000 || (c < 1004
+                    ? c == 1002
+                    : c <= 1004)))
+                : (c <= 1006 || (c < 1017
+                  ? (c < 1015
+                    ? c == 1012
+                    : c <= 1015)
+                  : (c <= 1018 || (c >= 1021 && c <= 1071)))))
+              : (c <= 1120 || (c < 1130
+                ? (c < 1126
+                  ? (c < 1124
+                    ? c == 1122
+                    : c <= 1124)
+                  : (c <= 1126 || c == 1128))
+                : (c <= 1130 || (c < 1136
+                  ? (c < 1134
+                    ? c == 1132
+                    : c <= 1134)
+                  : (c <= 1136 || c == 1138))))))
+            : (c <= 1140 || (c < 1168
+              ? (c < 1150
+                ? (c < 1146
+                  ? (c < 1144
+                    ? c == 1142
+                    : c <= 1144)
+                  : (c <= 1146 || c == 1148))
+                : (c <= 1150 || (c < 1164
+                  ? (c < 1162
+                    ? c == 1152
+                    : c <= 1162)
+                  : (c <= 1164 || c == 1166))))
+              : (c <= 1168 || (c < 1178
+                ? (c < 1174
+                  ? (c < 1172
+                    ? c == 1170
+                    : c <= 1172)
+                  : (c <= 1174 || c == 1176))
+                : (c <= 1178 || (c < 1184
+                  ? (c < 1182
+                    ? c == 1180
+                    : c <= 1182)
+                  : (c <= 1184 || c == 1186))))))))
+          : (c <= 1188 || (c < 1229
+            ? (c < 1208
+              ? (c < 1198
+                ? (c < 1194
+                  ? (c < 1192
+                    ? c == 1190
+                    : c <= 1192)
+                  : (c <= 1194 || c == 1196))
+                : (c <= 1198 || (c < 1204
+                  ? (c < 1202
+                    ? c == 1200
+                    : c <= 1202)
+                  : (c <= 1204 || c == 1206))))
+              : (c <= 1208 || (c < 1219
+                ? (c < 1214
+                  ? (c < 1212
+                    ? c == 1210
+                    : c <= 1212)
+                  : (c <= 1214 || (c >= 1216 && c <= 1217)))
+                : (c <= 1219 || (c < 1225
+                  ? (c < 1223
+                    ? c == 1221
+                    : c <= 1223)
+                  : (c <= 1225 || c == 1227))))))
+            : (c <= 1229 || (c < 1250
+              ? (c < 1240
+                ? (c < 1236
+                  ? (c < 1234
+                    ? c == 1232
+                    : c <= 1234)
+                  : (c <= 1236 || c == 1238))
+                : (c <= 1240 || (c < 1246
+                  ? (c < 1244
+                    ? c == 1242
+                    : c <= 1244)
+                  : (c <= 1246 || c == 1248))))
+              : (c <= 1250 || (c < 1260
+                ? (c < 1256
+                  ? (c < 1254
+                    ? c == 1252
+                    : c <= 1254)
+                  : (c <= 1256 || c == 1258))
+                : (c <= 1260 || (c < 1266
+                  ? (c < 1264
+                    ? c == 1262
+                    : c <= 1264)
+                  : (c <= 1266 || c == 1268))))))))))
+        : (c <= 1270 || (c < 7690
+          ? (c < 1312
+            ? (c < 1292
+              ? (c < 1282
+                ? (c < 1276
+                  ? (c < 1274
+                    ? c == 1272
+                    : c <= 1274)
+                  : (c <= 1276 || (c < 1280
+                    ? c == 1278
+                    : c <= 1280)))
+                : (c <= 1282 || (c < 1288
+                  ? (c < 1286
+                    ? c == 1284
+                    : c <= 1286)
+                  : (c <= 1288 || c == 1290))))
+              : (c <= 1292 || (c < 1302
+                ? (c < 1298
+                  ? (c < 1296
+                    ? c == 1294
+                    : c <= 1296)
+                  : (c <= 1298 || c == 1300))
+                : (c <= 1302 || (c < 1308
+                  ? (c < 1306
+                    ? c == 1304
+                    : c <= 1306)
+                  : (c <= 1308 || c == 1310))))))
+            : (c <= 1312 || (c < 4295
+              ? (c < 1322
+                ? (c < 1318
+                  ? (c < 1316
+                    ? c == 1314
+                    : c <= 1316)
+                  : (c <= 1318 || c == 1320))
+                : (c <= 1322 || (c < 1329
+                  ? (c < 1326
+                    ? c == 1324
+                    : c <= 1326)
+                  : (c <= 1366 || (c >= 4256 && c <= 4293)))))
+              : (c <= 4295 || (c < 7680
+                ? (c < 7312
+                  ? (c < 5024
+                    ? c == 4301
+                    : c <= 5109)
+                  : (c <= 7354 || (c >= 7357 && c <= 7359)))
+                : (c <= 7680 || (c < 7686
+                  ? (c < 7684
+                    ? c == 7682
+                    : c <= 7684)
+                  : (c <= 7686 || c == 7688))))))))
+          : (c <= 7690 || (c < 7730
+            ? (c < 7710
+              ? (c < 7700
+                ? (c < 7696
+                  ? (c < 7694
+                    ? c == 7692
+                    : c <= 7694)
+                  : (c <= 7696 || c == 7698))
+                : (c <= 7700 || (c < 7706
+                  ? (c < 7704
+                    ? c == 7702
+                    : c <= 7704)
+                  : (c <= 7706 || c == 7708))))
+              : (c <= 7710 || (c < 7720
+                ? (c < 7716
+                  ? (c < 7714
+                    ? c == 7712
+                    : c <= 7714)
+                  : (c <= 7716 || c == 7718))
+                : (c <= 7720 || (c < 7726
+                  ? (c < 7724
+                    ? c == 7722
+                    : c <= 7724)
+                  : (c <= 7726 || c == 7728))))))
+            : (c <= 7730 || (c < 7750
+              ? (c < 7740
+                ? (c < 7736
+                  ? (c < 7734
+                    ? c == 7732
+                    : c <= 7734)
+                  : (c <= 7736 || c == 7738))
+                : (c <= 7740 || (c < 7746
+                  ? (c < 7744
+                    ? c == 7742
+                    : c <= 7744)
+                  : (c <= 7746 || c == 7748))))
+              : (c <= 7750 || (c < 7760
+                ? (c < 7756
+                  ? (c < 7754
+                    ? c == 7752
+                    : c <= 7754)
+                  : (c <= 7756 || c == 7758))
+                : (c <= 7760 || (c < 7766
+                  ? (c < 7764
+                    ? c == 7762
+                    : c <= 7764)
+                  : (c <= 7766 || c == 7768))))))))))))))
+    : (c <= 7770 || (c < 11482
+      ? (c < 7976
+        ? (c < 7860
+          ? (c < 7812
+            ? (c < 7792
+              ? (c < 7782
+                ? (c < 7776
+                  ? (c < 7774
+                    ? c == 7772
+                    : c <= 7774)
+                  : (c <= 7776 || (c < 7780
+                    ? c == 7778
+                    : c <= 7780)))
+                : (c <= 7782 || (c < 7788
+                  ? (c < 7786
+                    ? c == 7784
+                    : c <= 7786)
+                  : (c <= 7788 || c == 7790))))
+              : (c <= 7792 || (c < 7802
+                ? (c < 7798
+                  ? (c < 7796
+                    ? c == 7794
+                    : c <= 7796)
+                  : (c <= 7798 || c == 7800))
+                : (c <= 7802 || (c < 7808
+                  ? (c < 7806
+                    ? c == 7804
+                    : c <= 7806)
+                  : (c <= 7808 || c == 7810))))))
+            : (c <= 7812 || (c < 7840
+              ? (c < 7822
+                ? (c < 7818
+                  ? (c < 7816
+                    ? c == 7814
+                    : c <= 7816)
+                  : (c <= 7818 || c == 7820))
+                : (c <= 7822 || (c < 7828
+                  ? (c < 7826
+                    ? c == 7824
+                    : c <= 7826)
+                  : (c <= 7828 || c == 7838))))
+              : (c <= 7840 || (c < 7850
+                ? (c < 7846
+                  ? (c < 7844
+                    ? c == 7842
+                    : c <= 7844)
+                  : (c <= 7846 || c == 7848))
+                : (c <= 7850 || (c < 7856
+                  ? (c < 7854
+                    ? c == 7852
+                    : c <= 7854)
+                  : (c <= 7856 || c == 7858))))))))
+          : (c <= 7860 || (c < 7900
+            ? (c < 7880
+              ? (c < 7870
+                ? (c < 7866
+                  ? (c < 7864
+                    ? c == 7862
+                    : c <= 7864)
+                  : (c <= 7866 || c == 7868))
+                : (c <= 7870 || (c < 7876
+                  ? (c < 7874
+                    ? c == 7872
+                    : c <= 7874)
+                  : (c <= 7876 || c == 7878))))
+              : (c <= 7880 || (c < 7890
+                ? (c < 7886
+                  ? (c < 7884
+                    ? c == 7882
+                    : c <= 7884)
+                  : (c <= 7886 || c == 7888))
+                : (c <= 7890 || (c < 7896
+                  ? (c < 7894
+                    ? c == 7892
+                    : c <= 7894)
+                  : (c <= 7896 || c == 7898))))))
+            : (c <= 7900 || (c < 7920
+              ? (c < 7910
+                ? (c < 7906
+                  ? (c < 7904
+                    ? c == 7902
+                    : c <= 7904)
+                  : (c <= 7906 || c == 7908))
+                : (c <= 7910 || (c < 7916
+                  ? (c < 7914
+                    ? c == 7912
+                    : c <= 7914)
+                  : (c <= 7916 || c == 7918))))
+              : (c <= 7920 || (c < 7930
+                ? (c < 7926
+                  ? (c < 7924
+                    ? c == 7922
+                    : c <= 7924)
+                  : (c <= 7926 || c == 7928))
+                : (c <= 7930 || (c < 7944
+                  ? (c < 7934
+                    ? c == 7932
+                    : c <= 7934)
+                  : (c <= 7951 || (c >= 7960 && c <= 7965)))))))))))
+        : (c <= 7983 || (c < 11402
+          ? (c < 8488
+            ? (c < 8168
+              ? (c < 8031
+                ? (c < 8025
+                  ? (c < 8008
+                    ? (c >= 7992 && c <= 7999)
+                    : c <= 8013)
+                  : (c <= 8025 || (c < 8029
+                    ? c == 8027
+                    : c <= 8029)))
+                : (c <= 8031 || (c < 8136
+                  ? (c < 8120
+                    ? (c >= 8040 && c <= 8047)
+                    : c <= 8123)
+                  : (c <= 8139 || (c >= 8152 && c <= 8155)))))
+              : (c <= 8172 || (c < 8464
+                ? (c < 8455
+                  ? (c < 8450
+                    ? (c >= 8184 && c <= 8187)
+                    : c <= 8450)
+                  : (c <= 8455 || (c >= 8459 && c <= 8461)))
+                : (c <= 8466 || (c < 8484
+                  ? (c < 8473
+                    ? c == 8469
+                    : c <= 8477)
+                  : (c <= 8484 || c == 8486))))))
+            : (c <= 8488 || (c < 11369
+              ? (c < 8579
+                ? (c < 8510
+                  ? (c < 8496
+                    ? (c >= 8490 && c <= 8493)
+                    : c <= 8499)
+                  : (c <= 8511 || c == 8517))
+                : (c <= 8579 || (c < 11362
+                  ? (c < 11360
+                    ? (c >= 11264 && c <= 11311)
+                    : c <= 11360)
+                  : (c <= 11364 || c == 11367))))
+              : (c <= 11369 || (c < 11390
+                ? (c < 11378
+                  ? (c < 11373
+                    ? c == 11371
+                    : c <= 11376)
+                  : (c <= 11378 || c == 11381))
+                : (c <= 11392 || (c < 11398
+                  ? (c < 11396
+                    ? c == 11394
+                    : c <= 11396)
+                  : (c <= 11398 || c == 11400))))))))
+          : (c <= 11402 || (c < 11442
+            ? (c < 11422
+              ? (c < 11412
+                ? (c < 11408
+                  ? (c < 11406
+                    ? c == 11404
+                    : c <= 11406)
+                  : (c <= 11408 || c == 11410))
+                : (c <= 11412 || (c < 11418
+                  ? (c < 11416
+                    ? c == 11414
+                    : c <= 11416)
+                  : (c <= 11418 || c == 11420))))
+              : (c <= 11422 || (c < 11432
+                ? (c < 11428
+                  ? (c < 11426
+                    ? c == 11424
+                    : c <= 11426)
+                  : (c <= 11428 || c == 11430))
+                : (c <= 11432 || (c < 11438
+                  ? (c < 11436
+                    ? c == 11434
+                    : c <= 11436)
+                  : (c <= 11438 || c == 11440))))))
+            : (c <= 11442 || (c < 11462
+              ? (c < 11452
+                ? (c < 11448
+                  ? (c < 11446
+                    ? c == 11444
+                    : c <= 11446)
+                  : (c <= 11448 || c == 11450))
+                : (c <= 11452 || (c < 11458
+                  ? (c < 11456
+                    ? c == 11454
+                    : c <= 11456)
+                  : (c <= 11458 || c == 11460))))
+              : (c <= 11462 || (c < 11472
+                ? (c < 11468
+                  ? (c < 11466
+                    ? c == 11464
+                    : c <= 11466)
+                  : (c <= 11468 || c == 11470))
+                : (c <= 11472 || (c < 11478
+                  ? (c < 11476
+                    ? c == 11474
+                    : c <= 11476)
+                  : (c <= 11478 || c == 11480))))))))))))
+      : (c <= 11482 || (c < 42860
+        ? (c < 42644
+          ? (c < 42586
+            ? (c < 42566
+              ? (c < 11501
+                ? (c < 11488
+                  ? (c < 11486
+                    ? c == 11484
+                    : c <= 11486)
+                  : (c <= 11488 || (c < 11499
+                    ? c == 11490
+                    : c <= 11499)))
+                : (c <= 11501 || (c < 42562
+                  ? (c < 42560
+                    ? c == 11506
+                    : c <= 42560)
+                  : (c <= 42562 || c == 42564))))
+              : (c <= 42566 || (c < 42576
+                ? (c < 42572
+                  ? (c < 42570
+                    ? c == 42568
+                    : c <= 42570)
+                  : (c <= 42572 || c == 42574))
+                : (c <= 42576 || (c < 42582
+                  ? (c < 42580
+                    ? c == 42578
+                    : c <= 42580)
+                  : (c <= 42582 || c == 42584))))))
+            : (c <= 42586 || (c < 42624
+              ? (c < 42596
+                ? (c < 42592
+                  ? (c < 42590
+                    ? c == 42588
+                    : c <= 42590)
+                  : (c <= 42592 || c == 42594))
+                : (c <= 42596 || (c < 42602
+                  ? (c < 42600
+                    ? c == 42598
+                    : c <= 42600)
+                  : (c <= 42602 || c == 42604))))
+              : (c <= 42624 || (c < 42634
+                ? (c < 42630
+                  ? (c < 42628
+                    ? c == 42626
+                    : c <= 42628)
+                  : (c <= 42630 || c == 42632))
+                : (c <= 42634 || (c < 42640
+                  ? (c < 42638
+                    ? c == 42636
+                    : c <= 42638)
+                  : (c <= 42640 || c == 42642))))))))
+          : (c <= 42644 || (c < 42820
+            ? (c < 42798
+              ? (c < 42788
+                ? (c < 42650
+                  ? (c < 42648
+                    ? c == 42646
+                    : c <= 42648)
+                  : (c <= 42650 || c == 42786))
+                : (c <= 42788 || (c < 42794
+                  ? (c < 42792
+                    ? c == 42790
+                    : c <= 42792)
+                  : (c <= 42794 || c == 42796))))
+              : (c <= 42798 || (c < 42810
+                ? (c < 42806
+                  ? (c < 42804
+                    ? c == 42802
+                    : c <= 42804)
+                  : (c <= 42806 || c == 42808))
+                : (c <= 42810 || (c < 42816
+                  ? (c < 42814
+                    ? c == 42812
+                    : c <= 42814)
+                  : (c <= 42816 || c == 42818))))))
+            : (c <= 42820 || (c < 42840
+              ? (c < 42830
+                ? (c < 42826
+                  ? (c < 42824
+                    ? c == 42822
+                    : c <= 42824)
+                  : (c <= 42826 || c == 42828))
+                : (c <= 42830 || (c < 42836
+                  ? (c < 42834
+                    ? c == 42832
+                    : c <= 42834)
+                  : (c <= 42836 || c == 42838))))
+              : (c <= 42840 || (c < 42850
+                ? (c < 42846
+                  ? (c < 42844
+                    ? c == 42842
+                    : c <= 42844)
+                  : (c <= 42846 || c == 42848))
+                : (c <= 42850 || (c < 42856
+                  ? (c < 42854
+                    ? c == 42852
+                    : c <= 42854)
+                  : (c <= 42856 || c == 42858))))))))))
+        : (c <= 42860 || (c < 66736
+          ? (c < 42916
+            ? (c < 42893
+              ? (c < 42880
+                ? (c < 42875
+                  ? (c < 42873
+                    ? c == 42862
+                    : c <= 42873)
+                  : (c <= 42875 || (c >= 42877 && c <= 42878)))
+                : (c <= 42880 || (c < 42886
+                  ? (c < 42884
+                    ? c == 42882
+                    : c <= 42884)
+                  : (c <= 42886 || c == 42891))))
+              : (c <= 42893 || (c < 42906
+                ? (c < 42902
+                  ? (c < 42898
+                    ? c == 42896
+                    : c <= 42898)
+                  : (c <= 42902 || c == 42904))
+                : (c <= 42906 || (c < 42912
+                  ? (c < 42910
+                    ? c == 42908
+                    : c <= 42910)
+                  : (c <= 42912 || c == 42914))))))
+            : (c <= 42916 || (c < 42944
+              ? (c < 42934
+                ? (c < 42922
+                  ? (c < 42920
+                    ? c == 42918
+                    : c <= 42920)
+                  : (c <= 42926 || (c >= 42928 && c <= 42932)))
+                : (c <= 42934 || (c < 42940
+                  ? (c < 42938
+                    ? c == 42936
+                    : c <= 42938)
+                  : (c <= 42940 || c == 42942))))
+              : (c <= 42944 || (c < 42966
+                ? (c < 42953
+                  ? (c < 42948
+                    ? c == 42946
+                    : c <= 42951)
+                  : (c <= 42953 || c == 42960))
+                : (c <= 42966 || (c < 65313
+                  ? (c < 42997
+                    ? c == 42968
+                    : c <= 42997)
+                  : (c <= 65338 || (c >= 66560 && c <= 66599)))))))))
+          : (c <= 66771 || (c < 120077
+            ? (c < 119912
+              ? (c < 68736
+                ? (c < 66956
+                  ? (c < 66940
+                    ? (c >= 66928 && c <= 66938)
+                    : c <= 66954)
+                  : (c <= 66962 || (c >= 66964 && c <= 66965)))
+                : (c <= 68786 || (c < 119808
+                  ? (c < 93760
+                    ? (c >= 71840 && c <= 71871)
+                    : c <= 93791)
+                  : (c <= 119833 || (c >= 119860 && c <= 119885)))))
+              : (c <= 119937 || (c < 119977
+                ? (c < 119970
+                  ? (c < 119966
+                    ? c == 119964
+                    : c <= 119967)
+                  : (c <= 119970 || (c >= 119973 && c <= 119974)))
+                : (c <= 119980 || (c < 120068
+                  ? (c < 120016
+                    ? (c >= 119982 && c <= 119989)
+                    : c <= 120041)
+                  : (c <= 120069 || (c >= 120071 && c <= 120074)))))))
+            : (c <= 120084 || (c < 120328
+              ? (c < 120134
+                ? (c < 120123
+                  ? (c < 120120
+                    ? (c >= 120086 && c <= 120092)
+                    : c <= 120121)
+                  : (c <= 120126 || (c >= 120128 && c <= 120132)))
+                : (c <= 120134 || (c < 120224
+                  ? (c < 120172
+                    ? (c >= 120138 && c <= 120144)
+                    : c <= 120197)
+                  : (c <= 120249 || (c >= 120276 && c <= 120301)))))
+              : (c <= 120353 || (c < 120604
+                ? (c < 120488
+                  ? (c < 120432
+                    ? (c >= 120380 && c <= 120405)
+                    : c <= 120457)
+                  : (c <= 120512 || (c >= 120546 && c <= 120570)))
+                : (c <= 120628 || (c < 120778
+                  ? (c < 120720
+                    ? (c >= 120662 && c <= 120686)
+                    : c <= 120744)
+                  : (c <= 120778 || (c >= 125184 && c <= 125217)))))))))))))))));
+}
+
+static inline bool aux_sym_document_part_type_token1_character_set_3(int32_t c) {
+  return (c < 43396
+    ? (c < 4193
+      ? (c < 2730
+        ? (c < 2042
+          ? (c < 1162
+            ? (c < 880
+              ? (c < 248
+                ? (c < 186
+                  ? (c < 181
+                    ? c == 170
+                    : c <= 181)
+                  : (c <= 186 || (c < 216
+                    ? (c >= 192 && c <= 214)
+                    : c <= 246)))
+                : (c <= 705 || (c < 748
+                  ? (c < 736
+                    ? (c >= 710 && c <= 721)
+                    : c <= 740)
+                  : (c <= 748 || c == 750))))
+              : (c <= 884 || (c < 904
+                ? (c < 895
+                  ? (c < 890
+                    ? (c >= 886 && c <= 887)
+                    : c <= 893)
+                  : (c <= 895 || c == 902))
+                : (c <= 906 || (c < 931
+                  ? (c < 910
+                    ? c == 908
+                    : c <= 929)
+                  : (c <= 1013 || (c >= 1015 && c <= 1153)))))))
+            : (c <= 1327 || (c < 1765
+              ? (c < 1519
+                ? (c < 1376
+                  ? (c < 1369
+                    ? (c >= 1329 && c <= 1366)
+                    : c <= 1369)
+                  : (c <= 1416 || (c >= 1488 && c <= 1514)))
+                : (c <= 1522 || (c < 1649
+                  ? (c < 1646
+                    ? (c >= 1568 && c <= 1610)
+                    : c <= 1647)
+                  : (c <= 1747 || c == 1749))))
+              : (c <= 1766 || (c < 1810
+                ? (c < 1791
+                  ? (c < 1786
+                    ? (c >= 1774 && c <= 1775)
+                    : c <= 1788)
+                  : (c <= 1791 || c == 1808))
+                : (c <= 1839 || (c < 1994
+                  ? (c < 1969
+                    ? (c >= 1869 && c <= 1957)
+                    : c <= 1969)
+                  : (c <= 2026 || (c >= 2036 && c <= 2037)))))))))
+          : (c <= 2042 || (c < 2486
+            ? (c < 2308
+              ? (c < 2112
+                ? (c < 2084
+                  ? (c < 2074
+                    ? (c >= 2048 && c <= 2069)
+                    : c <= 2074)
+                  : (c <= 2084 || c == 2088))
+                : (c <= 2136 || (c < 2185
+                  ? (c < 2160
+                    ? (c >= 2144 && c <= 2154)
+                    : c <= 2183)
+                  : (c <= 2190 || (c >= 2208 && c <= 2249)))))
+              : (c <= 2361 || (c < 2437
+                ? (c < 2392
+                  ? (c < 2384
+                    ? c == 2365
+                    : c <= 2384)
+                  : (c <= 2401 || (c >= 2417 && c <= 2432)))
+                : (c <= 2444 || (c < 2474
+                  ? (c < 2451
+                    ? (c >= 2447 && c <= 2448)
+                    : c <= 2472)
+                  : (c <= 2480 || c == 2482))))))
+            : (c <= 2489 || (c < 2602
+              ? (c < 2544
+                ? (c < 2524
+                  ? (c < 2510
+                    ? c == 2493
+                    : c <= 2510)
+                  : (c <= 2525 || (c >= 2527 && c <= 2529)))
+                : (c <= 2545 || (c < 2575
+                  ? (c < 2565
+                    ? c == 2556
+                    : c <= 2570)
+                  : (c <= 2576 || (c >= 2579 && c <= 2600)))))
+              : (c <= 2608 || (c < 2654
+                ? (c < 2616
+                  ? (c < 2613
+                    ? (c >= 2610 && c <= 2611)
+                    : c <= 2614)
+                  : (c <= 2617 || (c >= 2649 && c <= 2652)))
+                : (c <= 2654 || (c < 2703
+                  ? (c < 2693
+                    ? (c >= 2674 && c <= 2676)
+                    : c <= 2701)
+                  : (c <= 2705 || (c >= 2707 && c <= 2728)))))))))))
+        : (c <= 2736 || (c < 3253
+          ? (c < 2969
+            ? (c < 2866
+              ? (c < 2809
+                ? (c < 2749
+                  ? (c < 2741
+                    ? (c >= 2738 && c <= 2739)
+                    : c <= 2745)
+                  : (c <= 2749 || (c < 2784
+                    ? c == 2768
+                    : c <= 2785)))
+                : (c <= 2809 || (c < 2835
+                  ? (c < 2831
+                    ? (c >= 2821 && c <= 2828)
+                    : c <= 2832)
+                  : (c <= 2856 || (c >= 2858 && c <= 2864)))))
+              : (c <= 2867 || (c < 2929
+                ? (c < 2908
+                  ? (c < 2877
+                    ? (c >= 2869 && c <= 2873)
+                    : c <= 2877)
+                  : (c <= 2909 || (c >= 2911 && c <= 2913)))
+                : (c <= 2929 || (c < 2958
+                  ? (c < 2949
+                    ? c == 2947
+                    : c <= 2954)
+                  : (c <= 2960 || (c >= 2962 && c <= 2965)))))))
+            : (c <= 2970 || (c < 3114
+              ? (c < 2990
+                ? (c < 2979
+                  ? (c < 2974
+                    ? c == 2972
+                    : c <= 2975)
+                  : (c <= 2980 || (c >= 2984 && c <= 2986)))
+                : (c <= 3001 || (c < 3086
+                  ? (c < 3077
+                    ? c == 3024
+                    : c <= 3084)
+                  : (c <= 3088 || (c >= 3090 && c <= 3112)))))
+              : (c <= 3129 || (c < 3200
+                ? (c < 3165
+                  ? (c < 3160
+                    ? c == 3133
+                    : c <= 3162)
+                  : (c <= 3165 || (c >= 3168 && c <= 3169)))
+                : (c <= 3200 || (c < 3218
+                  ? (c < 3214
+                    ? (c >= 3205 && c <= 3212)
+                    : c <= 3216)
+                  : (c <= 3240 || (c >= 3242 && c <= 3251)))))))))
+          : (c <= 3257 || (c < 3648
+            ? (c < 3412
+              ? (c < 3332
+                ? (c < 3296
+                  ? (c < 3293
+                    ? c == 3261
+                    : c <= 3294)
+                  : (c <= 3297 || (c >= 3313 && c <= 3314)))
+                : (c <= 3340 || (c < 3389
+                  ? (c < 3346
+                    ? (c >= 3342 && c <= 3344)
+                    : c <= 3386)
+                  : (c <= 3389 || c == 3406))))
+              : (c <= 3414 || (c < 3507
+                ? (c < 3461
+                  ? (c < 3450
+                    ? (c >= 3423 && c <= 3425)
+                    : c <= 3455)
+                  : (c <= 3478 || (c >= 3482 && c <= 3505)))
+                : (c <= 3515 || (c < 3585
+                  ? (c < 3520
+                    ? c == 3517
+                    : c <= 3526)
+                  : (c <= 3632 || (c >= 3634 && c <= 3635)))))))
+            : (c <= 3654 || (c < 3782
+              ? (c < 3749
+                ? (c < 3718
+                  ? (c < 3716
+                    ? (c >= 3713 && c <= 3714)
+                    : c <= 3716)
+                  : (c <= 3722 || (c >= 3724 && c <= 3747)))
+                : (c <= 3749 || (c < 3773
+                  ? (c < 3762
+                    ? (c >= 3751 && c <= 3760)
+                    : c <= 3763)
+                  : (c <= 3773 || (c >= 3776 && c <= 3780)))))
+              : (c <= 3782 || (c < 3976
+                ? (c < 3904
+                  ? (c < 3840
+                    ? (c >= 3804 && c <= 3807)
+                    : c <= 3840)
+                  : (c <= 3911 || (c >= 3913 && c <= 3948)))
+                : (c <= 3980 || (c < 4176
+                  ? (c < 4159
+                    ? (c >= 4096 && c <= 4138)
+                    : c <= 4159)
+                  : (c <= 4181 || (c >= 4186 && c <= 4189)))))))))))))
+      : (c <= 4193 || (c < 8126
+        ? (c < 6176
+          ? (c < 4808
+            ? (c < 4688
+              ? (c < 4295
+                ? (c < 4213
+                  ? (c < 4206
+                    ? (c >= 4197 && c <= 4198)
+                    : c <= 4208)
+                  : (c <= 4225 || (c < 4256
+                    ? c == 4238
+                    : c <= 4293)))
+                : (c <= 4295 || (c < 4348
+                  ? (c < 4304
+                    ? c == 4301
+                    : c <= 4346)
+                  : (c <= 4680 || (c >= 4682 && c <= 4685)))))
+              : (c <= 4694 || (c < 4752
+                ? (c < 4704
+                  ? (c < 4698
+                    ? c == 4696
+                    : c <= 4701)
+                  : (c <= 4744 || (c >= 4746 && c <= 4749)))
+                : (c <= 4784 || (c < 4800
+                  ? (c < 4792
+                    ? (c >= 4786 && c <= 4789)
+                    : c <= 4798)
+                  : (c <= 4800 || (c >= 4802 && c <= 4805)))))))
+            : (c <= 4822 || (c < 5792
+              ? (c < 5024
+                ? (c < 4888
+                  ? (c < 4882
+                    ? (c >= 4824 && c <= 4880)
+                    : c <= 4885)
+                  : (c <= 4954 || (c >= 4992 && c <= 5007)))
+                : (c <= 5109 || (c < 5743
+                  ? (c < 5121
+                    ? (c >= 5112 && c <= 5117)
+                    : c <= 5740)
+                  : (c <= 5759 || (c >= 5761 && c <= 5786)))))
+              : (c <= 5866 || (c < 5984
+                ? (c < 5919
+                  ? (c < 5888
+                    ? (c >= 5873 && c <= 5880)
+                    : c <= 5905)
+                  : (c <= 5937 || (c >= 5952 && c <= 5969)))
+                : (c <= 5996 || (c < 6103
+                  ? (c < 6016
+                    ? (c >= 5998 && c <= 6000)
+                    : c <= 6067)
+                  : (c <= 6103 || c == 6108))))))))
+          : (c <= 6264 || (c < 7258
+            ? (c < 6656
+              ? (c < 6400
+                ? (c < 6314
+                  ? (c < 6279
+                    ? (c >= 6272 && c <= 6276)
+                    : c <= 6312)
+                  : (c <= 6314 || (c >= 6320 && c <= 6389)))
+                : (c <= 6430 || (c < 6528
+                  ? (c < 6512
+                    ? (c >= 6480 && c <= 6509)
+                    : c <= 6516)
+                  : (c <= 6571 || (c >= 6576 && c <= 6601)))))
+              : (c <= 6678 || (c < 7043
+                ? (c < 6917
+                  ? (c < 6823
+                    ? (c >= 6688 && c <= 6740)
+                    : c <= 6823)
+                  : (c <= 6963 || (c >= 6981 && c <= 6988)))
+                : (c <= 7072 || (c < 7168
+                  ? (c < 7098
+                    ? (c >= 7086 && c <= 7087)
+                    : c <= 7141)
+                  : (c <= 7203 || (c >= 7245 && c <= 7247)))))))
+            : (c <= 7293 || (c < 7960
+              ? (c < 7406
+                ? (c < 7357
+                  ? (c < 7312
+                    ? (c >= 7296 && c <= 7304)
+                    : c <= 7354)
+                  : (c <= 7359 || (c >= 7401 && c <= 7404)))
+                : (c <= 7411 || (c < 7424
+                  ? (c < 7418
+                    ? (c >= 7413 && c <= 7414)
+                    : c <= 7418)
+                  : (c <= 7615 || (c >= 7680 && c <= 7957)))))
+              : (c <= 7965 || (c < 8027
+                ? (c < 8016
+                  ? (c < 8008
+                    ? (c >= 7968 && c <= 8005)
+                    : c <= 8013)
+                  : (c <= 8023 || c == 8025))
+                : (c <= 8027 || (c < 8064
+                  ? (c < 8031
+                    ? c == 8029
+                    : c <= 8061)
+                  : (c <= 8116 || (c >= 8118 && c <= 8124)))))))))))
+        : (c <= 8126 || (c < 11736
+          ? (c < 8508
+            ? (c < 8450
+              ? (c < 8178
+                ? (c < 8144
+                  ? (c < 8134
+                    ? (c >= 8130 && c <= 8132)
+                    : c <= 8140)
+                  : (c <= 8147 || (c < 8160
+                    ? (c >= 8150 && c <= 8155)
+                    : c <= 8172)))
+                : (c <= 8180 || (c < 8319
+                  ? (c < 8305
+                    ? (c >= 8182 && c <= 8188)
+                    : c <= 8305)
+                  : (c <= 8319 || (c >= 8336 && c <= 8348)))))
+              : (c <= 8450 || (c < 8484
+                ? (c < 8469
+                  ? (c < 8458
+                    ? c == 8455
+                    : c <= 8467)
+                  : (c <= 8469 || (c >= 8473 && c <= 8477)))
+                : (c <= 8484 || (c < 8490
+                  ? (c < 8488
+                    ? c == 8486
+                    : c <= 8488)
+                  : (c <= 8493 || (c >= 8495 && c <= 8505)))))))
+            : (c <= 8511 || (c < 11568
+              ? (c < 11499
+                ? (c < 8579
+                  ? (c < 8526
+                    ? (c >= 8517 && c <= 8521)
+                    : c <= 8526)
+                  : (c <= 8580 || (c >= 11264 && c <= 11492)))
+                : (c <= 11502 || (c < 11559
+                  ? (c < 11520
+                    ? (c >= 11506 && c <= 11507)
+                    : c <= 11557)
+                  : (c <= 11559 || c == 11565))))
+              : (c <= 11623 || (c < 11696
+                ? (c < 11680
+                  ? (c < 11648
+                    ? c == 11631
+                    : c <= 11670)
+                  : (c <= 11686 || (c >= 11688 && c <= 11694)))
+                : (c <= 11702 || (c < 11720
+                  ? (c < 11712
+                    ? (c >= 11704 && c <= 11710)
+                    : c <= 11718)
+                  : (c <= 11726 || (c >= 11728 && c <= 11734)))))))))
+          : (c <= 11742 || (c < 42623
+            ? (c < 12593
+              ? (c < 12353
+                ? (c < 12337
+                  ? (c < 12293
+                    ? c == 11823
+                    : c <= 12294)
+                  : (c <= 12341 || (c >= 12347 && c <= 12348)))
+                : (c <= 12438 || (c < 12540
+                  ? (c < 12449
+                    ? (c >= 12445 && c <= 12447)
+                    : c <= 12538)
+                  : (c <= 12543 || (c >= 12549 && c <= 12591)))))
+              : (c <= 12686 || (c < 42192
+                ? (c < 13312
+                  ? (c < 12784
+                    ? (c >= 12704 && c <= 12735)
+                    : c <= 12799)
+                  : (c <= 19903 || (c >= 19968 && c <= 42124)))
+                : (c <= 42237 || (c < 42538
+                  ? (c < 42512
+                    ? (c >= 42240 && c <= 42508)
+                    : c <= 42527)
+                  : (c <= 42539 || (c >= 42560 && c <= 42606)))))))
+            : (c <= 42653 || (c < 43015
+              ? (c < 42960
+                ? (c < 42786
+                  ? (c < 42775
+                    ? (c >= 42656 && c <= 42725)
+                    : c <= 42783)
+                  : (c <= 42888 || (c >= 42891 && c <= 42954)))
+                : (c <= 42961 || (c < 42994
+                  ? (c < 42965
+                    ? c == 42963
+                    : c <= 42969)
+                  : (c <= 43009 || (c >= 43011 && c <= 43013)))))
+              : (c <= 43018 || (c < 43259
+                ? (c < 43138
+                  ? (c < 43072
+                    ? (c >= 43020 && c <= 43042)
+                    : c <= 43123)
+                  : (c <= 43187 || (c >= 43250 && c <= 43255)))
+                : (c <= 43259 || (c < 43312
+                  ? (c < 43274
+                    ? (c >= 43261 && c <= 43262)
+                    : c <= 43301)
+                  : (c <= 43334 || (c >= 43360 && c <= 43388)))))))))))))))
+    : (c <= 43442 || (c < 70784
+      ? (c < 66979
+        ? (c < 64326
+          ? (c < 43793
+            ? (c < 43697
+              ? (c < 43584
+                ? (c < 43494
+                  ? (c < 43488
+                    ? c == 43471
+                    : c <= 43492)
+                  : (c <= 43503 || (c < 43520
+                    ? (c >= 43514 && c <= 43518)
+                    : c <= 43560)))
+                : (c <= 43586 || (c < 43642
+                  ? (c < 43616
+                    ? (c >= 43588 && c <= 43595)
+                    : c <= 43638)
+                  : (c <= 43642 || (c >= 43646 && c <= 43695)))))
+              : (c <= 43697 || (c < 43739
+                ? (c < 43712
+                  ? (c < 43705
+                    ? (c >= 43701 && c <= 43702)
+                    : c <= 43709)
+                  : (c <= 43712 || c == 43714))
+                : (c <= 43741 || (c < 43777
+                  ? (c < 43762
+                    ? (c >= 43744 && c <= 43754)
+                    : c <= 43764)
+                  : (c <= 43782 || (c >= 43785 && c <= 43790)))))))
+            : (c <= 43798 || (c < 64112
+              ? (c < 43888
+                ? (c < 43824
+                  ? (c < 43816
+                    ? (c >= 43808 && c <= 43814)
+                    : c <= 43822)
+                  : (c <= 43866 || (c >= 43868 && c <= 43881)))
+                : (c <= 44002 || (c < 55243
+                  ? (c < 55216
+                    ? (c >= 44032 && c <= 55203)
+                    : c <= 55238)
+                  : (c <= 55291 || (c >= 63744 && c <= 64109)))))
+              : (c <= 64217 || (c < 64298
+                ? (c < 64285
+                  ? (c < 64275
+                    ? (c >= 64256 && c <= 64262)
+                    : c <= 64279)
+                  : (c <= 64285 || (c >= 64287 && c <= 64296)))
+                : (c <= 64310 || (c < 64320
+                  ? (c < 64318
+                    ? (c >= 64312 && c <= 64316)
+                    : c <= 64318)
+                  : (c <= 64321 || (c >= 64323 && c <= 64324)))))))))
+          : (c <= 64433 || (c < 65664
+            ? (c < 65474
+              ? (c < 65136
+                ? (c < 64914
+                  ? (c < 64848
+                    ? (c >= 64467 && c <= 64829)
+                    : c <= 64911)
+                  : (c <= 64967 || (c >= 65008 && c <= 65019)))
+                : (c <= 65140 || (c < 65345
+                  ? (c < 65313
+                    ? (c >= 65142 && c <= 65276)
+                    : c <= 65338)
+                  : (c <= 65370 || (c >= 65382 && c <= 65470)))))
+              : (c <= 65479 || (c < 65549
+                ? (c < 65498
+                  ? (c < 65490
+                    ? (c >= 65482 && c <= 65487)
+                    : c <= 65495)
+                  : (c <= 65500 || (c >= 65536 && c <= 65547)))
+                : (c <= 65574 || (c < 65599
+                  ? (c < 65596
+                    ? (c >= 65576 && c <= 65594)
+                    : c <= 65597)
+                  : (c <= 65613 || (c >= 65616 && c <= 65629)))))))
+            : (c <= 65786 || (c < 66560
+              ? (c < 66370
+                ? (c < 66304
+                  ? (c < 66208
+                    ? (c >= 66176 && c <= 66204)
+                    : c <= 66256)
+                  : (c <= 66335 || (c >= 66349 && c <= 66368)))
+                : (c <= 66377 || (c < 66464
+                  ? (c < 66432
+                    ? (c >= 66384 && c <= 66421)
+                    : c <= 66461)
+                  : (c <= 66499 || (c >= 66504 && c <= 66511)))))
+              : (c <= 66717 || (c < 66928
+                ? (c < 66816
+                  ? (c < 66776
+                    ? (c >= 66736 && c <= 66771)
+                    : c <= 66811)
+                  : (c <= 66855 || (c >= 66864 && c <= 66915)))
+                : (c <= 66938 || (c < 66964
+                  ? (c < 66956
+                    ? (c >= 66940 && c <= 66954)
+                    : c <= 66962)
+                  : (c <= 66965 || (c >= 66967 && c <= 66977)))))))))))
+        : (c <= 66993 || (c < 69376
+          ? (c < 67968
+            ? (c < 67594
+              ? (c < 67456
+                ? (c < 67072
+                  ? (c < 67003
+                    ? (c >= 66995 && c <= 67001)
+                    : c <= 67004)
+                  : (c <= 67382 || (c < 67424
+                    ? (c >= 67392 && c <= 67413)
+                    : c <= 67431)))
+                : (c <= 67461 || (c < 67584
+                  ? (c < 67506
+                    ? (c >= 67463 && c <= 67504)
+                    : c <= 67514)
+                  : (c <= 67589 || c == 67592))))
+              : (c <= 67637 || (c < 67712
+                ? (c < 67647
+                  ? (c < 67644
+                    ? (c >= 67639 && c <= 67640)
+                    : c <= 67644)
+                  : (c <= 67669 || (c >= 67680 && c <= 67702)))
+                : (c <= 67742 || (c < 67840
+                  ? (c < 67828
+                    ? (c >= 67808 && c <= 67826)
+                    : c <= 67829)
+                  : (c <= 67861 || (c >= 67872 && c <= 67897)))))))
+            : (c <= 68023 || (c < 68352
+              ? (c < 68121
+                ? (c < 68112
+                  ? (c < 68096
+                    ? (c >= 68030 && c <= 68031)
+                    : c <= 68096)
+                  : (c <= 68115 || (c >= 68117 && c <= 68119)))
+                : (c <= 68149 || (c < 68288
+                  ? (c < 68224
+                    ? (c >= 68192 && c <= 68220)
+                    : c <= 68252)
+                  : (c <= 68295 || (c >= 68297 && c <= 68324)))))
+              : (c <= 68405 || (c < 68736
+                ? (c < 68480
+                  ? (c < 68448
+                    ? (c >= 68416 && c <= 68437)
+                    : c <= 68466)
+                  : (c <= 68497 || (c >= 68608 && c <= 68680)))
+                : (c <= 68786 || (c < 69248
+                  ? (c < 68864
+                    ? (c >= 68800 && c <= 68850)
+                    : c <= 68899)
+                  : (c <= 69289 || (c >= 69296 && c <= 69297)))))))))
+          : (c <= 69404 || (c < 70144
+            ? (c < 69840
+              ? (c < 69600
+                ? (c < 69488
+                  ? (c < 69424
+                    ? c == 69415
+                    : c <= 69445)
+                  : (c <= 69505 || (c >= 69552 && c <= 69572)))
+                : (c <= 69622 || (c < 69749
+                  ? (c < 69745
+                    ? (c >= 69635 && c <= 69687)
+                    : c <= 69746)
+                  : (c <= 69749 || (c >= 69763 && c <= 69807)))))
+              : (c <= 69864 || (c < 70006
+                ? (c < 69959
+                  ? (c < 69956
+                    ? (c >= 69891 && c <= 69926)
+                    : c <= 69956)
+                  : (c <= 69959 || (c >= 69968 && c <= 70002)))
+                : (c <= 70006 || (c < 70106
+                  ? (c < 70081
+                    ? (c >= 70019 && c <= 70066)
+                    : c <= 70084)
+                  : (c <= 70106 || c == 70108))))))
+            : (c <= 70161 || (c < 70419
+              ? (c < 70287
+                ? (c < 70280
+                  ? (c < 70272
+                    ? (c >= 70163 && c <= 70187)
+                    : c <= 70278)
+                  : (c <= 70280 || (c >= 70282 && c <= 70285)))
+                : (c <= 70301 || (c < 70405
+                  ? (c < 70320
+                    ? (c >= 70303 && c <= 70312)
+                    : c <= 70366)
+                  : (c <= 70412 || (c >= 70415 && c <= 70416)))))
+              : (c <= 70440 || (c < 70480
+                ? (c < 70453
+                  ? (c < 70450
+                    ? (c >= 70442 && c <= 70448)
+                    : c <= 70451)
+                  : (c <= 70457 || c == 70461))
+                : (c <= 70480 || (c < 70727
+                  ? (c < 70656
+                    ? (c >= 70493 && c <= 70497)
+                    : c <= 70708)
+                  : (c <= 70730 || (c >= 70751 && c <= 70753)))))))))))))
+      : (c <= 70831 || (c < 119970
+        ? (c < 73066
+          ? (c < 72106
+            ? (c < 71680
+              ? (c < 71236
+                ? (c < 71040
+                  ? (c < 70855
+                    ? (c >= 70852 && c <= 70853)
+                    : c <= 70855)
+                  : (c <= 71086 || (c < 71168
+                    ? (c >= 71128 && c <= 71131)
+                    : c <= 71215)))
+                : (c <= 71236 || (c < 71424
+                  ? (c < 71352
+                    ? (c >= 71296 && c <= 71338)
+                    : c <= 71352)
+                  : (c <= 71450 || (c >= 71488 && c <= 71494)))))
+              : (c <= 71723 || (c < 71957
+                ? (c < 71945
+                  ? (c < 71935
+                    ? (c >= 71840 && c <= 71903)
+                    : c <= 71942)
+                  : (c <= 71945 || (c >= 71948 && c <= 71955)))
+                : (c <= 71958 || (c < 72001
+                  ? (c < 71999
+                    ? (c >= 71960 && c <= 71983)
+                    : c <= 71999)
+                  : (c <= 72001 || (c >= 72096 && c <= 72103)))))))
+            : (c <= 72144 || (c < 72704
+              ? (c < 72250
+                ? (c < 72192
+                  ? (c < 72163
+                    ? c == 72161
+                    : c <= 72163)
+                  : (c <= 72192 || (c >= 72203 && c <= 72242)))
+                : (c <= 72250 || (c < 72349
+                  ? (c < 72284
+                    ? c == 72272
+                    : c <= 72329)
+                  : (c <= 72349 || (c >= 72368 && c <= 72440)))))
+              : (c <= 72712 || (c < 72968
+                ? (c < 72818
+                  ? (c < 72768
+                    ? (c >= 72714 && c <= 72750)
+                    : c <= 72768)
+                  : (c <= 72847 || (c >= 72960 && c <= 72966)))
+                : (c <= 72969 || (c < 73056
+                  ? (c < 73030
+                    ? (c >= 72971 && c <= 73008)
+                    : c <= 73030)
+                  : (c <= 73061 || (c >= 73063 && c <= 73064)))))))))
+          : (c <= 73097 || (c < 94099
+            ? (c < 92736
+              ? (c < 74880
+                ? (c < 73648
+                  ? (c < 73440
+                    ? c == 73112
+                    : c <= 73458)
+                  : (c <= 73648 || (c >= 73728 && c <= 74649)))
+                : (c <= 75075 || (c < 82944
+                  ? (c < 77824
+                    ? (c >= 77712 && c <= 77808)
+                    : c <= 78894)
+                  : (c <= 83526 || (c >= 92160 && c <= 92728)))))
+              : (c <= 92766 || (c < 93027
+                ? (c < 92928
+                  ? (c < 92880
+                    ? (c >= 92784 && c <= 92862)
+                    : c <= 92909)
+                  : (c <= 92975 || (c >= 92992 && c <= 92995)))
+                : (c <= 93047 || (c < 93952
+                  ? (c < 93760
+                    ? (c >= 93053 && c <= 93071)
+                    : c <= 93823)
+                  : (c <= 94026 || c == 94032))))))
+            : (c <= 94111 || (c < 110928
+              ? (c < 101632
+                ? (c < 94208
+                  ? (c < 94179
+                    ? (c >= 94176 && c <= 94177)
+                    : c <= 94179)
+                  : (c <= 100343 || (c >= 100352 && c <= 101589)))
+                : (c <= 101640 || (c < 110589
+                  ? (c < 110581
+                    ? (c >= 110576 && c <= 110579)
+                    : c <= 110587)
+                  : (c <= 110590 || (c >= 110592 && c <= 110882)))))
+              : (c <= 110930 || (c < 113792
+                ? (c < 113664
+                  ? (c < 110960
+                    ? (c >= 110948 && c <= 110951)
+                    : c <= 111355)
+                  : (c <= 113770 || (c >= 113776 && c <= 113788)))
+                : (c <= 113800 || (c < 119894
+                  ? (c < 119808
+                    ? (c >= 113808 && c <= 113817)
+                    : c <= 119892)
+                  : (c <= 119964 || (c >= 119966 && c <= 119967)))))))))))
+        : (c <= 119970 || (c < 126464
+          ? (c < 120598
+            ? (c < 120094
+              ? (c < 119997
+                ? (c < 119982
+                  ? (c < 119977
+                    ? (c >= 119973 && c <= 119974)
+                    : c <= 119980)
+                  : (c <= 119993 || c == 119995))
+                : (c <= 120003 || (c < 120077
+                  ? (c < 120071
+                    ? (c >= 120005 && c <= 120069)
+                    : c <= 120074)
+                  : (c <= 120084 || (c >= 120086 && c <= 120092)))))
+              : (c <= 120121 || (c < 120146
+                ? (c < 120134
+                  ? (c < 120128
+                    ? (c >= 120123 && c <= 120126)
+                    : c <= 120132)
+                  : (c <= 120134 || (c >= 120138 && c <= 120144)))
+                : (c <= 120485 || (c < 120540
+                  ? (c < 120514
+                    ? (c >= 120488 && c <= 120512)
+                    : c <= 120538)
+                  : (c <= 120570 || (c >= 120572 && c <= 120596)))))))
+            : (c <= 120628 || (c < 123214
+              ? (c < 120746
+                ? (c < 120688
+                  ? (c < 120656
+                    ? (c >= 120630 && c <= 120654)
+                    : c <= 120686)
+                  : (c <= 120712 || (c >= 120714 && c <= 120744)))
+                : (c <= 120770 || (c < 123136
+                  ? (c < 122624
+                    ? (c >= 120772 && c <= 120779)
+                    : c <= 122654)
+                  : (c <= 123180 || (c >= 123191 && c <= 123197)))))
+              : (c <= 123214 || (c < 124909
+                ? (c < 124896
+                  ? (c < 123584
+                    ? (c >= 123536 && c <= 123565)
+                    : c <= 123627)
+                  : (c <= 124902 || (c >= 124904 && c <= 124907)))
+                : (c <= 124910 || (c < 125184
+                  ? (c < 124928
+                    ? (c >= 124912 && c <= 124926)
+                    : c <= 125124)
+                  : (c <= 125251 || c == 125259))))))))
+          : (c <= 126467 || (c < 126559
+            ? (c < 126535
+              ? (c < 126505
+                ? (c < 126500
+                  ? (c < 126497
+                    ? (c >= 126469 && c <= 126495)
+                    : c <= 126498)
+                  : (c <= 126500 || c == 126503))
+                : (c <= 126514 || (c < 126523
+                  ? (c < 126521
+                    ? (c >= 126516 && c <= 126519)
+                    : c <= 126521)
+                  : (c <= 126523 || c == 126530))))
+              : (c <= 126535 || (c < 126548
+                ? (c < 126541
+                  ? (c < 126539
+                    ? c == 126537
+                    : c <= 126539)
+                  : (c <= 126543 || (c >= 126545 && c <= 126546)))
+                : (c <= 126548 || (c < 126555
+                  ? (c < 126553
+                    ? c == 126551
+                    : c <= 126553)
+                  : (c <= 126555 || c == 126557))))))
+            : (c <= 126559 || (c < 126625
+              ? (c < 126580
+                ? (c < 126567
+                  ? (c < 126564
+                    ? (c >= 126561 && c <= 126562)
+                    : c <= 126564)
+                  : (c <= 126570 || (c >= 126572 && c <= 126578)))
+                : (c <= 126583 || (c < 126592
+                  ? (c < 126590
+                    ? (c >= 126585 && c <= 126588)
+                    : c <= 126590)
+                  : (c <= 126601 || (c >= 126603 && c <= 126619)))))
+              : (c <= 126627 || (c < 177984
+                ? (c < 131072
+                  ? (c < 126635
+                    ? (c >= 126629 && c <= 126633)
+                    : c <= 126651)
+                  : (c <= 173791 || (c >= 173824 && c <= 177976)))
+                : (c <= 178205 || (c < 194560
+                  ? (c < 183984
+                    ? (c >= 178208 && c <= 183969)
+                    : c <= 191456)
+                  : (c <= 195101 || (c >= 196608 && c <= 201546)))))))))))))))));
+}
+
+static inline bool aux_sym_document_part_type_token1_character_set_4(int32_t c) {
+  return (c < 43360
+    ? (c < 4186
+      ? (c < 2707
+        ? (c < 1994
+          ? (c < 931
+            ? (c < 748
+              ? (c < 192
+                ? (c < 170
+                  ? (c < 'a'
+                    ? (c >= 'A' && c <= 'Z')
+                    : c <= 'z')
+                  : (c <= 170 || (c < 186
+                    ? c == 181
+                    : c <= 186)))
+                : (c <= 214 || (c < 710
+                  ? (c < 248
+                    ? (c >= 216 && c <= 246)
+                    : c <= 705)
+                  : (c <= 721 || (c >= 736 && c <= 740)))))
+              : (c <= 748 || (c < 895
+                ? (c < 886
+                  ? (c < 880
+                    ? c == 750
+                    : c <= 884)
+                  : (c <= 887 || (c >= 890 && c <= 893)))
+                : (c <= 895 || (c < 908
+                  ? (c < 904
+                    ? c == 902
+                    : c <= 906)
+                  : (c <= 908 || (c >= 910 && c <= 929)))))))
+            : (c <= 1013 || (c < 1649
+              ? (c < 1376
+                ? (c < 1329
+                  ? (c < 1162
+                    ? (c >= 1015 && c <= 1153)
+                    : c <= 1327)
+                  : (c <= 1366 || c == 1369))
+                : (c <= 1416 || (c < 1568
+                  ? (c < 1519
+                    ? (c >= 1488 && c <= 1514)
+                    : c <= 1522)
+                  : (c <= 1610 || (c >= 1646 && c <= 1647)))))
+              : (c <= 1747 || (c < 1791
+                ? (c < 1774
+                  ? (c < 1765
+                    ? c == 1749
+                    : c <= 1766)
+                  : (c <= 1775 || (c >= 1786 && c <= 1788)))
+                : (c <= 1791 || (c < 1869
+                  ? (c < 1810
+                    ? c == 1808
+                    : c <= 1839)
+                  : (c <= 1957 || c == 1969))))))))
+          : (c <= 2026 || (c < 2482
+            ? (c < 2208
+              ? (c < 2088
+                ? (c < 2048
+                  ? (c < 2042
+                    ? (c >= 2036 && c <= 2037)
+                    : c <= 2042)
+                  : (c <= 2069 || (c < 2084
+                    ? c == 2074
+                    : c <= 2084)))
+                : (c <= 2088 || (c < 2160
+                  ? (c < 2144
+                    ? (c >= 2112 && c <= 2136)
+                    : c <= 2154)
+                  : (c <= 2183 || (c >= 2185 && c <= 2190)))))
+              : (c <= 2249 || (c < 2417
+                ? (c < 2384
+                  ? (c < 2365
+                    ? (c >= 2308 && c <= 2361)
+                    : c <= 2365)
+                  : (c <= 2384 || (c >= 2392 && c <= 2401)))
+                : (c <= 2432 || (c < 2451
+                  ? (c < 2447
+                    ? (c >= 2437 && c <= 2444)
+                    : c <= 2448)
+                  : (c <= 2472 || (c >= 2474 && c <= 2480)))))))
+            : (c <= 2482 || (c < 2579
+              ? (c < 2527
+                ? (c < 2510
+                  ? (c < 2493
+                    ? (c >= 2486 && c <= 2489)
+                    : c <= 2493)
+                  : (c <= 2510 || (c >= 2524 && c <= 2525)))
+                : (c <= 2529 || (c < 2565
+                  ? (c < 2556
+                    ? (c >= 2544 && c <= 2545)
+                    : c <= 2556)
+                  : (c <= 2570 || (c >= 2575 && c <= 2576)))))
+              : (c <= 2600 || (c < 2649
+                ? (c < 2613
+                  ? (c < 2610
+                    ? (c >= 2602 && c <= 2608)
+                    : c <= 2611)
+                  : (c <= 2614 || (c >= 2616 && c <= 2617)))
+                : (c <= 2652 || (c < 2693
+                  ? (c < 2674
+                    ? c == 2654
+                    : c <= 2676)
+                  : (c <= 2701 || (c >= 2703 && c <= 2705)))))))))))
+        : (c <= 2728 || (c < 3242
+          ? (c < 2962
+            ? (c < 2858
+              ? (c < 2784
+                ? (c < 2741
+                  ? (c < 2738
+                    ? (c >= 2730 && c <= 2736)
+                    : c <= 2739)
+                  : (c <= 2745 || (c < 2768
+                    ? c == 2749
+                    : c <= 2768)))
+                : (c <= 2785 || (c < 2831
+                  ? (c < 2821
+                    ? c == 2809
+                    : c <= 2828)
+                  : (c <= 2832 || (c >= 2835 && c <= 2856)))))
+              : (c <= 2864 || (c < 2911
+                ? (c < 2877
+                  ? (c < 2869
+                    ? (c >= 2866 && c <= 2867)
+                    : c <= 2873)
+                  : (c <= 2877 || (c >= 2908 && c <= 2909)))
+                : (c <= 2913 || (c < 2949
+                  ? (c < 2947
+                    ? c == 2929
+                    : c <= 2947)
+                  : (c <= 2954 || (c >= 2958 && c <= 2960)))))))
+            : (c <= 2965 || (c < 3090
+              ? (c < 2984
+                ? (c < 2974
+                  ? (c < 2972
+                    ? (c >= 2969 && c <= 2970)
+                    : c <= 2972)
+                  : (c <= 2975 || (c >= 2979 && c <= 2980)))
+                : (c <= 2986 || (c < 3077
+                  ? (c < 3024
+                    ? (c >= 2990 && c <= 3001)
+                    : c <= 3024)
+                  : (c <= 3084 || (c >= 3086 && c <= 3088)))))
+              : (c <= 3112 || (c < 3168
+                ? (c < 3160
+                  ? (c < 3133
+                    ? (c >= 3114 && c <= 3129)
+                    : c <= 3133)
+                  : (c <= 3162 || c == 3165))
+                : (c <= 3169 || (c < 3214
+                  ? (c < 3205
+                    ? c == 3200
+                    : c <= 3212)
+                  : (c <= 3216 || (c >= 3218 && c <= 3240)))))))))
+          : (c <= 3251 || (c < 3634
+            ? (c < 3406
+              ? (c < 3313
+                ? (c < 3293
+                  ? (c < 3261
+                    ? (c >= 3253 && c <= 3257)
+                    : c <= 3261)
+                  : (c <= 3294 || (c >= 3296 && c <= 3297)))
+                : (c <= 3314 || (c < 3346
+                  ? (c < 3342
+                    ? (c >= 3332 && c <= 3340)
+                    : c <= 3344)
+                  : (c <= 3386 || c == 3389))))
+              : (c <= 3406 || (c < 3482
+                ? (c < 3450
+                  ? (c < 3423
+                    ? (c >= 3412 && c <= 3414)
+                    : c <= 3425)
+                  : (c <= 3455 || (c >= 3461 && c <= 3478)))
+                : (c <= 3505 || (c < 3520
+                  ? (c < 3517
+                    ? (c >= 3507 && c <= 3515)
+                    : c <= 3517)
+                  : (c <= 3526 || (c >= 3585 && c <= 3632)))))))
+            : (c <= 3635 || (c < 3776
+              ? (c < 3724
+                ? (c < 3716
+                  ? (c < 3713
+                    ? (c >= 3648 && c <= 3654)
+                    : c <= 3714)
+                  : (c <= 3716 || (c >= 3718 && c <= 3722)))
+                : (c <= 3747 || (c < 3762
+                  ? (c < 3751
+                    ? c == 3749
+                    : c <= 3760)
+                  : (c <= 3763 || c == 3773))))
+              : (c <= 3780 || (c < 3913
+                ? (c < 3840
+                  ? (c < 3804
+                    ? c == 3782
+                    : c <= 3807)
+                  : (c <= 3840 || (c >= 3904 && c <= 3911)))
+                : (c <= 3948 || (c < 4159
+                  ? (c < 4096
+                    ? (c >= 3976 && c <= 3980)
+                    : c <= 4138)
+                  : (c <= 4159 || (c >= 4176 && c <= 4181)))))))))))))
+      : (c <= 4189 || (c < 8118
+        ? (c < 6108
+          ? (c < 4802
+            ? (c < 4682
+              ? (c < 4256
+                ? (c < 4206
+                  ? (c < 4197
+                    ? c == 4193
+                    : c <= 4198)
+                  : (c <= 4208 || (c < 4238
+                    ? (c >= 4213 && c <= 4225)
+                    : c <= 4238)))
+                : (c <= 4293 || (c < 4304
+                  ? (c < 4301
+                    ? c == 4295
+                    : c <= 4301)
+                  : (c <= 4346 || (c >= 4348 && c <= 4680)))))
+              : (c <= 4685 || (c < 4746
+                ? (c < 4698
+                  ? (c < 4696
+                    ? (c >= 4688 && c <= 4694)
+                    : c <= 4696)
+                  : (c <= 4701 || (c >= 4704 && c <= 4744)))
+                : (c <= 4749 || (c < 4792
+                  ? (c < 4786
+                    ? (c >= 4752 && c <= 4784)
+                    : c <= 4789)
+                  : (c <= 4798 || c == 4800))))))
+            : (c <= 4805 || (c < 5761
+              ? (c < 4992
+                ? (c < 4882
+                  ? (c < 4824
+                    ? (c >= 4808 && c <= 4822)
+                    : c <= 4880)
+                  : (c <= 4885 || (c >= 4888 && c <= 4954)))
+                : (c <= 5007 || (c < 5121
+                  ? (c < 5112
+                    ? (c >= 5024 && c <= 5109)
+                    : c <= 5117)
+                  : (c <= 5740 || (c >= 5743 && c <= 5759)))))
+              : (c <= 5786 || (c < 5952
+                ? (c < 5888
+                  ? (c < 5873
+                    ? (c >= 5792 && c <= 5866)
+                    : c <= 5880)
+                  : (c <= 5905 || (c >= 5919 && c <= 5937)))
+                : (c <= 5969 || (c < 6016
+                  ? (c < 5998
+                    ? (c >= 5984 && c <= 5996)
+                    : c <= 6000)
+                  : (c <= 6067 || c == 6103))))))))
+          : (c <= 6108 || (c < 7245
+            ? (c < 6576
+              ? (c < 6320
+                ? (c < 6279
+                  ? (c < 6272
+                    ? (c >= 6176 && c <= 6264)
+                    : c <= 6276)
+                  : (c <= 6312 || c == 6314))
+                : (c <= 6389 || (c < 6512
+                  ? (c < 6480
+                    ? (c >= 6400 && c <= 6430)
+                    : c <= 6509)
+                  : (c <= 6516 || (c >= 6528 && c <= 6571)))))
+              : (c <= 6601 || (c < 6981
+                ? (c < 6823
+                  ? (c < 6688
+                    ? (c >= 6656 && c <= 6678)
+                    : c <= 6740)
+                  : (c <= 6823 || (c >= 6917 && c <= 6963)))
+                : (c <= 6988 || (c < 7098
+                  ? (c < 7086
+                    ? (c >= 7043 && c <= 7072)
+                    : c <= 7087)
+                  : (c <= 7141 || (c >= 7168 && c <= 7203)))))))
+            : (c <= 7247 || (c < 7680
+              ? (c < 7401
+                ? (c < 7312
+                  ? (c < 7296
+                    ? (c >= 7258 && c <= 7293)
+                    : c <= 7304)
+                  : (c <= 7354 || (c >= 7357 && c <= 7359)))
+                : (c <= 7404 || (c < 7418
+                  ? (c < 7413
+                    ? (c >= 7406 && c <= 7411)
+                    : c <= 7414)
+                  : (c <= 7418 || (c >= 7424 && c <= 7615)))))
+              : (c <= 7957 || (c < 8025
+                ? (c < 8008
+                  ? (c < 7968
+                    ? (c >= 7960 && c <= 7965)
+                    : c <= 8005)
+                  : (c <= 8013 || (c >= 8016 && c <= 8023)))
+                : (c <= 8025 || (c < 8031
+                  ? (c < 8029
+                    ? c == 8027
+                    : c <= 8029)
+                  : (c <= 8061 || (c >= 8064 && c <= 8116)))))))))))
+        : (c <= 8124 || (c < 11728
+          ? (c < 8495
+            ? (c < 8336
+              ? (c < 8160
+                ? (c < 8134
+                  ? (c < 8130
+                    ? c == 8126
+                    : c <= 8132)
+                  : (c <= 8140 || (c < 8150
+                    ? (c >= 8144 && c <= 8147)
+                    : c <= 8155)))
+                : (c <= 8172 || (c < 8305
+                  ? (c < 8182
+                    ? (c >= 8178 && c <= 8180)
+                    : c <= 8188)
+                  : (c <= 8305 || c == 8319))))
+              : (c <= 8348 || (c < 8473
+                ? (c < 8458
+                  ? (c < 8455
+                    ? c == 8450
+                    : c <= 8455)
+                  : (c <= 8467 || c == 8469))
+                : (c <= 8477 || (c < 8488
+                  ? (c < 8486
+                    ? c == 8484
+                    : c <= 8486)
+                  : (c <= 8488 || (c >= 8490 && c <= 8493)))))))
+            : (c <= 8505 || (c < 11565
+              ? (c < 11264
+                ? (c < 8526
+                  ? (c < 8517
+                    ? (c >= 8508 && c <= 8511)
+                    : c <= 8521)
+                  : (c <= 8526 || (c >= 8579 && c <= 8580)))
+                : (c <= 11492 || (c < 11520
+                  ? (c < 11506
+                    ? (c >= 11499 && c <= 11502)
+                    : c <= 11507)
+                  : (c <= 11557 || c == 11559))))
+              : (c <= 11565 || (c < 11688
+                ? (c < 11648
+                  ? (c < 11631
+                    ? (c >= 11568 && c <= 11623)
+                    : c <= 11631)
+                  : (c <= 11670 || (c >= 11680 && c <= 11686)))
+                : (c <= 11694 || (c < 11712
+                  ? (c < 11704
+                    ? (c >= 11696 && c <= 11702)
+                    : c <= 11710)
+                  : (c <= 11718 || (c >= 11720 && c <= 11726)))))))))
+          : (c <= 11734 || (c < 42560
+            ? (c < 12549
+              ? (c < 12347
+                ? (c < 12293
+                  ? (c < 11823
+                    ? (c >= 11736 && c <= 11742)
+                    : c <= 11823)
+                  : (c <= 12294 || (c >= 12337 && c <= 12341)))
+                : (c <= 12348 || (c < 12449
+                  ? (c < 12445
+                    ? (c >= 12353 && c <= 12438)
+                    : c <= 12447)
+                  : (c <= 12538 || (c >= 12540 && c <= 12543)))))
+              : (c <= 12591 || (c < 19968
+                ? (c < 12784
+                  ? (c < 12704
+                    ? (c >= 12593 && c <= 12686)
+                    : c <= 12735)
+                  : (c <= 12799 || (c >= 13312 && c <= 19903)))
+                : (c <= 42124 || (c < 42512
+                  ? (c < 42240
+                    ? (c >= 42192 && c <= 42237)
+                    : c <= 42508)
+                  : (c <= 42527 || (c >= 42538 && c <= 42539)))))))
+            : (c <= 42606 || (c < 43011
+              ? (c < 42891
+                ? (c < 42775
+                  ? (c < 42656
+                    ? (c >= 42623 && c <= 42653)
+                    : c <= 42725)
+                  : (c <= 42783 || (c >= 42786 && c <= 42888)))
+                : (c <= 42954 || (c < 42965
+                  ? (c < 42963
+                    ? (c >= 42960 && c <= 42961)
+                    : c <= 42963)
+                  : (c <= 42969 || (c >= 42994 && c <= 43009)))))
+              : (c <= 43013 || (c < 43250
+                ? (c < 43072
+                  ? (c < 43020
+                    ? (c >= 43015 && c <= 43018)
+                    : c <= 43042)
+                  : (c <= 43123 || (c >= 43138 && c <= 43187)))
+                : (c <= 43255 || (c < 43274
+                  ? (c < 43261
+                    ? c == 43259
+                    : c <= 43262)
+                  : (c <= 43301 || (c >= 43312 && c <= 43334)))))))))))))))
+    : (c <= 43388 || (c < 70751
+      ? (c < 66967
+        ? (c < 64323
+          ? (c < 43785
+            ? (c < 43646
+              ? (c < 43520
+                ? (c < 43488
+                  ? (c < 43471
+                    ? (c >= 43396 && c <= 43442)
+                    : c <= 43471)
+                  : (c <= 43492 || (c < 43514
+                    ? (c >= 43494 && c <= 43503)
+                    : c <= 43518)))
+                : (c <= 43560 || (c < 43616
+                  ? (c < 43588
+                    ? (c >= 43584 && c <= 43586)
+                    : c <= 43595)
+                  : (c <= 43638 || c == 43642))))
+              : (c <= 43695 || (c < 43714
+                ? (c < 43705
+                  ? (c < 43701
+                    ? c == 43697
+                    : c <= 43702)
+                  : (c <= 43709 || c == 43712))
+                : (c <= 43714 || (c < 43762
+                  ? (c < 43744
+                    ? (c >= 43739 && c <= 43741)
+                    : c <= 43754)
+                  : (c <= 43764 || (c >= 43777 && c <= 43782)))))))
+            : (c <= 43790 || (c < 63744
+              ? (c < 43868
+                ? (c < 43816
+                  ? (c < 43808
+                    ? (c >= 43793 && c <= 43798)
+                    : c <= 43814)
+                  : (c <= 43822 || (c >= 43824 && c <= 43866)))
+                : (c <= 43881 || (c < 55216
+                  ? (c < 44032
+                    ? (c >= 43888 && c <= 44002)
+                    : c <= 55203)
+                  : (c <= 55238 || (c >= 55243 && c <= 55291)))))
+              : (c <= 64109 || (c < 64287
+                ? (c < 64275
+                  ? (c < 64256
+                    ? (c >= 64112 && c <= 64217)
+                    : c <= 64262)
+                  : (c <= 64279 || c == 64285))
+                : (c <= 64296 || (c < 64318
+                  ? (c < 64312
+                    ? (c >= 64298 && c <= 64310)
+                    : c <= 64316)
+                  : (c <= 64318 || (c >= 64320 && c <= 64321)))))))))
+          : (c <= 64324 || (c < 65616
+            ? (c < 65382
+              ? (c < 65008
+                ? (c < 64848
+                  ? (c < 64467
+                    ? (c >= 64326 && c <= 64433)
+                    : c <= 64829)
+                  : (c <= 64911 || (c >= 64914 && c <= 64967)))
+                : (c <= 65019 || (c < 65313
+                  ? (c < 65142
+                    ? (c >= 65136 && c <= 65140)
+                    : c <= 65276)
+                  : (c <= 65338 || (c >= 65345 && c <= 65370)))))
+              : (c <= 65470 || (c < 65536
+                ? (c < 65490
+                  ? (c < 65482
+                    ? (c >= 65474 && c <= 65479)
+                    : c <= 65487)
+                  : (c <= 65495 || (c >= 65498 && c <= 65500)))
+                : (c <= 65547 || (c < 65596
+                  ? (c < 65576
+                    ? (c >= 65549 && c <= 65574)
+                    : c <= 65594)
+                  : (c <= 65597 || (c >= 65599 && c <= 65613)))))))
+            : (c <= 65629 || (c < 66504
+              ? (c < 66349
+                ? (c < 66208
+                  ? (c < 66176
+                    ? (c >= 65664 && c <= 65786)
+                    : c <= 66204)
+                  : (c <= 66256 || (c >= 66304 && c <= 66335)))
+                : (c <= 66368 || (c < 66432
+                  ? (c < 66384
+                    ? (c >= 66370 && c <= 66377)
+                    : c <= 66421)
+                  : (c <= 66461 || (c >= 66464 && c <= 66499)))))
+              : (c <= 66511 || (c < 66864
+                ? (c < 66776
+                  ? (c < 66736
+                    ? (c >= 66560 && c <= 66717)
+                    : c <= 66771)
+                  : (c <= 66811 || (c >= 66816 && c <= 66855)))
+                : (c <= 66915 || (c < 66956
+                  ? (c < 66940
+                    ? (c >= 66928 && c <= 66938)
+                    : c <= 66954)
+                  : (c <= 66962 || (c >= 66964 && c <= 66965)))))))))))
+        : (c <= 66977 || (c < 69296
+          ? (c < 67872
+            ? (c < 67592
+              ? (c < 67424
+                ? (c < 67003
+                  ? (c < 66995
+                    ? (c >= 66979 && c <= 66993)
+                    : c <= 67001)
+                  : (c <= 67004 || (c < 67392
+                    ? (c >= 67072 && c <= 67382)
+                    : c <= 67413)))
+                : (c <= 67431 || (c < 67506
+                  ? (c < 67463
+                    ? (c >= 67456 && c <= 67461)
+                    : c <= 67504)
+                  : (c <= 67514 || (c >= 67584 && c <= 67589)))))
+              : (c <= 67592 || (c < 67680
+                ? (c < 67644
+                  ? (c < 67639
+                    ? (c >= 67594 && c <= 67637)
+                    : c <= 67640)
+                  : (c <= 67644 || (c >= 67647 && c <= 67669)))
+                : (c <= 67702 || (c < 67828
+                  ? (c < 67808
+                    ? (c >= 67712 && c <= 67742)
+                    : c <= 67826)
+                  : (c <= 67829 || (c >= 67840 && c <= 67861)))))))
+            : (c <= 67897 || (c < 68297
+              ? (c < 68117
+                ? (c < 68096
+                  ? (c < 68030
+                    ? (c >= 67968 && c <= 68023)
+                    : c <= 68031)
+                  : (c <= 68096 || (c >= 68112 && c <= 68115)))
+                : (c <= 68119 || (c < 68224
+                  ? (c < 68192
+                    ? (c >= 68121 && c <= 68149)
+                    : c <= 68220)
+                  : (c <= 68252 || (c >= 68288 && c <= 68295)))))
+              : (c <= 68324 || (c < 68608
+                ? (c < 68448
+                  ? (c < 68416
+                    ? (c >= 68352 && c <= 68405)
+                    : c <= 68437)
+                  : (c <= 68466 || (c >= 68480 && c <= 68497)))
+                : (c <= 68680 || (c < 68864
+                  ? (c < 68800
+                    ? (c >= 68736 && c <= 68786)
+                    : c <= 68850)
+                  : (c <= 68899 || (c >= 69248 && c <= 69289)))))))))
+          : (c <= 69297 || (c < 70108
+            ? (c < 69763
+              ? (c < 69552
+                ? (c < 69424
+                  ? (c < 69415
+                    ? (c >= 69376 && c <= 69404)
+                    : c <= 69415)
+                  : (c <= 69445 || (c >= 69488 && c <= 69505)))
+                : (c <= 69572 || (c < 69745
+                  ? (c < 69635
+                    ? (c >= 69600 && c <= 69622)
+                    : c <= 69687)
+                  : (c <= 69746 || c == 69749))))
+              : (c <= 69807 || (c < 69968
+                ? (c < 69956
+                  ? (c < 69891
+                    ? (c >= 69840 && c <= 69864)
+                    : c <= 69926)
+                  : (c <= 69956 || c == 69959))
+                : (c <= 70002 || (c < 70081
+                  ? (c < 70019
+                    ? c == 70006
+                    : c <= 70066)
+                  : (c <= 70084 || c == 70106))))))
+            : (c <= 70108 || (c < 70415
+              ? (c < 70282
+                ? (c < 70272
+                  ? (c < 70163
+                    ? (c >= 70144 && c <= 70161)
+                    : c <= 70187)
+                  : (c <= 70278 || c == 70280))
+                : (c <= 70285 || (c < 70320
+                  ? (c < 70303
+                    ? (c >= 70287 && c <= 70301)
+                    : c <= 70312)
+                  : (c <= 70366 || (c >= 70405 && c <= 70412)))))
+              : (c <= 70416 || (c < 70461
+                ? (c < 70450
+                  ? (c < 70442
+                    ? (c >= 70419 && c <= 70440)
+                    : c <= 70448)
+                  : (c <= 70451 || (c >= 70453 && c <= 70457)))
+                : (c <= 70461 || (c < 70656
+                  ? (c < 70493
+                    ? c == 70480
+                    : c <= 70497)
+                  : (c <= 70708 || (c >= 70727 && c <= 70730)))))))))))))
+      : (c <= 70753 || (c < 119966
+        ? (c < 73063
+          ? (c < 72096
+            ? (c < 71488
+              ? (c < 71168
+                ? (c < 70855
+                  ? (c < 70852
+                    ? (c >= 70784 && c <= 70831)
+                    : c <= 70853)
+                  : (c <= 70855 || (c < 71128
+                    ? (c >= 71040 && c <= 71086)
+                    : c <= 71131)))
+                : (c <= 71215 || (c < 71352
+                  ? (c < 71296
+                    ? c == 71236
+                    : c <= 71338)
+                  : (c <= 71352 || (c >= 71424 && c <= 71450)))))
+              : (c <= 71494 || (c < 71948
+                ? (c < 71935
+                  ? (c < 71840
+                    ? (c >= 71680 && c <= 71723)
+                    : c <= 71903)
+                  : (c <= 71942 || c == 71945))
+                : (c <= 71955 || (c < 71999
+                  ? (c < 71960
+                    ? (c >= 71957 && c <= 71958)
+                    : c <= 71983)
+                  : (c <= 71999 || c == 72001))))))
+            : (c <= 72103 || (c < 72368
+              ? (c < 72203
+                ? (c < 72163
+                  ? (c < 72161
+                    ? (c >= 72106 && c <= 72144)
+                    : c <= 72161)
+                  : (c <= 72163 || c == 72192))
+                : (c <= 72242 || (c < 72284
+                  ? (c < 72272
+                    ? c == 72250
+                    : c <= 72272)
+                  : (c <= 72329 || c == 72349))))
+              : (c <= 72440 || (c < 72960
+                ? (c < 72768
+                  ? (c < 72714
+                    ? (c >= 72704 && c <= 72712)
+                    : c <= 72750)
+                  : (c <= 72768 || (c >= 72818 && c <= 72847)))
+                : (c <= 72966 || (c < 73030
+                  ? (c < 72971
+                    ? (c >= 72968 && c <= 72969)
+                    : c <= 73008)
+                  : (c <= 73030 || (c >= 73056 && c <= 73061)))))))))
+          : (c <= 73064 || (c < 94032
+            ? (c < 92160
+              ? (c < 73728
+                ? (c < 73440
+                  ? (c < 73112
+                    ? (c >= 73066 && c <= 73097)
+                    : c <= 73112)
+                  : (c <= 73458 || c == 73648))
+                : (c <= 74649 || (c < 77824
+                  ? (c < 77712
+                    ? (c >= 74880 && c <= 75075)
+                    : c <= 77808)
+                  : (c <= 78894 || (c >= 82944 && c <= 83526)))))
+              : (c <= 92728 || (c < 92992
+                ? (c < 92880
+                  ? (c < 92784
+                    ? (c >= 92736 && c <= 92766)
+                    : c <= 92862)
+                  : (c <= 92909 || (c >= 92928 && c <= 92975)))
+                : (c <= 92995 || (c < 93760
+                  ? (c < 93053
+                    ? (c >= 93027 && c <= 93047)
+                    : c <= 93071)
+                  : (c <= 93823 || (c >= 93952 && c <= 94026)))))))
+            : (c <= 94032 || (c < 110592
+              ? (c < 100352
+                ? (c < 94179
+                  ? (c < 94176
+                    ? (c >= 94099 && c <= 94111)
+                    : c <= 94177)
+                  : (c <= 94179 || (c >= 94208 && c <= 100343)))
+                : (c <= 101589 || (c < 110581
+                  ? (c < 110576
+                    ? (c >= 101632 && c <= 101640)
+                    : c <= 110579)
+                  : (c <= 110587 || (c >= 110589 && c <= 110590)))))
+              : (c <= 110882 || (c < 113776
+                ? (c < 110960
+                  ? (c < 110948
+                    ? (c >= 110928 && c <= 110930)
+                    : c <= 110951)
+                  : (c <= 111355 || (c >= 113664 && c <= 113770)))
+                : (c <= 113788 || (c < 119808
+                  ? (c < 113808
+                    ? (c >= 113792 && c <= 113800)
+                    : c <= 113817)
+                  : (c <= 119892 || (c >= 119894 && c <= 119964)))))))))))
+        : (c <= 119967 || (c < 126464
+          ? (c < 120598
+            ? (c < 120094
+              ? (c < 119997
+                ? (c < 119977
+                  ? (c < 119973
+                    ? c == 119970
+                    : c <= 119974)
+                  : (c <= 119980 || (c < 119995
+                    ? (c >= 119982 && c <= 119993)
+                    : c <= 119995)))
+                : (c <= 120003 || (c < 120077
+                  ? (c < 120071
+                    ? (c >= 120005 && c <= 120069)
+                    : c <= 120074)
+                  : (c <= 120084 || (c >= 120086 && c <= 120092)))))
+              : (c <= 120121 || (c < 120146
+                ? (c < 120134
+                  ? (c < 120128
+                    ? (c >= 120123 && c <= 120126)
+                    : c <= 120132)
+                  : (c <= 120134 || (c >= 120138 && c <= 120144)))
+                : (c <= 120485 || (c < 120540
+                  ? (c < 120514
+                    ? (c >= 120488 && c <= 120512)
+                    : c <= 120538)
+                  : (c <= 120570 || (c >= 120572 && c <= 120596)))))))
+            : (c <= 120628 || (c < 123214
+              ? (c < 120746
+                ? (c < 120688
+                  ? (c < 120656
+                    ? (c >= 120630 && c <= 120654)
+                    : c <= 120686)
+                  : (c <= 120712 || (c >= 120714 && c <= 120744)))
+                : (c <= 120770 || (c < 123136
+                  ? (c < 122624
+                    ? (c >= 120772 && c <= 120779)
+                    : c <= 122654)
+                  : (c <= 123180 || (c >= 123191 && c <= 123197)))))
+              : (c <= 123214 || (c < 124909
+                ? (c < 124896
+                  ? (c < 123584
+                    ? (c >= 123536 && c <= 123565)
+                    : c <= 123627)
+                  : (c <= 124902 || (c >= 124904 && c <= 124907)))
+                : (c <= 124910 || (c < 125184
+                  ? (c < 124928
+                    ? (c >= 124912 && c <= 124926)
+                    : c <= 125124)
+                  : (c <= 125251 || c == 125259))))))))
+          : (c <= 126467 || (c < 126559
+            ? (c < 126535
+              ? (c < 126505
+                ? (c < 126500
+                  ? (c < 126497
+                    ? (c >= 126469 && c <= 126495)
+                    : c <= 126498)
+                  : (c <= 126500 || c == 126503))
+                : (c <= 126514 || (c < 126523
+                  ? (c < 126521
+                    ? (c >= 126516 && c <= 126519)
+                    : c <= 126521)
+                  : (c <= 126523 || c == 126530))))
+              : (c <= 126535 || (c < 126548
+                ? (c < 126541
+                  ? (c < 126539
+                    ? c == 126537
+                    : c <= 126539)
+                  : (c <= 126543 || (c >= 126545 && c <= 126546)))
+                : (c <= 126548 || (c < 126555
+                  ? (c < 126553
+                    ? c == 126551
+                    : c <= 126553)
+                  : (c <= 126555 || c == 126557))))))
+            : (c <= 126559 || (c < 126625
+              ? (c < 126580
+                ? (c < 126567
+                  ? (c < 126564
+                    ? (c >= 126561 && c <= 126562)
+                    : c <= 126564)
+                  : (c <= 126570 || (c >= 126572 && c <= 126578)))
+                : (c <= 126583 || (c < 126592
+                  ? (c < 126590
+                    ? (c >= 126585 && c <= 126588)
+                    : c <= 126590)
+                  : (c <= 126601 || (c >= 126603 && c <= 126619)))))
+              : (c <= 126627 || (c < 177984
+                ? (c < 131072
+                  ? (c < 126635
+                    ? (c >= 126629 && c <= 126633)
+                    : c <= 126651)
+                  : (c <= 173791 || (c >= 173824 && c <= 177976)))
+                : (c <= 178205 || (c < 194560
+                  ? (c < 183984
+                    ? (c >= 178208 && c <= 183969)
+                    : c <= 191456)
+                  : (c <= 195101 || (c >= 196608 && c <= 201546)))))))))))))))));
+}
+
+static inline bool sym_short_inner_environment_body_character_set_1(int32_t c) {
   return (c < 11507
     ? (c < 7968
       ? (c < 912
@@ -1842,209 +4156,211 @@ static inline bool sym_short_inner_environment_body_character_set_2(int32_t c) {
               : c <= 125251)))))))))));
 }
 
-static inline bool sym_short_inner_environment_body_character_set_3(int32_t c) {
+static inline bool sym_short_inner_environment_body_character_set_2(int32_t c) {
   return (c < 43514
-    ? (c < 3762
-      ? (c < 2738
-        ? (c < 2160
-          ? (c < 1765
-            ? (c < 890
-              ? (c < 736
-                ? (c < 443
-                  ? (c < 186
-                    ? c == 170
-                    : c <= 186)
-                  : (c <= 705 || (c >= 710 && c <= 721)))
-                : (c <= 740 || (c < 750
-                  ? c == 748
-                  : (c <= 750 || c == 884))))
-              : (c <= 890 || (c < 1568
-                ? (c < 1488
-                  ? c == 1369
-                  : (c <= 1514 || (c >= 1519 && c <= 1522)))
-                : (c <= 1610 || (c < 1649
-                  ? (c >= 1646 && c <= 1647)
-                  : (c <= 1747 || c == 1749))))))
-            : (c <= 1766 || (c < 2036
-              ? (c < 1810
-                ? (c < 1791
-                  ? (c < 1786
-                    ? (c >= 1774 && c <= 1775)
-                    : c <= 1788)
-                  : (c <= 1791 || c == 1808))
-                : (c <= 1839 || (c < 1969
-                  ? (c >= 1869 && c <= 1957)
-                  : (c <= 1969 || (c >= 1994 && c <= 2026)))))
-              : (c <= 2037 || (c < 2084
-                ? (c < 2048
-                  ? c == 2042
-                  : (c <= 2069 || c == 2074))
-                : (c <= 2084 || (c < 2112
-                  ? c == 2088
-                  : (c <= 2136 || (c >= 2144 && c <= 2154)))))))))
-          : (c <= 2183 || (c < 2527
-            ? (c < 2447
-              ? (c < 2384
-                ? (c < 2308
-                  ? (c < 2208
-                    ? (c >= 2185 && c <= 2190)
-                    : c <= 2249)
-                  : (c <= 2361 || c == 2365))
-                : (c <= 2384 || (c < 2417
-                  ? (c >= 2392 && c <= 2401)
-                  : (c <= 2432 || (c >= 2437 && c <= 2444)))))
-              : (c <= 2448 || (c < 2486
-                ? (c < 2474
-                  ? (c >= 2451 && c <= 2472)
-                  : (c <= 2480 || c == 2482))
-                : (c <= 2489 || (c < 2510
-                  ? c == 2493
-                  : (c <= 2510 || (c >= 2524 && c <= 2525)))))))
-            : (c <= 2529 || (c < 2616
-              ? (c < 2579
-                ? (c < 2565
-                  ? (c < 2556
-                    ? (c >= 2544 && c <= 2545)
-                    : c <= 2556)
-                  : (c <= 2570 || (c >= 2575 && c <= 2576)))
-                : (c <= 2600 || (c < 2610
-                  ? (c >= 2602 && c <= 2608)
-                  : (c <= 2611 || (c >= 2613 && c <= 2614)))))
-              : (c <= 2617 || (c < 2693
-                ? (c < 2654
-                  ? (c >= 2649 && c <= 2652)
-                  : (c <= 2654 || (c >= 2674 && c <= 2676)))
-                : (c <= 2701 || (c < 2707
-                  ? (c >= 2703 && c <= 2705)
-                  : (c <= 2728 || (c >= 2730 && c <= 2736)))))))))))
-        : (c <= 2739 || (c < 3168
-          ? (c < 2949
-            ? (c < 2858
-              ? (c < 2809
-                ? (c < 2768
-                  ? (c < 2749
-                    ? (c >= 2741 && c <= 2745)
-                    : c <= 2749)
-                  : (c <= 2768 || (c >= 2784 && c <= 2785)))
-                : (c <= 2809 || (c < 2831
-                  ? (c >= 2821 && c <= 2828)
-                  : (c <= 2832 || (c >= 2835 && c <= 2856)))))
-              : (c <= 2864 || (c < 2908
-                ? (c < 2869
-                  ? (c >= 2866 && c <= 2867)
-                  : (c <= 2873 || c == 2877))
-                : (c <= 2909 || (c < 2929
-                  ? (c >= 2911 && c <= 2913)
-                  : (c <= 2929 || c == 2947))))))
-            : (c <= 2954 || (c < 3024
-              ? (c < 2974
-                ? (c < 2969
-                  ? (c < 2962
-                    ? (c >= 2958 && c <= 2960)
-                    : c <= 2965)
-                  : (c <= 2970 || c == 2972))
-                : (c <= 2975 || (c < 2984
-                  ? (c >= 2979 && c <= 2980)
-                  : (c <= 2986 || (c >= 2990 && c <= 3001)))))
-              : (c <= 3024 || (c < 3114
-                ? (c < 3086
-                  ? (c >= 3077 && c <= 3084)
-                  : (c <= 3088 || (c >= 3090 && c <= 3112)))
-                : (c <= 3129 || (c < 3160
-                  ? c == 3133
-                  : (c <= 3162 || c == 3165))))))))
-          : (c <= 3169 || (c < 3423
-            ? (c < 3296
-              ? (c < 3242
-                ? (c < 3214
-                  ? (c < 3205
-                    ? c == 3200
-                    : c <= 3212)
-                  : (c <= 3216 || (c >= 3218 && c <= 3240)))
-                : (c <= 3251 || (c < 3261
-                  ? (c >= 3253 && c <= 3257)
-                  : (c <= 3261 || (c >= 3293 && c <= 3294)))))
-              : (c <= 3297 || (c < 3346
-                ? (c < 3332
-                  ? (c >= 3313 && c <= 3314)
-                  : (c <= 3340 || (c >= 3342 && c <= 3344)))
-                : (c <= 3386 || (c < 3406
-                  ? c == 3389
-                  : (c <= 3406 || (c >= 3412 && c <= 3414)))))))
-            : (c <= 3425 || (c < 3634
-              ? (c < 3507
-                ? (c < 3461
-                  ? (c >= 3450 && c <= 3455)
-                  : (c <= 3478 || (c >= 3482 && c <= 3505)))
-                : (c <= 3515 || (c < 3520
-                  ? c == 3517
-                  : (c <= 3526 || (c >= 3585 && c <= 3632)))))
-              : (c <= 3635 || (c < 3718
-                ? (c < 3713
-                  ? (c >= 3648 && c <= 3654)
-                  : (c <= 3714 || c == 3716))
-                : (c <= 3722 || (c < 3749
-                  ? (c >= 3724 && c <= 3747)
-                  : (c <= 3749 || (c >= 3751 && c <= 3760)))))))))))))
-      : (c <= 3763 || (c < 7245
-        ? (c < 4992
-          ? (c < 4238
-            ? (c < 4096
-              ? (c < 3840
-                ? (c < 3782
-                  ? (c < 3776
-                    ? c == 3773
-                    : c <= 3780)
-                  : (c <= 3782 || (c >= 3804 && c <= 3807)))
-                : (c <= 3840 || (c < 3913
-                  ? (c >= 3904 && c <= 3911)
-                  : (c <= 3948 || (c >= 3976 && c <= 3980)))))
-              : (c <= 4138 || (c < 4193
-                ? (c < 4176
-                  ? c == 4159
-                  : (c <= 4181 || (c >= 4186 && c <= 4189)))
-                : (c <= 4193 || (c < 4206
-                  ? (c >= 4197 && c <= 4198)
-                  : (c <= 4208 || (c >= 4213 && c <= 4225)))))))
-            : (c <= 4238 || (c < 4786
-              ? (c < 4698
-                ? (c < 4688
-                  ? (c < 4682
-                    ? (c >= 4348 && c <= 4680)
-                    : c <= 4685)
-                  : (c <= 4694 || c == 4696))
-                : (c <= 4701 || (c < 4746
-                  ? (c >= 4704 && c <= 4744)
-                  : (c <= 4749 || (c >= 4752 && c <= 4784)))))
-              : (c <= 4789 || (c < 4808
-                ? (c < 4800
-                  ? (c >= 4792 && c <= 4798)
-                  : (c <= 4800 || (c >= 4802 && c <= 4805)))
-                : (c <= 4822 || (c < 4882
-                  ? (c >= 4824 && c <= 4880)
-                  : (c <= 4885 || (c >= 4888 && c <= 4954)))))))))
-          : (c <= 5007 || (c < 6314
-            ? (c < 5984
-              ? (c < 5873
-                ? (c < 5761
-                  ? (c < 5743
-                    ? (c >= 5121 && c <= 5740)
-                    : c <= 5759)
-                  : (c <= 5786 || (c >= 5792 && c <= 5866)))
-                : (c <= 5880 || (c < 5919
-                  ? (c >= 5888 && c <= 5905)
-                  : (c <= 5937 || (c >= 5952 && c <= 5969)))))
-              : (c <= 5996 || (c < 6108
-                ? (c < 6016
-                  ? (c >= 5998 && c <= 6000)
-                  : (c <= 6067 || c == 6103))
-                : (c <= 6108 || (c < 6272
-                  ? (c >= 6176 && c <= 6264)
-                  : (c <= 6276 || (c >= 6279 && c <= 6312)))))))
-            : (c <= 6314 || (c < 6688
+    ? (c < 3751
+      ? (c < 2730
+        ? (c < 2144
+          ? (c < 1749
+            ? (c < 884
+              ? (c < 710
+                ? (c < 186
+                  ? (c < 170
+                    ? c == '/'
+                    : c <= 170)
+                  : (c <= 186 || (c >= 443 && c <= 705)))
+                : (c <= 721 || (c < 748
+                  ? (c >= 736 && c <= 740)
+                  : (c <= 748 || c == 750))))
+              : (c <= 884 || (c < 1519
+                ? (c < 1369
+                  ? c == 890
+                  : (c <= 1369 || (c >= 1488 && c <= 1514)))
+                : (c <= 1522 || (c < 1646
+                  ? (c >= 1568 && c <= 1610)
+                  : (c <= 1647 || (c >= 1649 && c <= 1747)))))))
+            : (c <= 1749 || (c < 1994
+              ? (c < 1808
+                ? (c < 1786
+                  ? (c < 1774
+                    ? (c >= 1765 && c <= 1766)
+                    : c <= 1775)
+                  : (c <= 1788 || c == 1791))
+                : (c <= 1808 || (c < 1869
+                  ? (c >= 1810 && c <= 1839)
+                  : (c <= 1957 || c == 1969))))
+              : (c <= 2026 || (c < 2074
+                ? (c < 2042
+                  ? (c >= 2036 && c <= 2037)
+                  : (c <= 2042 || (c >= 2048 && c <= 2069)))
+                : (c <= 2074 || (c < 2088
+                  ? c == 2084
+                  : (c <= 2088 || (c >= 2112 && c <= 2136)))))))))
+          : (c <= 2154 || (c < 2524
+            ? (c < 2437
+              ? (c < 2365
+                ? (c < 2208
+                  ? (c < 2185
+                    ? (c >= 2160 && c <= 2183)
+                    : c <= 2190)
+                  : (c <= 2249 || (c >= 2308 && c <= 2361)))
+                : (c <= 2365 || (c < 2392
+                  ? c == 2384
+                  : (c <= 2401 || (c >= 2417 && c <= 2432)))))
+              : (c <= 2444 || (c < 2482
+                ? (c < 2451
+                  ? (c >= 2447 && c <= 2448)
+                  : (c <= 2472 || (c >= 2474 && c <= 2480)))
+                : (c <= 2482 || (c < 2493
+                  ? (c >= 2486 && c <= 2489)
+                  : (c <= 2493 || c == 2510))))))
+            : (c <= 2525 || (c < 2613
+              ? (c < 2575
+                ? (c < 2556
+                  ? (c < 2544
+                    ? (c >= 2527 && c <= 2529)
+                    : c <= 2545)
+                  : (c <= 2556 || (c >= 2565 && c <= 2570)))
+                : (c <= 2576 || (c < 2602
+                  ? (c >= 2579 && c <= 2600)
+                  : (c <= 2608 || (c >= 2610 && c <= 2611)))))
+              : (c <= 2614 || (c < 2674
+                ? (c < 2649
+                  ? (c >= 2616 && c <= 2617)
+                  : (c <= 2652 || c == 2654))
+                : (c <= 2676 || (c < 2703
+                  ? (c >= 2693 && c <= 2701)
+                  : (c <= 2705 || (c >= 2707 && c <= 2728)))))))))))
+        : (c <= 2736 || (c < 3165
+          ? (c < 2947
+            ? (c < 2835
+              ? (c < 2784
+                ? (c < 2749
+                  ? (c < 2741
+                    ? (c >= 2738 && c <= 2739)
+                    : c <= 2745)
+                  : (c <= 2749 || c == 2768))
+                : (c <= 2785 || (c < 2821
+                  ? c == 2809
+                  : (c <= 2828 || (c >= 2831 && c <= 2832)))))
+              : (c <= 2856 || (c < 2877
+                ? (c < 2866
+                  ? (c >= 2858 && c <= 2864)
+                  : (c <= 2867 || (c >= 2869 && c <= 2873)))
+                : (c <= 2877 || (c < 2911
+                  ? (c >= 2908 && c <= 2909)
+                  : (c <= 2913 || c == 2929))))))
+            : (c <= 2947 || (c < 2990
+              ? (c < 2972
+                ? (c < 2962
+                  ? (c < 2958
+                    ? (c >= 2949 && c <= 2954)
+                    : c <= 2960)
+                  : (c <= 2965 || (c >= 2969 && c <= 2970)))
+                : (c <= 2972 || (c < 2979
+                  ? (c >= 2974 && c <= 2975)
+                  : (c <= 2980 || (c >= 2984 && c <= 2986)))))
+              : (c <= 3001 || (c < 3090
+                ? (c < 3077
+                  ? c == 3024
+                  : (c <= 3084 || (c >= 3086 && c <= 3088)))
+                : (c <= 3112 || (c < 3133
+                  ? (c >= 3114 && c <= 3129)
+                  : (c <= 3133 || (c >= 3160 && c <= 3162)))))))))
+          : (c <= 3165 || (c < 3412
+            ? (c < 3293
+              ? (c < 3218
+                ? (c < 3205
+                  ? (c < 3200
+                    ? (c >= 3168 && c <= 3169)
+                    : c <= 3200)
+                  : (c <= 3212 || (c >= 3214 && c <= 3216)))
+                : (c <= 3240 || (c < 3253
+                  ? (c >= 3242 && c <= 3251)
+                  : (c <= 3257 || c == 3261))))
+              : (c <= 3294 || (c < 3342
+                ? (c < 3313
+                  ? (c >= 3296 && c <= 3297)
+                  : (c <= 3314 || (c >= 3332 && c <= 3340)))
+                : (c <= 3344 || (c < 3389
+                  ? (c >= 3346 && c <= 3386)
+                  : (c <= 3389 || c == 3406))))))
+            : (c <= 3414 || (c < 3585
+              ? (c < 3482
+                ? (c < 3450
+                  ? (c >= 3423 && c <= 3425)
+                  : (c <= 3455 || (c >= 3461 && c <= 3478)))
+                : (c <= 3505 || (c < 3517
+                  ? (c >= 3507 && c <= 3515)
+                  : (c <= 3517 || (c >= 3520 && c <= 3526)))))
+              : (c <= 3632 || (c < 3716
+                ? (c < 3648
+                  ? (c >= 3634 && c <= 3635)
+                  : (c <= 3654 || (c >= 3713 && c <= 3714)))
+                : (c <= 3716 || (c < 3724
+                  ? (c >= 3718 && c <= 3722)
+                  : (c <= 3747 || c == 3749))))))))))))
+      : (c <= 3760 || (c < 7245
+        ? (c < 4888
+          ? (c < 4213
+            ? (c < 3976
+              ? (c < 3804
+                ? (c < 3776
+                  ? (c < 3773
+                    ? (c >= 3762 && c <= 3763)
+                    : c <= 3773)
+                  : (c <= 3780 || c == 3782))
+                : (c <= 3807 || (c < 3904
+                  ? c == 3840
+                  : (c <= 3911 || (c >= 3913 && c <= 3948)))))
+              : (c <= 3980 || (c < 4186
+                ? (c < 4159
+                  ? (c >= 4096 && c <= 4138)
+                  : (c <= 4159 || (c >= 4176 && c <= 4181)))
+                : (c <= 4189 || (c < 4197
+                  ? c == 4193
+                  : (c <= 4198 || (c >= 4206 && c <= 4208)))))))
+            : (c <= 4225 || (c < 4752
+              ? (c < 4696
+                ? (c < 4682
+                  ? (c < 4348
+                    ? c == 4238
+                    : c <= 4680)
+                  : (c <= 4685 || (c >= 4688 && c <= 4694)))
+                : (c <= 4696 || (c < 4704
+                  ? (c >= 4698 && c <= 4701)
+                  : (c <= 4744 || (c >= 4746 && c <= 4749)))))
+              : (c <= 4784 || (c < 4802
+                ? (c < 4792
+                  ? (c >= 4786 && c <= 4789)
+                  : (c <= 4798 || c == 4800))
+                : (c <= 4805 || (c < 4824
+                  ? (c >= 4808 && c <= 4822)
+                  : (c <= 4880 || (c >= 4882 && c <= 4885)))))))))
+          : (c <= 4954 || (c < 6279
+            ? (c < 5952
+              ? (c < 5792
+                ? (c < 5743
+                  ? (c < 5121
+                    ? (c >= 4992 && c <= 5007)
+                    : c <= 5740)
+                  : (c <= 5759 || (c >= 5761 && c <= 5786)))
+                : (c <= 5866 || (c < 5888
+                  ? (c >= 5873 && c <= 5880)
+                  : (c <= 5905 || (c >= 5919 && c <= 5937)))))
+              : (c <= 5969 || (c < 6103
+                ? (c < 5998
+                  ? (c >= 5984 && c <= 5996)
+                  : (c <= 6000 || (c >= 6016 && c <= 6067)))
+                : (c <= 6103 || (c < 6176
+                  ? c == 6108
+                  : (c <= 6264 || (c >= 6272 && c <= 6276)))))))
+            : (c <= 6312 || (c < 6688
               ? (c < 6512
                 ? (c < 6400
-                  ? (c >= 6320 && c <= 6389)
+                  ? (c < 6320
+                    ? c == 6314
+                    : c <= 6389)
                   : (c <= 6430 || (c >= 6480 && c <= 6509)))
                 : (c <= 6516 || (c < 6576
                   ? (c >= 6528 && c <= 6571)
@@ -2408,7 +4724,7 @@ static inline bool sym_short_inner_environment_body_character_set_3(int32_t c) {
                   : (c <= 195101 || (c >= 196608 && c <= 201546)))))))))))))))));
 }
 
-static inline bool sym_short_inner_environment_body_character_set_4(int32_t c) {
+static inline bool sym_short_inner_environment_body_character_set_3(int32_t c) {
   return (c < 43274
     ? (c < 4096
       ? (c < 2674
@@ -3202,7 +5518,7 @@ static inline bool sym_short_inner_environment_body_character_set_4(int32_t c) {
                   : (c <= 195101 || (c >= 196608 && c <= 201546)))))))))))))))));
 }
 
-static inline bool sym_short_inner_environment_body_character_set_5(int32_t c) {
+static inline bool sym_short_inner_environment_body_character_set_4(int32_t c) {
   return (c < 43360
     ? (c < 4186
       ? (c < 2707
@@ -3986,1578 +6302,6 @@ static inline bool sym_short_inner_environment_body_character_set_5(int32_t c) {
                     ? (c >= 178208 && c <= 183969)
                     : c <= 191456)
                   : (c <= 195101 || (c >= 196608 && c <= 201546)))))))))))))))));
-}
-
-static inline bool sym__letter_character_set_1(int32_t c) {
-  return (c < 43360
-    ? (c < 4186
-      ? (c < 2707
-        ? (c < 1994
-          ? (c < 931
-            ? (c < 748
-              ? (c < 192
-                ? (c < 170
-                  ? (c < 'a'
-                    ? (c >= 'A' && c <= 'Z')
-                    : c <= 'z')
-                  : (c <= 170 || (c < 186
-                    ? c == 181
-                    : c <= 186)))
-                : (c <= 214 || (c < 710
-                  ? (c < 248
-                    ? (c >= 216 && c <= 246)
-                    : c <= 705)
-                  : (c <= 721 || (c >= 736 && c <= 740)))))
-              : (c <= 748 || (c < 895
-                ? (c < 886
-                  ? (c < 880
-                    ? c == 750
-                    : c <= 884)
-                  : (c <= 887 || (c >= 890 && c <= 893)))
-                : (c <= 895 || (c < 908
-                  ? (c < 904
-                    ? c == 902
-                    : c <= 906)
-                  : (c <= 908 || (c >= 910 && c <= 929)))))))
-            : (c <= 1013 || (c < 1649
-              ? (c < 1376
-                ? (c < 1329
-                  ? (c < 1162
-                    ? (c >= 1015 && c <= 1153)
-                    : c <= 1327)
-                  : (c <= 1366 || c == 1369))
-                : (c <= 1416 || (c < 1568
-                  ? (c < 1519
-                    ? (c >= 1488 && c <= 1514)
-                    : c <= 1522)
-                  : (c <= 1610 || (c >= 1646 && c <= 1647)))))
-              : (c <= 1747 || (c < 1791
-                ? (c < 1774
-                  ? (c < 1765
-                    ? c == 1749
-                    : c <= 1766)
-                  : (c <= 1775 || (c >= 1786 && c <= 1788)))
-                : (c <= 1791 || (c < 1869
-                  ? (c < 1810
-                    ? c == 1808
-                    : c <= 1839)
-                  : (c <= 1957 || c == 1969))))))))
-          : (c <= 2026 || (c < 2482
-            ? (c < 2208
-              ? (c < 2088
-                ? (c < 2048
-                  ? (c < 2042
-                    ? (c >= 2036 && c <= 2037)
-                    : c <= 2042)
-                  : (c <= 2069 || (c < 2084
-                    ? c == 2074
-                    : c <= 2084)))
-                : (c <= 2088 || (c < 2160
-                  ? (c < 2144
-                    ? (c >= 2112 && c <= 2136)
-                    : c <= 2154)
-                  : (c <= 2183 || (c >= 2185 && c <= 2190)))))
-              : (c <= 2249 || (c < 2417
-                ? (c < 2384
-                  ? (c < 2365
-                    ? (c >= 2308 && c <= 2361)
-                    : c <= 2365)
-                  : (c <= 2384 || (c >= 2392 && c <= 2401)))
-                : (c <= 2432 || (c < 2451
-                  ? (c < 2447
-                    ? (c >= 2437 && c <= 2444)
-                    : c <= 2448)
-                  : (c <= 2472 || (c >= 2474 && c <= 2480)))))))
-            : (c <= 2482 || (c < 2579
-              ? (c < 2527
-                ? (c < 2510
-                  ? (c < 2493
-                    ? (c >= 2486 && c <= 2489)
-                    : c <= 2493)
-                  : (c <= 2510 || (c >= 2524 && c <= 2525)))
-                : (c <= 2529 || (c < 2565
-                  ? (c < 2556
-                    ? (c >= 2544 && c <= 2545)
-                    : c <= 2556)
-                  : (c <= 2570 || (c >= 2575 && c <= 2576)))))
-              : (c <= 2600 || (c < 2649
-                ? (c < 2613
-                  ? (c < 2610
-                    ? (c >= 2602 && c <= 2608)
-                    : c <= 2611)
-                  : (c <= 2614 || (c >= 2616 && c <= 2617)))
-                : (c <= 2652 || (c < 2693
-                  ? (c < 2674
-                    ? c == 2654
-                    : c <= 2676)
-                  : (c <= 2701 || (c >= 2703 && c <= 2705)))))))))))
-        : (c <= 2728 || (c < 3242
-          ? (c < 2962
-            ? (c < 2858
-              ? (c < 2784
-                ? (c < 2741
-                  ? (c < 2738
-                    ? (c >= 2730 && c <= 2736)
-                    : c <= 2739)
-                  : (c <= 2745 || (c < 2768
-                    ? c == 2749
-                    : c <= 2768)))
-                : (c <= 2785 || (c < 2831
-                  ? (c < 2821
-                    ? c == 2809
-                    : c <= 2828)
-                  : (c <= 2832 || (c >= 2835 && c <= 2856)))))
-              : (c <= 2864 || (c < 2911
-                ? (c < 2877
-                  ? (c < 2869
-                    ? (c >= 2866 && c <= 2867)
-                    : c <= 2873)
-                  : (c <= 2877 || (c >= 2908 && c <= 2909)))
-                : (c <= 2913 || (c < 2949
-                  ? (c < 2947
-                    ? c == 2929
-                    : c <= 2947)
-                  : (c <= 2954 || (c >= 2958 && c <= 2960)))))))
-            : (c <= 2965 || (c < 3090
-              ? (c < 2984
-                ? (c < 2974
-                  ? (c < 2972
-                    ? (c >= 2969 && c <= 2970)
-                    : c <= 2972)
-                  : (c <= 2975 || (c >= 2979 && c <= 2980)))
-                : (c <= 2986 || (c < 3077
-                  ? (c < 3024
-                    ? (c >= 2990 && c <= 3001)
-                    : c <= 3024)
-                  : (c <= 3084 || (c >= 3086 && c <= 3088)))))
-              : (c <= 3112 || (c < 3168
-                ? (c < 3160
-                  ? (c < 3133
-                    ? (c >= 3114 && c <= 3129)
-                    : c <= 3133)
-                  : (c <= 3162 || c == 3165))
-                : (c <= 3169 || (c < 3214
-                  ? (c < 3205
-                    ? c == 3200
-                    : c <= 3212)
-                  : (c <= 3216 || (c >= 3218 && c <= 3240)))))))))
-          : (c <= 3251 || (c < 3634
-            ? (c < 3406
-              ? (c < 3313
-                ? (c < 3293
-                  ? (c < 3261
-                    ? (c >= 3253 && c <= 3257)
-                    : c <= 3261)
-                  : (c <= 3294 || (c >= 3296 && c <= 3297)))
-                : (c <= 3314 || (c < 3346
-                  ? (c < 3342
-                    ? (c >= 3332 && c <= 3340)
-                    : c <= 3344)
-                  : (c <= 3386 || c == 3389))))
-              : (c <= 3406 || (c < 3482
-                ? (c < 3450
-                  ? (c < 3423
-                    ? (c >= 3412 && c <= 3414)
-                    : c <= 3425)
-                  : (c <= 3455 || (c >= 3461 && c <= 3478)))
-                : (c <= 3505 || (c < 3520
-                  ? (c < 3517
-                    ? (c >= 3507 && c <= 3515)
-                    : c <= 3517)
-                  : (c <= 3526 || (c >= 3585 && c <= 3632)))))))
-            : (c <= 3635 || (c < 3776
-              ? (c < 3724
-                ? (c < 3716
-                  ? (c < 3713
-                    ? (c >= 3648 && c <= 3654)
-                    : c <= 3714)
-                  : (c <= 3716 || (c >= 3718 && c <= 3722)))
-                : (c <= 3747 || (c < 3762
-                  ? (c < 3751
-                    ? c == 3749
-                    : c <= 3760)
-                  : (c <= 3763 || c == 3773))))
-              : (c <= 3780 || (c < 3913
-                ? (c < 3840
-                  ? (c < 3804
-                    ? c == 3782
-                    : c <= 3807)
-                  : (c <= 3840 || (c >= 3904 && c <= 3911)))
-                : (c <= 3948 || (c < 4159
-                  ? (c < 4096
-                    ? (c >= 3976 && c <= 3980)
-                    : c <= 4138)
-                  : (c <= 4159 || (c >= 4176 && c <= 4181)))))))))))))
-      : (c <= 4189 || (c < 8118
-        ? (c < 6108
-          ? (c < 4802
-            ? (c < 4682
-              ? (c < 4256
-                ? (c < 4206
-                  ? (c < 4197
-                    ? c == 4193
-                    : c <= 4198)
-                  : (c <= 4208 || (c < 4238
-                    ? (c >= 4213 && c <= 4225)
-                    : c <= 4238)))
-                : (c <= 4293 || (c < 4304
-                  ? (c < 4301
-                    ? c == 4295
-                    : c <= 4301)
-                  : (c <= 4346 || (c >= 4348 && c <= 4680)))))
-              : (c <= 4685 || (c < 4746
-                ? (c < 4698
-                  ? (c < 4696
-                    ? (c >= 4688 && c <= 4694)
-                    : c <= 4696)
-                  : (c <= 4701 || (c >= 4704 && c <= 4744)))
-                : (c <= 4749 || (c < 4792
-                  ? (c < 4786
-                    ? (c >= 4752 && c <= 4784)
-                    : c <= 4789)
-                  : (c <= 4798 || c == 4800))))))
-            : (c <= 4805 || (c < 5761
-              ? (c < 4992
-                ? (c < 4882
-                  ? (c < 4824
-                    ? (c >= 4808 && c <= 4822)
-                    : c <= 4880)
-                  : (c <= 4885 || (c >= 4888 && c <= 4954)))
-                : (c <= 5007 || (c < 5121
-                  ? (c < 5112
-                    ? (c >= 5024 && c <= 5109)
-                    : c <= 5117)
-                  : (c <= 5740 || (c >= 5743 && c <= 5759)))))
-              : (c <= 5786 || (c < 5952
-                ? (c < 5888
-                  ? (c < 5873
-                    ? (c >= 5792 && c <= 5866)
-                    : c <= 5880)
-                  : (c <= 5905 || (c >= 5919 && c <= 5937)))
-                : (c <= 5969 || (c < 6016
-                  ? (c < 5998
-                    ? (c >= 5984 && c <= 5996)
-                    : c <= 6000)
-                  : (c <= 6067 || c == 6103))))))))
-          : (c <= 6108 || (c < 7245
-            ? (c < 6576
-              ? (c < 6320
-                ? (c < 6279
-                  ? (c < 6272
-                    ? (c >= 6176 && c <= 6264)
-                    : c <= 6276)
-                  : (c <= 6312 || c == 6314))
-                : (c <= 6389 || (c < 6512
-                  ? (c < 6480
-                    ? (c >= 6400 && c <= 6430)
-                    : c <= 6509)
-                  : (c <= 6516 || (c >= 6528 && c <= 6571)))))
-              : (c <= 6601 || (c < 6981
-                ? (c < 6823
-                  ? (c < 6688
-                    ? (c >= 6656 && c <= 6678)
-                    : c <= 6740)
-                  : (c <= 6823 || (c >= 6917 && c <= 6963)))
-                : (c <= 6988 || (c < 7098
-                  ? (c < 7086
-                    ? (c >= 7043 && c <= 7072)
-                    : c <= 7087)
-                  : (c <= 7141 || (c >= 7168 && c <= 7203)))))))
-            : (c <= 7247 || (c < 7680
-              ? (c < 7401
-                ? (c < 7312
-                  ? (c < 7296
-                    ? (c >= 7258 && c <= 7293)
-                    : c <= 7304)
-                  : (c <= 7354 || (c >= 7357 && c <= 7359)))
-                : (c <= 7404 || (c < 7418
-                  ? (c < 7413
-                    ? (c >= 7406 && c <= 7411)
-                    : c <= 7414)
-                  : (c <= 7418 || (c >= 7424 && c <= 7615)))))
-              : (c <= 7957 || (c < 8025
-                ? (c < 8008
-                  ? (c < 7968
-                    ? (c >= 7960 && c <= 7965)
-                    : c <= 8005)
-                  : (c <= 8013 || (c >= 8016 && c <= 8023)))
-                : (c <= 8025 || (c < 8031
-                  ? (c < 8029
-                    ? c == 8027
-                    : c <= 8029)
-                  : (c <= 8061 || (c >= 8064 && c <= 8116)))))))))))
-        : (c <= 8124 || (c < 11728
-          ? (c < 8495
-            ? (c < 8336
-              ? (c < 8160
-                ? (c < 8134
-                  ? (c < 8130
-                    ? c == 8126
-                    : c <= 8132)
-                  : (c <= 8140 || (c < 8150
-                    ? (c >= 8144 && c <= 8147)
-                    : c <= 8155)))
-                : (c <= 8172 || (c < 8305
-                  ? (c < 8182
-                    ? (c >= 8178 && c <= 8180)
-                    : c <= 8188)
-                  : (c <= 8305 || c == 8319))))
-              : (c <= 8348 || (c < 8473
-                ? (c < 8458
-                  ? (c < 8455
-                    ? c == 8450
-                    : c <= 8455)
-                  : (c <= 8467 || c == 8469))
-                : (c <= 8477 || (c < 8488
-                  ? (c < 8486
-                    ? c == 8484
-                    : c <= 8486)
-                  : (c <= 8488 || (c >= 8490 && c <= 8493)))))))
-            : (c <= 8505 || (c < 11565
-              ? (c < 11264
-                ? (c < 8526
-                  ? (c < 8517
-                    ? (c >= 8508 && c <= 8511)
-                    : c <= 8521)
-                  : (c <= 8526 || (c >= 8579 && c <= 8580)))
-                : (c <= 11492 || (c < 11520
-                  ? (c < 11506
-                    ? (c >= 11499 && c <= 11502)
-                    : c <= 11507)
-                  : (c <= 11557 || c == 11559))))
-              : (c <= 11565 || (c < 11688
-                ? (c < 11648
-                  ? (c < 11631
-                    ? (c >= 11568 && c <= 11623)
-                    : c <= 11631)
-                  : (c <= 11670 || (c >= 11680 && c <= 11686)))
-                : (c <= 11694 || (c < 11712
-                  ? (c < 11704
-                    ? (c >= 11696 && c <= 11702)
-                    : c <= 11710)
-                  : (c <= 11718 || (c >= 11720 && c <= 11726)))))))))
-          : (c <= 11734 || (c < 42560
-            ? (c < 12549
-              ? (c < 12347
-                ? (c < 12293
-                  ? (c < 11823
-                    ? (c >= 11736 && c <= 11742)
-                    : c <= 11823)
-                  : (c <= 12294 || (c >= 12337 && c <= 12341)))
-                : (c <= 12348 || (c < 12449
-                  ? (c < 12445
-                    ? (c >= 12353 && c <= 12438)
-                    : c <= 12447)
-                  : (c <= 12538 || (c >= 12540 && c <= 12543)))))
-              : (c <= 12591 || (c < 19968
-                ? (c < 12784
-                  ? (c < 12704
-                    ? (c >= 12593 && c <= 12686)
-                    : c <= 12735)
-                  : (c <= 12799 || (c >= 13312 && c <= 19903)))
-                : (c <= 42124 || (c < 42512
-                  ? (c < 42240
-                    ? (c >= 42192 && c <= 42237)
-                    : c <= 42508)
-                  : (c <= 42527 || (c >= 42538 && c <= 42539)))))))
-            : (c <= 42606 || (c < 43011
-              ? (c < 42891
-                ? (c < 42775
-                  ? (c < 42656
-                    ? (c >= 42623 && c <= 42653)
-                    : c <= 42725)
-                  : (c <= 42783 || (c >= 42786 && c <= 42888)))
-                : (c <= 42954 || (c < 42965
-                  ? (c < 42963
-                    ? (c >= 42960 && c <= 42961)
-                    : c <= 42963)
-                  : (c <= 42969 || (c >= 42994 && c <= 43009)))))
-              : (c <= 43013 || (c < 43250
-                ? (c < 43072
-                  ? (c < 43020
-                    ? (c >= 43015 && c <= 43018)
-                    : c <= 43042)
-                  : (c <= 43123 || (c >= 43138 && c <= 43187)))
-                : (c <= 43255 || (c < 43274
-                  ? (c < 43261
-                    ? c == 43259
-                    : c <= 43262)
-                  : (c <= 43301 || (c >= 43312 && c <= 43334)))))))))))))))
-    : (c <= 43388 || (c < 70751
-      ? (c < 66967
-        ? (c < 64323
-          ? (c < 43785
-            ? (c < 43646
-              ? (c < 43520
-                ? (c < 43488
-                  ? (c < 43471
-                    ? (c >= 43396 && c <= 43442)
-                    : c <= 43471)
-                  : (c <= 43492 || (c < 43514
-                    ? (c >= 43494 && c <= 43503)
-                    : c <= 43518)))
-                : (c <= 43560 || (c < 43616
-                  ? (c < 43588
-                    ? (c >= 43584 && c <= 43586)
-                    : c <= 43595)
-                  : (c <= 43638 || c == 43642))))
-              : (c <= 43695 || (c < 43714
-                ? (c < 43705
-                  ? (c < 43701
-                    ? c == 43697
-                    : c <= 43702)
-                  : (c <= 43709 || c == 43712))
-                : (c <= 43714 || (c < 43762
-                  ? (c < 43744
-                    ? (c >= 43739 && c <= 43741)
-                    : c <= 43754)
-                  : (c <= 43764 || (c >= 43777 && c <= 43782)))))))
-            : (c <= 43790 || (c < 63744
-              ? (c < 43868
-                ? (c < 43816
-                  ? (c < 43808
-                    ? (c >= 43793 && c <= 43798)
-                    : c <= 43814)
-                  : (c <= 43822 || (c >= 43824 && c <= 43866)))
-                : (c <= 43881 || (c < 55216
-                  ? (c < 44032
-                    ? (c >= 43888 && c <= 44002)
-                    : c <= 55203)
-                  : (c <= 55238 || (c >= 55243 && c <= 55291)))))
-              : (c <= 64109 || (c < 64287
-                ? (c < 64275
-                  ? (c < 64256
-                    ? (c >= 64112 && c <= 64217)
-                    : c <= 64262)
-                  : (c <= 64279 || c == 64285))
-                : (c <= 64296 || (c < 64318
-                  ? (c < 64312
-                    ? (c >= 64298 && c <= 64310)
-                    : c <= 64316)
-                  : (c <= 64318 || (c >= 64320 && c <= 64321)))))))))
-          : (c <= 64324 || (c < 65616
-            ? (c < 65382
-              ? (c < 65008
-                ? (c < 64848
-                  ? (c < 64467
-                    ? (c >= 64326 && c <= 64433)
-                    : c <= 64829)
-                  : (c <= 64911 || (c >= 64914 && c <= 64967)))
-                : (c <= 65019 || (c < 65313
-                  ? (c < 65142
-                    ? (c >= 65136 && c <= 65140)
-                    : c <= 65276)
-                  : (c <= 65338 || (c >= 65345 && c <= 65370)))))
-              : (c <= 65470 || (c < 65536
-                ? (c < 65490
-                  ? (c < 65482
-                    ? (c >= 65474 && c <= 65479)
-                    : c <= 65487)
-                  : (c <= 65495 || (c >= 65498 && c <= 65500)))
-                : (c <= 65547 || (c < 65596
-                  ? (c < 65576
-                    ? (c >= 65549 && c <= 65574)
-                    : c <= 65594)
-                  : (c <= 65597 || (c >= 65599 && c <= 65613)))))))
-            : (c <= 65629 || (c < 66504
-              ? (c < 66349
-                ? (c < 66208
-                  ? (c < 66176
-                    ? (c >= 65664 && c <= 65786)
-                    : c <= 66204)
-                  : (c <= 66256 || (c >= 66304 && c <= 66335)))
-                : (c <= 66368 || (c < 66432
-                  ? (c < 66384
-                    ? (c >= 66370 && c <= 66377)
-                    : c <= 66421)
-                  : (c <= 66461 || (c >= 66464 && c <= 66499)))))
-              : (c <= 66511 || (c < 66864
-                ? (c < 66776
-                  ? (c < 66736
-                    ? (c >= 66560 && c <= 66717)
-                    : c <= 66771)
-                  : (c <= 66811 || (c >= 66816 && c <= 66855)))
-                : (c <= 66915 || (c < 66956
-                  ? (c < 66940
-                    ? (c >= 66928 && c <= 66938)
-                    : c <= 66954)
-                  : (c <= 66962 || (c >= 66964 && c <= 66965)))))))))))
-        : (c <= 66977 || (c < 69296
-          ? (c < 67872
-            ? (c < 67592
-              ? (c < 67424
-                ? (c < 67003
-                  ? (c < 66995
-                    ? (c >= 66979 && c <= 66993)
-                    : c <= 67001)
-                  : (c <= 67004 || (c < 67392
-                    ? (c >= 67072 && c <= 67382)
-                    : c <= 67413)))
-                : (c <= 67431 || (c < 67506
-                  ? (c < 67463
-                    ? (c >= 67456 && c <= 67461)
-                    : c <= 67504)
-                  : (c <= 67514 || (c >= 67584 && c <= 67589)))))
-              : (c <= 67592 || (c < 67680
-                ? (c < 67644
-                  ? (c < 67639
-                    ? (c >= 67594 && c <= 67637)
-                    : c <= 67640)
-                  : (c <= 67644 || (c >= 67647 && c <= 67669)))
-                : (c <= 67702 || (c < 67828
-                  ? (c < 67808
-                    ? (c >= 67712 && c <= 67742)
-                    : c <= 67826)
-                  : (c <= 67829 || (c >= 67840 && c <= 67861)))))))
-            : (c <= 67897 || (c < 68297
-              ? (c < 68117
-                ? (c < 68096
-                  ? (c < 68030
-                    ? (c >= 67968 && c <= 68023)
-                    : c <= 68031)
-                  : (c <= 68096 || (c >= 68112 && c <= 68115)))
-                : (c <= 68119 || (c < 68224
-                  ? (c < 68192
-                    ? (c >= 68121 && c <= 68149)
-                    : c <= 68220)
-                  : (c <= 68252 || (c >= 68288 && c <= 68295)))))
-              : (c <= 68324 || (c < 68608
-                ? (c < 68448
-                  ? (c < 68416
-                    ? (c >= 68352 && c <= 68405)
-                    : c <= 68437)
-                  : (c <= 68466 || (c >= 68480 && c <= 68497)))
-                : (c <= 68680 || (c < 68864
-                  ? (c < 68800
-                    ? (c >= 68736 && c <= 68786)
-                    : c <= 68850)
-                  : (c <= 68899 || (c >= 69248 && c <= 69289)))))))))
-          : (c <= 69297 || (c < 70108
-            ? (c < 69763
-              ? (c < 69552
-                ? (c < 69424
-                  ? (c < 69415
-                    ? (c >= 69376 && c <= 69404)
-                    : c <= 69415)
-                  : (c <= 69445 || (c >= 69488 && c <= 69505)))
-                : (c <= 69572 || (c < 69745
-                  ? (c < 69635
-                    ? (c >= 69600 && c <= 69622)
-                    : c <= 69687)
-                  : (c <= 69746 || c == 69749))))
-              : (c <= 69807 || (c < 69968
-                ? (c < 69956
-                  ? (c < 69891
-                    ? (c >= 69840 && c <= 69864)
-                    : c <= 69926)
-                  : (c <= 69956 || c == 69959))
-                : (c <= 70002 || (c < 70081
-                  ? (c < 70019
-                    ? c == 70006
-                    : c <= 70066)
-                  : (c <= 70084 || c == 70106))))))
-            : (c <= 70108 || (c < 70415
-              ? (c < 70282
-                ? (c < 70272
-                  ? (c < 70163
-                    ? (c >= 70144 && c <= 70161)
-                    : c <= 70187)
-                  : (c <= 70278 || c == 70280))
-                : (c <= 70285 || (c < 70320
-                  ? (c < 70303
-                    ? (c >= 70287 && c <= 70301)
-                    : c <= 70312)
-                  : (c <= 70366 || (c >= 70405 && c <= 70412)))))
-              : (c <= 70416 || (c < 70461
-                ? (c < 70450
-                  ? (c < 70442
-                    ? (c >= 70419 && c <= 70440)
-                    : c <= 70448)
-                  : (c <= 70451 || (c >= 70453 && c <= 70457)))
-                : (c <= 70461 || (c < 70656
-                  ? (c < 70493
-                    ? c == 70480
-                    : c <= 70497)
-                  : (c <= 70708 || (c >= 70727 && c <= 70730)))))))))))))
-      : (c <= 70753 || (c < 119966
-        ? (c < 73063
-          ? (c < 72096
-            ? (c < 71488
-              ? (c < 71168
-                ? (c < 70855
-                  ? (c < 70852
-                    ? (c >= 70784 && c <= 70831)
-                    : c <= 70853)
-                  : (c <= 70855 || (c < 71128
-                    ? (c >= 71040 && c <= 71086)
-                    : c <= 71131)))
-                : (c <= 71215 || (c < 71352
-                  ? (c < 71296
-                    ? c == 71236
-                    : c <= 71338)
-                  : (c <= 71352 || (c >= 71424 && c <= 71450)))))
-              : (c <= 71494 || (c < 71948
-                ? (c < 71935
-                  ? (c < 71840
-                    ? (c >= 71680 && c <= 71723)
-                    : c <= 71903)
-                  : (c <= 71942 || c == 71945))
-                : (c <= 71955 || (c < 71999
-                  ? (c < 71960
-                    ? (c >= 71957 && c <= 71958)
-                    : c <= 71983)
-                  : (c <= 71999 || c == 72001))))))
-            : (c <= 72103 || (c < 72368
-              ? (c < 72203
-                ? (c < 72163
-                  ? (c < 72161
-                    ? (c >= 72106 && c <= 72144)
-                    : c <= 72161)
-                  : (c <= 72163 || c == 72192))
-                : (c <= 72242 || (c < 72284
-                  ? (c < 72272
-                    ? c == 72250
-                    : c <= 72272)
-                  : (c <= 72329 || c == 72349))))
-              : (c <= 72440 || (c < 72960
-                ? (c < 72768
-                  ? (c < 72714
-                    ? (c >= 72704 && c <= 72712)
-                    : c <= 72750)
-                  : (c <= 72768 || (c >= 72818 && c <= 72847)))
-                : (c <= 72966 || (c < 73030
-                  ? (c < 72971
-                    ? (c >= 72968 && c <= 72969)
-                    : c <= 73008)
-                  : (c <= 73030 || (c >= 73056 && c <= 73061)))))))))
-          : (c <= 73064 || (c < 94032
-            ? (c < 92160
-              ? (c < 73728
-                ? (c < 73440
-                  ? (c < 73112
-                    ? (c >= 73066 && c <= 73097)
-                    : c <= 73112)
-                  : (c <= 73458 || c == 73648))
-                : (c <= 74649 || (c < 77824
-                  ? (c < 77712
-                    ? (c >= 74880 && c <= 75075)
-                    : c <= 77808)
-                  : (c <= 78894 || (c >= 82944 && c <= 83526)))))
-              : (c <= 92728 || (c < 92992
-                ? (c < 92880
-                  ? (c < 92784
-                    ? (c >= 92736 && c <= 92766)
-                    : c <= 92862)
-                  : (c <= 92909 || (c >= 92928 && c <= 92975)))
-                : (c <= 92995 || (c < 93760
-                  ? (c < 93053
-                    ? (c >= 93027 && c <= 93047)
-                    : c <= 93071)
-                  : (c <= 93823 || (c >= 93952 && c <= 94026)))))))
-            : (c <= 94032 || (c < 110592
-              ? (c < 100352
-                ? (c < 94179
-                  ? (c < 94176
-                    ? (c >= 94099 && c <= 94111)
-                    : c <= 94177)
-                  : (c <= 94179 || (c >= 94208 && c <= 100343)))
-                : (c <= 101589 || (c < 110581
-                  ? (c < 110576
-                    ? (c >= 101632 && c <= 101640)
-                    : c <= 110579)
-                  : (c <= 110587 || (c >= 110589 && c <= 110590)))))
-              : (c <= 110882 || (c < 113776
-                ? (c < 110960
-                  ? (c < 110948
-                    ? (c >= 110928 && c <= 110930)
-                    : c <= 110951)
-                  : (c <= 111355 || (c >= 113664 && c <= 113770)))
-                : (c <= 113788 || (c < 119808
-                  ? (c < 113808
-                    ? (c >= 113792 && c <= 113800)
-                    : c <= 113817)
-                  : (c <= 119892 || (c >= 119894 && c <= 119964)))))))))))
-        : (c <= 119967 || (c < 126464
-          ? (c < 120598
-            ? (c < 120094
-              ? (c < 119997
-                ? (c < 119977
-                  ? (c < 119973
-                    ? c == 119970
-                    : c <= 119974)
-                  : (c <= 119980 || (c < 119995
-                    ? (c >= 119982 && c <= 119993)
-                    : c <= 119995)))
-                : (c <= 120003 || (c < 120077
-                  ? (c < 120071
-                    ? (c >= 120005 && c <= 120069)
-                    : c <= 120074)
-                  : (c <= 120084 || (c >= 120086 && c <= 120092)))))
-              : (c <= 120121 || (c < 120146
-                ? (c < 120134
-                  ? (c < 120128
-                    ? (c >= 120123 && c <= 120126)
-                    : c <= 120132)
-                  : (c <= 120134 || (c >= 120138 && c <= 120144)))
-                : (c <= 120485 || (c < 120540
-                  ? (c < 120514
-                    ? (c >= 120488 && c <= 120512)
-                    : c <= 120538)
-                  : (c <= 120570 || (c >= 120572 && c <= 120596)))))))
-            : (c <= 120628 || (c < 123214
-              ? (c < 120746
-                ? (c < 120688
-                  ? (c < 120656
-                    ? (c >= 120630 && c <= 120654)
-                    : c <= 120686)
-                  : (c <= 120712 || (c >= 120714 && c <= 120744)))
-                : (c <= 120770 || (c < 123136
-                  ? (c < 122624
-                    ? (c >= 120772 && c <= 120779)
-                    : c <= 122654)
-                  : (c <= 123180 || (c >= 123191 && c <= 123197)))))
-              : (c <= 123214 || (c < 124909
-                ? (c < 124896
-                  ? (c < 123584
-                    ? (c >= 123536 && c <= 123565)
-                    : c <= 123627)
-                  : (c <= 124902 || (c >= 124904 && c <= 124907)))
-                : (c <= 124910 || (c < 125184
-                  ? (c < 124928
-                    ? (c >= 124912 && c <= 124926)
-                    : c <= 125124)
-                  : (c <= 125251 || c == 125259))))))))
-          : (c <= 126467 || (c < 126559
-            ? (c < 126535
-              ? (c < 126505
-                ? (c < 126500
-                  ? (c < 126497
-                    ? (c >= 126469 && c <= 126495)
-                    : c <= 126498)
-                  : (c <= 126500 || c == 126503))
-                : (c <= 126514 || (c < 126523
-                  ? (c < 126521
-                    ? (c >= 126516 && c <= 126519)
-                    : c <= 126521)
-                  : (c <= 126523 || c == 126530))))
-              : (c <= 126535 || (c < 126548
-                ? (c < 126541
-                  ? (c < 126539
-                    ? c == 126537
-                    : c <= 126539)
-                  : (c <= 126543 || (c >= 126545 && c <= 126546)))
-                : (c <= 126548 || (c < 126555
-                  ? (c < 126553
-                    ? c == 126551
-                    : c <= 126553)
-                  : (c <= 126555 || c == 126557))))))
-            : (c <= 126559 || (c < 126625
-              ? (c < 126580
-                ? (c < 126567
-                  ? (c < 126564
-                    ? (c >= 126561 && c <= 126562)
-                    : c <= 126564)
-                  : (c <= 126570 || (c >= 126572 && c <= 126578)))
-                : (c <= 126583 || (c < 126592
-                  ? (c < 126590
-                    ? (c >= 126585 && c <= 126588)
-                    : c <= 126590)
-                  : (c <= 126601 || (c >= 126603 && c <= 126619)))))
-              : (c <= 126627 || (c < 177984
-                ? (c < 131072
-                  ? (c < 126635
-                    ? (c >= 126629 && c <= 126633)
-                    : c <= 126651)
-                  : (c <= 173791 || (c >= 173824 && c <= 177976)))
-                : (c <= 178205 || (c < 194560
-                  ? (c < 183984
-                    ? (c >= 178208 && c <= 183969)
-                    : c <= 191456)
-                  : (c <= 195101 || (c >= 196608 && c <= 201546)))))))))))))))));
-}
-
-static inline bool sym__uppercase_letter_character_set_1(int32_t c) {
-  return (c < 7770
-    ? (c < 994
-      ? (c < 433
-        ? (c < 332
-          ? (c < 290
-            ? (c < 270
-              ? (c < 260
-                ? (c < 216
-                  ? (c < 192
-                    ? (c >= 'A' && c <= 'Z')
-                    : c <= 214)
-                  : (c <= 222 || (c < 258
-                    ? c == 256
-                    : c <= 258)))
-                : (c <= 260 || (c < 266
-                  ? (c < 264
-                    ? c == 262
-                    : c <= 264)
-                  : (c <= 266 || c == 268))))
-              : (c <= 270 || (c < 280
-                ? (c < 276
-                  ? (c < 274
-                    ? c == 272
-                    : c <= 274)
-                  : (c <= 276 || c == 278))
-                : (c <= 280 || (c < 286
-                  ? (c < 284
-                    ? c == 282
-                    : c <= 284)
-                  : (c <= 286 || c == 288))))))
-            : (c <= 290 || (c < 310
-              ? (c < 300
-                ? (c < 296
-                  ? (c < 294
-                    ? c == 292
-                    : c <= 294)
-                  : (c <= 296 || c == 298))
-                : (c <= 300 || (c < 306
-                  ? (c < 304
-                    ? c == 302
-                    : c <= 304)
-                  : (c <= 306 || c == 308))))
-              : (c <= 310 || (c < 321
-                ? (c < 317
-                  ? (c < 315
-                    ? c == 313
-                    : c <= 315)
-                  : (c <= 317 || c == 319))
-                : (c <= 321 || (c < 327
-                  ? (c < 325
-                    ? c == 323
-                    : c <= 325)
-                  : (c <= 327 || c == 330))))))))
-          : (c <= 332 || (c < 372
-            ? (c < 352
-              ? (c < 342
-                ? (c < 338
-                  ? (c < 336
-                    ? c == 334
-                    : c <= 336)
-                  : (c <= 338 || c == 340))
-                : (c <= 342 || (c < 348
-                  ? (c < 346
-                    ? c == 344
-                    : c <= 346)
-                  : (c <= 348 || c == 350))))
-              : (c <= 352 || (c < 362
-                ? (c < 358
-                  ? (c < 356
-                    ? c == 354
-                    : c <= 356)
-                  : (c <= 358 || c == 360))
-                : (c <= 362 || (c < 368
-                  ? (c < 366
-                    ? c == 364
-                    : c <= 366)
-                  : (c <= 368 || c == 370))))))
-            : (c <= 372 || (c < 403
-              ? (c < 385
-                ? (c < 379
-                  ? (c < 376
-                    ? c == 374
-                    : c <= 377)
-                  : (c <= 379 || c == 381))
-                : (c <= 386 || (c < 393
-                  ? (c < 390
-                    ? c == 388
-                    : c <= 391)
-                  : (c <= 395 || (c >= 398 && c <= 401)))))
-              : (c <= 404 || (c < 420
-                ? (c < 415
-                  ? (c < 412
-                    ? (c >= 406 && c <= 408)
-                    : c <= 413)
-                  : (c <= 416 || c == 418))
-                : (c <= 420 || (c < 428
-                  ? (c < 425
-                    ? (c >= 422 && c <= 423)
-                    : c <= 425)
-                  : (c <= 428 || (c >= 430 && c <= 431)))))))))))
-        : (c <= 435 || (c < 534
-          ? (c < 490
-            ? (c < 469
-              ? (c < 458
-                ? (c < 444
-                  ? (c < 439
-                    ? c == 437
-                    : c <= 440)
-                  : (c <= 444 || (c < 455
-                    ? c == 452
-                    : c <= 455)))
-                : (c <= 458 || (c < 465
-                  ? (c < 463
-                    ? c == 461
-                    : c <= 463)
-                  : (c <= 465 || c == 467))))
-              : (c <= 469 || (c < 480
-                ? (c < 475
-                  ? (c < 473
-                    ? c == 471
-                    : c <= 473)
-                  : (c <= 475 || c == 478))
-                : (c <= 480 || (c < 486
-                  ? (c < 484
-                    ? c == 482
-                    : c <= 484)
-                  : (c <= 486 || c == 488))))))
-            : (c <= 490 || (c < 514
-              ? (c < 502
-                ? (c < 497
-                  ? (c < 494
-                    ? c == 492
-                    : c <= 494)
-                  : (c <= 497 || c == 500))
-                : (c <= 504 || (c < 510
-                  ? (c < 508
-                    ? c == 506
-                    : c <= 508)
-                  : (c <= 510 || c == 512))))
-              : (c <= 514 || (c < 524
-                ? (c < 520
-                  ? (c < 518
-                    ? c == 516
-                    : c <= 518)
-                  : (c <= 520 || c == 522))
-                : (c <= 524 || (c < 530
-                  ? (c < 528
-                    ? c == 526
-                    : c <= 528)
-                  : (c <= 530 || c == 532))))))))
-          : (c <= 534 || (c < 586
-            ? (c < 554
-              ? (c < 544
-                ? (c < 540
-                  ? (c < 538
-                    ? c == 536
-                    : c <= 538)
-                  : (c <= 540 || c == 542))
-                : (c <= 544 || (c < 550
-                  ? (c < 548
-                    ? c == 546
-                    : c <= 548)
-                  : (c <= 550 || c == 552))))
-              : (c <= 554 || (c < 570
-                ? (c < 560
-                  ? (c < 558
-                    ? c == 556
-                    : c <= 558)
-                  : (c <= 560 || c == 562))
-                : (c <= 571 || (c < 579
-                  ? (c < 577
-                    ? (c >= 573 && c <= 574)
-                    : c <= 577)
-                  : (c <= 582 || c == 584))))))
-            : (c <= 586 || (c < 910
-              ? (c < 886
-                ? (c < 880
-                  ? (c < 590
-                    ? c == 588
-                    : c <= 590)
-                  : (c <= 880 || c == 882))
-                : (c <= 886 || (c < 904
-                  ? (c < 902
-                    ? c == 895
-                    : c <= 902)
-                  : (c <= 906 || c == 908))))
-              : (c <= 911 || (c < 984
-                ? (c < 975
-                  ? (c < 931
-                    ? (c >= 913 && c <= 929)
-                    : c <= 939)
-                  : (c <= 975 || (c >= 978 && c <= 980)))
-                : (c <= 984 || (c < 990
-                  ? (c < 988
-                    ? c == 986
-                    : c <= 988)
-                  : (c <= 990 || c == 992))))))))))))
-      : (c <= 994 || (c < 1270
-        ? (c < 1188
-          ? (c < 1140
-            ? (c < 1120
-              ? (c < 1006
-                ? (c < 1000
-                  ? (c < 998
-                    ? c == 996
-                    : c <= 998)
-                  : (c <= 1000 || (c < 1004
-                    ? c == 1002
-                    : c <= 1004)))
-                : (c <= 1006 || (c < 1017
-                  ? (c < 1015
-                    ? c == 1012
-                    : c <= 1015)
-                  : (c <= 1018 || (c >= 1021 && c <= 1071)))))
-              : (c <= 1120 || (c < 1130
-                ? (c < 1126
-                  ? (c < 1124
-                    ? c == 1122
-                    : c <= 1124)
-                  : (c <= 1126 || c == 1128))
-                : (c <= 1130 || (c < 1136
-                  ? (c < 1134
-                    ? c == 1132
-                    : c <= 1134)
-                  : (c <= 1136 || c == 1138))))))
-            : (c <= 1140 || (c < 1168
-              ? (c < 1150
-                ? (c < 1146
-                  ? (c < 1144
-                    ? c == 1142
-                    : c <= 1144)
-                  : (c <= 1146 || c == 1148))
-                : (c <= 1150 || (c < 1164
-                  ? (c < 1162
-                    ? c == 1152
-                    : c <= 1162)
-                  : (c <= 1164 || c == 1166))))
-              : (c <= 1168 || (c < 1178
-                ? (c < 1174
-                  ? (c < 1172
-                    ? c == 1170
-                    : c <= 1172)
-                  : (c <= 1174 || c == 1176))
-                : (c <= 1178 || (c < 1184
-                  ? (c < 1182
-                    ? c == 1180
-                    : c <= 1182)
-                  : (c <= 1184 || c == 1186))))))))
-          : (c <= 1188 || (c < 1229
-            ? (c < 1208
-              ? (c < 1198
-                ? (c < 1194
-                  ? (c < 1192
-                    ? c == 1190
-                    : c <= 1192)
-                  : (c <= 1194 || c == 1196))
-                : (c <= 1198 || (c < 1204
-                  ? (c < 1202
-                    ? c == 1200
-                    : c <= 1202)
-                  : (c <= 1204 || c == 1206))))
-              : (c <= 1208 || (c < 1219
-                ? (c < 1214
-                  ? (c < 1212
-                    ? c == 1210
-                    : c <= 1212)
-                  : (c <= 1214 || (c >= 1216 && c <= 1217)))
-                : (c <= 1219 || (c < 1225
-                  ? (c < 1223
-                    ? c == 1221
-                    : c <= 1223)
-                  : (c <= 1225 || c == 1227))))))
-            : (c <= 1229 || (c < 1250
-              ? (c < 1240
-                ? (c < 1236
-                  ? (c < 1234
-                    ? c == 1232
-                    : c <= 1234)
-                  : (c <= 1236 || c == 1238))
-                : (c <= 1240 || (c < 1246
-                  ? (c < 1244
-                    ? c == 1242
-                    : c <= 1244)
-                  : (c <= 1246 || c == 1248))))
-              : (c <= 1250 || (c < 1260
-                ? (c < 1256
-                  ? (c < 1254
-                    ? c == 1252
-                    : c <= 1254)
-                  : (c <= 1256 || c == 1258))
-                : (c <= 1260 || (c < 1266
-                  ? (c < 1264
-                    ? c == 1262
-                    : c <= 1264)
-                  : (c <= 1266 || c == 1268))))))))))
-        : (c <= 1270 || (c < 7690
-          ? (c < 1312
-            ? (c < 1292
-              ? (c < 1282
-                ? (c < 1276
-                  ? (c < 1274
-                    ? c == 1272
-                    : c <= 1274)
-                  : (c <= 1276 || (c < 1280
-                    ? c == 1278
-                    : c <= 1280)))
-                : (c <= 1282 || (c < 1288
-                  ? (c < 1286
-                    ? c == 1284
-                    : c <= 1286)
-                  : (c <= 1288 || c == 1290))))
-              : (c <= 1292 || (c < 1302
-                ? (c < 1298
-                  ? (c < 1296
-                    ? c == 1294
-                    : c <= 1296)
-                  : (c <= 1298 || c == 1300))
-                : (c <= 1302 || (c < 1308
-                  ? (c < 1306
-                    ? c == 1304
-                    : c <= 1306)
-                  : (c <= 1308 || c == 1310))))))
-            : (c <= 1312 || (c < 4295
-              ? (c < 1322
-                ? (c < 1318
-                  ? (c < 1316
-                    ? c == 1314
-                    : c <= 1316)
-                  : (c <= 1318 || c == 1320))
-                : (c <= 1322 || (c < 1329
-                  ? (c < 1326
-                    ? c == 1324
-                    : c <= 1326)
-                  : (c <= 1366 || (c >= 4256 && c <= 4293)))))
-              : (c <= 4295 || (c < 7680
-                ? (c < 7312
-                  ? (c < 5024
-                    ? c == 4301
-                    : c <= 5109)
-                  : (c <= 7354 || (c >= 7357 && c <= 7359)))
-                : (c <= 7680 || (c < 7686
-                  ? (c < 7684
-                    ? c == 7682
-                    : c <= 7684)
-                  : (c <= 7686 || c == 7688))))))))
-          : (c <= 7690 || (c < 7730
-            ? (c < 7710
-              ? (c < 7700
-                ? (c < 7696
-                  ? (c < 7694
-                    ? c == 7692
-                    : c <= 7694)
-                  : (c <= 7696 || c == 7698))
-                : (c <= 7700 || (c < 7706
-                  ? (c < 7704
-                    ? c == 7702
-                    : c <= 7704)
-                  : (c <= 7706 || c == 7708))))
-              : (c <= 7710 || (c < 7720
-                ? (c < 7716
-                  ? (c < 7714
-                    ? c == 7712
-                    : c <= 7714)
-                  : (c <= 7716 || c == 7718))
-                : (c <= 7720 || (c < 7726
-                  ? (c < 7724
-                    ? c == 7722
-                    : c <= 7724)
-                  : (c <= 7726 || c == 7728))))))
-            : (c <= 7730 || (c < 7750
-              ? (c < 7740
-                ? (c < 7736
-                  ? (c < 7734
-                    ? c == 7732
-                    : c <= 7734)
-                  : (c <= 7736 || c == 7738))
-                : (c <= 7740 || (c < 7746
-                  ? (c < 7744
-                    ? c == 7742
-                    : c <= 7744)
-                  : (c <= 7746 || c == 7748))))
-              : (c <= 7750 || (c < 7760
-                ? (c < 7756
-                  ? (c < 7754
-                    ? c == 7752
-                    : c <= 7754)
-                  : (c <= 7756 || c == 7758))
-                : (c <= 7760 || (c < 7766
-                  ? (c < 7764
-                    ? c == 7762
-                    : c <= 7764)
-                  : (c <= 7766 || c == 7768))))))))))))))
-    : (c <= 7770 || (c < 11482
-      ? (c < 7976
-        ? (c < 7860
-          ? (c < 7812
-            ? (c < 7792
-              ? (c < 7782
-                ? (c < 7776
-                  ? (c < 7774
-                    ? c == 7772
-                    : c <= 7774)
-                  : (c <= 7776 || (c < 7780
-                    ? c == 7778
-                    : c <= 7780)))
-                : (c <= 7782 || (c < 7788
-                  ? (c < 7786
-                    ? c == 7784
-                    : c <= 7786)
-                  : (c <= 7788 || c == 7790))))
-              : (c <= 7792 || (c < 7802
-                ? (c < 7798
-                  ? (c < 7796
-                    ? c == 7794
-                    : c <= 7796)
-                  : (c <= 7798 || c == 7800))
-                : (c <= 7802 || (c < 7808
-                  ? (c < 7806
-                    ? c == 7804
-                    : c <= 7806)
-                  : (c <= 7808 || c == 7810))))))
-            : (c <= 7812 || (c < 7840
-              ? (c < 7822
-                ? (c < 7818
-                  ? (c < 7816
-                    ? c == 7814
-                    : c <= 7816)
-                  : (c <= 7818 || c == 7820))
-                : (c <= 7822 || (c < 7828
-                  ? (c < 7826
-                    ? c == 7824
-                    : c <= 7826)
-                  : (c <= 7828 || c == 7838))))
-              : (c <= 7840 || (c < 7850
-                ? (c < 7846
-                  ? (c < 7844
-                    ? c == 7842
-                    : c <= 7844)
-                  : (c <= 7846 || c == 7848))
-                : (c <= 7850 || (c < 7856
-                  ? (c < 7854
-                    ? c == 7852
-                    : c <= 7854)
-                  : (c <= 7856 || c == 7858))))))))
-          : (c <= 7860 || (c < 7900
-            ? (c < 7880
-              ? (c < 7870
-                ? (c < 7866
-                  ? (c < 7864
-                    ? c == 7862
-                    : c <= 7864)
-                  : (c <= 7866 || c == 7868))
-                : (c <= 7870 || (c < 7876
-                  ? (c < 7874
-                    ? c == 7872
-                    : c <= 7874)
-                  : (c <= 7876 || c == 7878))))
-              : (c <= 7880 || (c < 7890
-                ? (c < 7886
-                  ? (c < 7884
-                    ? c == 7882
-                    : c <= 7884)
-                  : (c <= 7886 || c == 7888))
-                : (c <= 7890 || (c < 7896
-                  ? (c < 7894
-                    ? c == 7892
-                    : c <= 7894)
-                  : (c <= 7896 || c == 7898))))))
-            : (c <= 7900 || (c < 7920
-              ? (c < 7910
-                ? (c < 7906
-                  ? (c < 7904
-                    ? c == 7902
-                    : c <= 7904)
-                  : (c <= 7906 || c == 7908))
-                : (c <= 7910 || (c < 7916
-                  ? (c < 7914
-                    ? c == 7912
-                    : c <= 7914)
-                  : (c <= 7916 || c == 7918))))
-              : (c <= 7920 || (c < 7930
-                ? (c < 7926
-                  ? (c < 7924
-                    ? c == 7922
-                    : c <= 7924)
-                  : (c <= 7926 || c == 7928))
-                : (c <= 7930 || (c < 7944
-                  ? (c < 7934
-                    ? c == 7932
-                    : c <= 7934)
-                  : (c <= 7951 || (c >= 7960 && c <= 7965)))))))))))
-        : (c <= 7983 || (c < 11402
-          ? (c < 8488
-            ? (c < 8168
-              ? (c < 8031
-                ? (c < 8025
-                  ? (c < 8008
-                    ? (c >= 7992 && c <= 7999)
-                    : c <= 8013)
-                  : (c <= 8025 || (c < 8029
-                    ? c == 8027
-                    : c <= 8029)))
-                : (c <= 8031 || (c < 8136
-                  ? (c < 8120
-                    ? (c >= 8040 && c <= 8047)
-                    : c <= 8123)
-                  : (c <= 8139 || (c >= 8152 && c <= 8155)))))
-              : (c <= 8172 || (c < 8464
-                ? (c < 8455
-                  ? (c < 8450
-                    ? (c >= 8184 && c <= 8187)
-                    : c <= 8450)
-                  : (c <= 8455 || (c >= 8459 && c <= 8461)))
-                : (c <= 8466 || (c < 8484
-                  ? (c < 8473
-                    ? c == 8469
-                    : c <= 8477)
-                  : (c <= 8484 || c == 8486))))))
-            : (c <= 8488 || (c < 11369
-              ? (c < 8579
-                ? (c < 8510
-                  ? (c < 8496
-                    ? (c >= 8490 && c <= 8493)
-                    : c <= 8499)
-                  : (c <= 8511 || c == 8517))
-                : (c <= 8579 || (c < 11362
-                  ? (c < 11360
-                    ? (c >= 11264 && c <= 11311)
-                    : c <= 11360)
-                  : (c <= 11364 || c == 11367))))
-              : (c <= 11369 || (c < 11390
-                ? (c < 11378
-                  ? (c < 11373
-                    ? c == 11371
-                    : c <= 11376)
-                  : (c <= 11378 || c == 11381))
-                : (c <= 11392 || (c < 11398
-                  ? (c < 11396
-                    ? c == 11394
-                    : c <= 11396)
-                  : (c <= 11398 || c == 11400))))))))
-          : (c <= 11402 || (c < 11442
-            ? (c < 11422
-              ? (c < 11412
-                ? (c < 11408
-                  ? (c < 11406
-                    ? c == 11404
-                    : c <= 11406)
-                  : (c <= 11408 || c == 11410))
-                : (c <= 11412 || (c < 11418
-                  ? (c < 11416
-                    ? c == 11414
-                    : c <= 11416)
-                  : (c <= 11418 || c == 11420))))
-              : (c <= 11422 || (c < 11432
-                ? (c < 11428
-                  ? (c < 11426
-                    ? c == 11424
-                    : c <= 11426)
-                  : (c <= 11428 || c == 11430))
-                : (c <= 11432 || (c < 11438
-                  ? (c < 11436
-                    ? c == 11434
-                    : c <= 11436)
-                  : (c <= 11438 || c == 11440))))))
-            : (c <= 11442 || (c < 11462
-              ? (c < 11452
-                ? (c < 11448
-                  ? (c < 11446
-                    ? c == 11444
-                    : c <= 11446)
-                  : (c <= 11448 || c == 11450))
-                : (c <= 11452 || (c < 11458
-                  ? (c < 11456
-                    ? c == 11454
-                    : c <= 11456)
-                  : (c <= 11458 || c == 11460))))
-              : (c <= 11462 || (c < 11472
-                ? (c < 11468
-                  ? (c < 11466
-                    ? c == 11464
-                    : c <= 11466)
-                  : (c <= 11468 || c == 11470))
-                : (c <= 11472 || (c < 11478
-                  ? (c < 11476
-                    ? c == 11474
-                    : c <= 11476)
-                  : (c <= 11478 || c == 11480))))))))))))
-      : (c <= 11482 || (c < 42860
-        ? (c < 42644
-          ? (c < 42586
-            ? (c < 42566
-              ? (c < 11501
-                ? (c < 11488
-                  ? (c < 11486
-                    ? c == 11484
-                    : c <= 11486)
-                  : (c <= 11488 || (c < 11499
-                    ? c == 11490
-                    : c <= 11499)))
-                : (c <= 11501 || (c < 42562
-                  ? (c < 42560
-                    ? c == 11506
-                    : c <= 42560)
-                  : (c <= 42562 || c == 42564))))
-              : (c <= 42566 || (c < 42576
-                ? (c < 42572
-                  ? (c < 42570
-                    ? c == 42568
-                    : c <= 42570)
-                  : (c <= 42572 || c == 42574))
-                : (c <= 42576 || (c < 42582
-                  ? (c < 42580
-                    ? c == 42578
-                    : c <= 42580)
-                  : (c <= 42582 || c == 42584))))))
-            : (c <= 42586 || (c < 42624
-              ? (c < 42596
-                ? (c < 42592
-                  ? (c < 42590
-                    ? c == 42588
-                    : c <= 42590)
-                  : (c <= 42592 || c == 42594))
-                : (c <= 42596 || (c < 42602
-                  ? (c < 42600
-                    ? c == 42598
-                    : c <= 42600)
-                  : (c <= 42602 || c == 42604))))
-              : (c <= 42624 || (c < 42634
-                ? (c < 42630
-                  ? (c < 42628
-                    ? c == 42626
-                    : c <= 42628)
-                  : (c <= 42630 || c == 42632))
-                : (c <= 42634 || (c < 42640
-                  ? (c < 42638
-                    ? c == 42636
-                    : c <= 42638)
-                  : (c <= 42640 || c == 42642))))))))
-          : (c <= 42644 || (c < 42820
-            ? (c < 42798
-              ? (c < 42788
-                ? (c < 42650
-                  ? (c < 42648
-                    ? c == 42646
-                    : c <= 42648)
-                  : (c <= 42650 || c == 42786))
-                : (c <= 42788 || (c < 42794
-                  ? (c < 42792
-                    ? c == 42790
-                    : c <= 42792)
-                  : (c <= 42794 || c == 42796))))
-              : (c <= 42798 || (c < 42810
-                ? (c < 42806
-                  ? (c < 42804
-                    ? c == 42802
-                    : c <= 42804)
-                  : (c <= 42806 || c == 42808))
-                : (c <= 42810 || (c < 42816
-                  ? (c < 42814
-                    ? c == 42812
-                    : c <= 42814)
-                  : (c <= 42816 || c == 42818))))))
-            : (c <= 42820 || (c < 42840
-              ? (c < 42830
-                ? (c < 42826
-                  ? (c < 42824
-                    ? c == 42822
-                    : c <= 42824)
-                  : (c <= 42826 || c == 42828))
-                : (c <= 42830 || (c < 42836
-                  ? (c < 42834
-                    ? c == 42832
-                    : c <= 42834)
-                  : (c <= 42836 || c == 42838))))
-              : (c <= 42840 || (c < 42850
-                ? (c < 42846
-                  ? (c < 42844
-                    ? c == 42842
-                    : c <= 42844)
-                  : (c <= 42846 || c == 42848))
-                : (c <= 42850 || (c < 42856
-                  ? (c < 42854
-                    ? c == 42852
-                    : c <= 42854)
-                  : (c <= 42856 || c == 42858))))))))))
-        : (c <= 42860 || (c < 66736
-          ? (c < 42916
-            ? (c < 42893
-              ? (c < 42880
-                ? (c < 42875
-                  ? (c < 42873
-                    ? c == 42862
-                    : c <= 42873)
-                  : (c <= 42875 || (c >= 42877 && c <= 42878)))
-                : (c <= 42880 || (c < 42886
-                  ? (c < 42884
-                    ? c == 42882
-                    : c <= 42884)
-                  : (c <= 42886 || c == 42891))))
-              : (c <= 42893 || (c < 42906
-                ? (c < 42902
-                  ? (c < 42898
-                    ? c == 42896
-                    : c <= 42898)
-                  : (c <= 42902 || c == 42904))
-                : (c <= 42906 || (c < 42912
-                  ? (c < 42910
-                    ? c == 42908
-                    : c <= 42910)
-                  : (c <= 42912 || c == 42914))))))
-            : (c <= 42916 || (c < 42944
-              ? (c < 42934
-                ? (c < 42922
-                  ? (c < 42920
-                    ? c == 42918
-                    : c <= 42920)
-                  : (c <= 42926 || (c >= 42928 && c <= 42932)))
-                : (c <= 42934 || (c < 42940
-                  ? (c < 42938
-                    ? c == 42936
-                    : c <= 42938)
-                  : (c <= 42940 || c == 42942))))
-              : (c <= 42944 || (c < 42966
-                ? (c < 42953
-                  ? (c < 42948
-                    ? c == 42946
-                    : c <= 42951)
-                  : (c <= 42953 || c == 42960))
-                : (c <= 42966 || (c < 65313
-                  ? (c < 42997
-                    ? c == 42968
-                    : c <= 42997)
-                  : (c <= 65338 || (c >= 66560 && c <= 66599)))))))))
-          : (c <= 66771 || (c < 120077
-            ? (c < 119912
-              ? (c < 68736
-                ? (c < 66956
-                  ? (c < 66940
-                    ? (c >= 66928 && c <= 66938)
-                    : c <= 66954)
-                  : (c <= 66962 || (c >= 66964 && c <= 66965)))
-                : (c <= 68786 || (c < 119808
-                  ? (c < 93760
-                    ? (c >= 71840 && c <= 71871)
-                    : c <= 93791)
-                  : (c <= 119833 || (c >= 119860 && c <= 119885)))))
-              : (c <= 119937 || (c < 119977
-                ? (c < 119970
-                  ? (c < 119966
-                    ? c == 119964
-                    : c <= 119967)
-                  : (c <= 119970 || (c >= 119973 && c <= 119974)))
-                : (c <= 119980 || (c < 120068
-                  ? (c < 120016
-                    ? (c >= 119982 && c <= 119989)
-                    : c <= 120041)
-                  : (c <= 120069 || (c >= 120071 && c <= 120074)))))))
-            : (c <= 120084 || (c < 120328
-              ? (c < 120134
-                ? (c < 120123
-                  ? (c < 120120
-                    ? (c >= 120086 && c <= 120092)
-                    : c <= 120121)
-                  : (c <= 120126 || (c >= 120128 && c <= 120132)))
-                : (c <= 120134 || (c < 120224
-                  ? (c < 120172
-                    ? (c >= 120138 && c <= 120144)
-                    : c <= 120197)
-                  : (c <= 120249 || (c >= 120276 && c <= 120301)))))
-              : (c <= 120353 || (c < 120604
-                ? (c < 120488
-                  ? (c < 120432
-                    ? (c >= 120380 && c <= 120405)
-                    : c <= 120457)
-                  : (c <= 120512 || (c >= 120546 && c <= 120570)))
-                : (c <= 120628 || (c < 120778
-                  ? (c < 120720
-                    ? (c >= 120662 && c <= 120686)
-                    : c <= 120744)
-                  : (c <= 120778 || (c >= 125184 && c <= 125217)))))))))))))))));
 }
 
 static inline bool sym__lowercase_letter_character_set_1(int32_t c) {
@@ -6371,210 +7115,237 @@ static bool ts_lex(TSLexer *lexer, TSStateId state) {
   eof = lexer->eof(lexer);
   switch (state) {
     case 0:
-      if (eof) ADVANCE(17);
-      if (lookahead == '\n') ADVANCE(39);
+      if (eof) ADVANCE(18);
+      if (lookahead == '\n') ADVANCE(42);
       if (lookahead == '\r') ADVANCE(1);
-      if (lookahead == ' ') ADVANCE(22);
-      if (lookahead == '!') ADVANCE(34);
-      if (lookahead == '#') ADVANCE(32);
-      if (lookahead == '$') ADVANCE(24);
-      if (lookahead == '.') ADVANCE(21);
-      if (lookahead == '/') ADVANCE(30);
-      if (lookahead == ':') ADVANCE(23);
-      if (lookahead == '@') ADVANCE(31);
+      if (lookahead == ' ') ADVANCE(23);
+      if (lookahead == '!') ADVANCE(39);
+      if (lookahead == '#') ADVANCE(36);
+      if (lookahead == '$') ADVANCE(28);
+      if (lookahead == '.') ADVANCE(22);
+      if (lookahead == ':') ADVANCE(27);
+      if (lookahead == '@') ADVANCE(35);
       if (lookahead == '-' ||
-          lookahead == '_') ADVANCE(27);
-      if (('0' <= lookahead && lookahead <= '9')) ADVANCE(29);
-      if (('A' <= lookahead && lookahead <= 'Z')) ADVANCE(27);
-      if (('a' <= lookahead && lookahead <= 'z')) ADVANCE(26);
-      if (sym_short_inner_environment_body_character_set_1(lookahead)) ADVANCE(30);
-      if (sym_short_inner_environment_body_character_set_2(lookahead)) ADVANCE(30);
-      if (sym_short_inner_environment_body_character_set_3(lookahead)) ADVANCE(30);
+          lookahead == '_') ADVANCE(31);
+      if (('0' <= lookahead && lookahead <= '9')) ADVANCE(33);
+      if (('A' <= lookahead && lookahead <= 'Z')) ADVANCE(24);
+      if (('a' <= lookahead && lookahead <= 'z')) ADVANCE(30);
+      if (aux_sym_document_part_type_token1_character_set_1(lookahead)) ADVANCE(25);
+      if (sym_short_inner_environment_body_character_set_1(lookahead)) ADVANCE(34);
+      if (sym_short_inner_environment_body_character_set_2(lookahead)) ADVANCE(34);
       END_STATE();
     case 1:
-      if (lookahead == '\n') ADVANCE(40);
+      if (lookahead == '\n') ADVANCE(43);
       END_STATE();
     case 2:
-      if (lookahead == ' ') ADVANCE(22);
-      if (lookahead == ':') ADVANCE(23);
-      if (sym__letter_character_set_1(lookahead)) ADVANCE(36);
+      if (lookahead == ' ') ADVANCE(19);
       END_STATE();
     case 3:
-      if (lookahead == ' ') ADVANCE(18);
-      END_STATE();
-    case 4:
-      if (lookahead == '$') ADVANCE(24);
+      if (lookahead == '$') ADVANCE(28);
       if (lookahead != 0 &&
           lookahead != 0 &&
           lookahead != '\n' &&
-          lookahead != '\r') ADVANCE(25);
+          lookahead != '\r') ADVANCE(29);
+      END_STATE();
+    case 4:
+      if (lookahead == 'c') ADVANCE(7);
       END_STATE();
     case 5:
-      if (lookahead == 'c') ADVANCE(8);
+      if (lookahead == 'd') ADVANCE(6);
       END_STATE();
     case 6:
-      if (lookahead == 'd') ADVANCE(7);
+      if (lookahead == 'e') ADVANCE(2);
       END_STATE();
     case 7:
-      if (lookahead == 'e') ADVANCE(3);
+      if (lookahead == 'l') ADVANCE(9);
       END_STATE();
     case 8:
-      if (lookahead == 'l') ADVANCE(10);
+      if (lookahead == 'n') ADVANCE(4);
       END_STATE();
     case 9:
-      if (lookahead == 'n') ADVANCE(5);
+      if (lookahead == 'u') ADVANCE(5);
       END_STATE();
     case 10:
-      if (lookahead == 'u') ADVANCE(6);
-      END_STATE();
-    case 11:
       if (lookahead == '-' ||
           ('A' <= lookahead && lookahead <= 'Z') ||
           lookahead == '_' ||
-          ('a' <= lookahead && lookahead <= 'z')) ADVANCE(28);
+          ('a' <= lookahead && lookahead <= 'z')) ADVANCE(32);
+      END_STATE();
+    case 11:
+      if (lookahead == '-' ||
+          ('0' <= lookahead && lookahead <= '9') ||
+          ('A' <= lookahead && lookahead <= 'Z') ||
+          lookahead == '_' ||
+          ('a' <= lookahead && lookahead <= 'z')) ADVANCE(37);
       END_STATE();
     case 12:
       if (lookahead == '-' ||
           ('0' <= lookahead && lookahead <= '9') ||
           ('A' <= lookahead && lookahead <= 'Z') ||
           lookahead == '_' ||
-          ('a' <= lookahead && lookahead <= 'z')) ADVANCE(33);
+          ('a' <= lookahead && lookahead <= 'z')) ADVANCE(38);
       END_STATE();
     case 13:
-      if (sym__lowercase_letter_character_set_1(lookahead)) ADVANCE(38);
+      if (sym__lowercase_letter_character_set_1(lookahead)) ADVANCE(41);
       END_STATE();
     case 14:
-      if (sym_short_inner_environment_body_character_set_4(lookahead)) ADVANCE(30);
+      if (sym__lowercase_letter_character_set_1(lookahead)) ADVANCE(12);
       END_STATE();
     case 15:
+      if (sym_short_inner_environment_body_character_set_3(lookahead)) ADVANCE(34);
+      END_STATE();
+    case 16:
       if (lookahead != 0 &&
           lookahead != 0 &&
           lookahead != '\n' &&
-          lookahead != '\r') ADVANCE(19);
-      END_STATE();
-    case 16:
-      if (eof) ADVANCE(17);
-      if (lookahead == '\n') ADVANCE(39);
-      if (lookahead == '\r') ADVANCE(1);
-      if (lookahead == ' ') ADVANCE(22);
-      if (lookahead == '!') ADVANCE(34);
-      if (lookahead == '#') ADVANCE(32);
-      if (lookahead == '$') ADVANCE(24);
-      if (lookahead == '.') ADVANCE(20);
-      if (lookahead == '@') ADVANCE(31);
-      if (('a' <= lookahead && lookahead <= 'z')) ADVANCE(35);
-      if (sym__uppercase_letter_character_set_1(lookahead)) ADVANCE(37);
-      if (sym_short_inner_environment_body_character_set_2(lookahead)) ADVANCE(38);
+          lookahead != '\r') ADVANCE(20);
       END_STATE();
     case 17:
-      ACCEPT_TOKEN(ts_builtin_sym_end);
+      if (eof) ADVANCE(18);
+      if (lookahead == '\n') ADVANCE(42);
+      if (lookahead == '\r') ADVANCE(1);
+      if (lookahead == ' ') ADVANCE(23);
+      if (lookahead == '!') ADVANCE(39);
+      if (lookahead == '#') ADVANCE(36);
+      if (lookahead == '$') ADVANCE(28);
+      if (lookahead == '.') ADVANCE(21);
+      if (lookahead == '@') ADVANCE(35);
+      if (('a' <= lookahead && lookahead <= 'z')) ADVANCE(40);
+      if (aux_sym_document_part_type_token1_character_set_2(lookahead)) ADVANCE(26);
+      if (sym_short_inner_environment_body_character_set_1(lookahead)) ADVANCE(41);
       END_STATE();
     case 18:
-      ACCEPT_TOKEN(anon_sym_DOTinclude);
+      ACCEPT_TOKEN(ts_builtin_sym_end);
       END_STATE();
     case 19:
+      ACCEPT_TOKEN(anon_sym_DOTinclude);
+      END_STATE();
+    case 20:
       ACCEPT_TOKEN(aux_sym_filename_token1);
       if (lookahead != 0 &&
           lookahead != 0 &&
           lookahead != '\n' &&
-          lookahead != '\r') ADVANCE(19);
-      END_STATE();
-    case 20:
-      ACCEPT_TOKEN(anon_sym_DOT);
+          lookahead != '\r') ADVANCE(20);
       END_STATE();
     case 21:
       ACCEPT_TOKEN(anon_sym_DOT);
-      if (lookahead == 'i') ADVANCE(9);
       END_STATE();
     case 22:
-      ACCEPT_TOKEN(anon_sym_);
+      ACCEPT_TOKEN(anon_sym_DOT);
+      if (lookahead == 'i') ADVANCE(8);
       END_STATE();
     case 23:
-      ACCEPT_TOKEN(anon_sym_COLON);
+      ACCEPT_TOKEN(anon_sym_);
       END_STATE();
     case 24:
-      ACCEPT_TOKEN(anon_sym_DOLLAR);
+      ACCEPT_TOKEN(aux_sym_document_part_type_token1);
+      if (lookahead == '/') ADVANCE(34);
+      if (lookahead == '-' ||
+          lookahead == '_') ADVANCE(31);
+      if (('0' <= lookahead && lookahead <= '9')) ADVANCE(33);
+      if (('A' <= lookahead && lookahead <= 'Z') ||
+          ('a' <= lookahead && lookahead <= 'z')) ADVANCE(24);
+      if (aux_sym_document_part_type_token1_character_set_3(lookahead)) ADVANCE(25);
       END_STATE();
     case 25:
+      ACCEPT_TOKEN(aux_sym_document_part_type_token1);
+      if (lookahead == '-' ||
+          ('/' <= lookahead && lookahead <= '9') ||
+          lookahead == '_') ADVANCE(34);
+      if (aux_sym_document_part_type_token1_character_set_4(lookahead)) ADVANCE(25);
+      END_STATE();
+    case 26:
+      ACCEPT_TOKEN(aux_sym_document_part_type_token1);
+      if (aux_sym_document_part_type_token1_character_set_4(lookahead)) ADVANCE(26);
+      END_STATE();
+    case 27:
+      ACCEPT_TOKEN(anon_sym_COLON);
+      END_STATE();
+    case 28:
+      ACCEPT_TOKEN(anon_sym_DOLLAR);
+      END_STATE();
+    case 29:
       ACCEPT_TOKEN(aux_sym_math_environment_body_token1);
       if (lookahead != 0 &&
           lookahead != 0 &&
           lookahead != '\n' &&
           lookahead != '\r' &&
-          lookahead != '$') ADVANCE(25);
-      END_STATE();
-    case 26:
-      ACCEPT_TOKEN(aux_sym_short_inner_environment_type_token1);
-      if (('0' <= lookahead && lookahead <= '9')) ADVANCE(29);
-      if (('a' <= lookahead && lookahead <= 'z')) ADVANCE(26);
-      if (lookahead == '-' ||
-          ('A' <= lookahead && lookahead <= 'Z') ||
-          lookahead == '_') ADVANCE(27);
-      if (sym_short_inner_environment_body_character_set_5(lookahead)) ADVANCE(30);
-      END_STATE();
-    case 27:
-      ACCEPT_TOKEN(aux_sym_short_inner_environment_type_token1);
-      if (('0' <= lookahead && lookahead <= '9')) ADVANCE(29);
-      if (lookahead == '-' ||
-          ('A' <= lookahead && lookahead <= 'Z') ||
-          lookahead == '_' ||
-          ('a' <= lookahead && lookahead <= 'z')) ADVANCE(27);
-      if (sym_short_inner_environment_body_character_set_5(lookahead)) ADVANCE(30);
-      END_STATE();
-    case 28:
-      ACCEPT_TOKEN(aux_sym_short_inner_environment_type_token1);
-      if (lookahead == '-' ||
-          ('A' <= lookahead && lookahead <= 'Z') ||
-          lookahead == '_' ||
-          ('a' <= lookahead && lookahead <= 'z')) ADVANCE(28);
-      END_STATE();
-    case 29:
-      ACCEPT_TOKEN(sym_short_inner_environment_body);
-      if (lookahead == '-' ||
-          ('0' <= lookahead && lookahead <= '9') ||
-          ('A' <= lookahead && lookahead <= 'Z') ||
-          lookahead == '_' ||
-          ('a' <= lookahead && lookahead <= 'z')) ADVANCE(29);
-      if (sym_short_inner_environment_body_character_set_5(lookahead)) ADVANCE(30);
+          lookahead != '$') ADVANCE(29);
       END_STATE();
     case 30:
-      ACCEPT_TOKEN(sym_short_inner_environment_body);
-      if (sym_short_inner_environment_body_character_set_4(lookahead)) ADVANCE(30);
+      ACCEPT_TOKEN(aux_sym_short_inner_environment_type_token1);
+      if (('0' <= lookahead && lookahead <= '9')) ADVANCE(33);
+      if (('a' <= lookahead && lookahead <= 'z')) ADVANCE(30);
+      if (lookahead == '-' ||
+          ('A' <= lookahead && lookahead <= 'Z') ||
+          lookahead == '_') ADVANCE(31);
+      if (sym_short_inner_environment_body_character_set_4(lookahead)) ADVANCE(34);
       END_STATE();
     case 31:
-      ACCEPT_TOKEN(anon_sym_AT);
+      ACCEPT_TOKEN(aux_sym_short_inner_environment_type_token1);
+      if (('0' <= lookahead && lookahead <= '9')) ADVANCE(33);
+      if (lookahead == '-' ||
+          ('A' <= lookahead && lookahead <= 'Z') ||
+          lookahead == '_' ||
+          ('a' <= lookahead && lookahead <= 'z')) ADVANCE(31);
+      if (sym_short_inner_environment_body_character_set_4(lookahead)) ADVANCE(34);
       END_STATE();
     case 32:
-      ACCEPT_TOKEN(anon_sym_POUND);
+      ACCEPT_TOKEN(aux_sym_short_inner_environment_type_token1);
+      if (lookahead == '-' ||
+          ('A' <= lookahead && lookahead <= 'Z') ||
+          lookahead == '_' ||
+          ('a' <= lookahead && lookahead <= 'z')) ADVANCE(32);
       END_STATE();
     case 33:
-      ACCEPT_TOKEN(aux_sym_verbose_inner_environment_hash_end_token1);
+      ACCEPT_TOKEN(sym_short_inner_environment_body);
       if (lookahead == '-' ||
           ('0' <= lookahead && lookahead <= '9') ||
           ('A' <= lookahead && lookahead <= 'Z') ||
           lookahead == '_' ||
           ('a' <= lookahead && lookahead <= 'z')) ADVANCE(33);
+      if (sym_short_inner_environment_body_character_set_4(lookahead)) ADVANCE(34);
       END_STATE();
     case 34:
-      ACCEPT_TOKEN(anon_sym_BANG);
+      ACCEPT_TOKEN(sym_short_inner_environment_body);
+      if (sym_short_inner_environment_body_character_set_3(lookahead)) ADVANCE(34);
       END_STATE();
     case 35:
-      ACCEPT_TOKEN(sym_outer_environment_type);
-      if (('a' <= lookahead && lookahead <= 'z')) ADVANCE(35);
+      ACCEPT_TOKEN(anon_sym_AT);
       END_STATE();
     case 36:
-      ACCEPT_TOKEN(sym__letter);
+      ACCEPT_TOKEN(anon_sym_POUND);
       END_STATE();
     case 37:
-      ACCEPT_TOKEN(sym__uppercase_letter);
+      ACCEPT_TOKEN(aux_sym_verbose_inner_environment_hash_end_token1);
+      if (lookahead == '-' ||
+          ('0' <= lookahead && lookahead <= '9') ||
+          ('A' <= lookahead && lookahead <= 'Z') ||
+          lookahead == '_' ||
+          ('a' <= lookahead && lookahead <= 'z')) ADVANCE(37);
       END_STATE();
     case 38:
-      ACCEPT_TOKEN(sym__lowercase_letter);
+      ACCEPT_TOKEN(sym_verbose_inner_environment_type);
+      if (lookahead == '-' ||
+          ('0' <= lookahead && lookahead <= '9') ||
+          ('A' <= lookahead && lookahead <= 'Z') ||
+          lookahead == '_' ||
+          ('a' <= lookahead && lookahead <= 'z')) ADVANCE(38);
       END_STATE();
     case 39:
-      ACCEPT_TOKEN(anon_sym_LF);
+      ACCEPT_TOKEN(anon_sym_BANG);
       END_STATE();
     case 40:
+      ACCEPT_TOKEN(sym_outer_environment_type);
+      if (('a' <= lookahead && lookahead <= 'z')) ADVANCE(40);
+      END_STATE();
+    case 41:
+      ACCEPT_TOKEN(sym__lowercase_letter);
+      END_STATE();
+    case 42:
+      ACCEPT_TOKEN(anon_sym_LF);
+      END_STATE();
+    case 43:
       ACCEPT_TOKEN(anon_sym_CR_LF);
       END_STATE();
     default:
@@ -6585,308 +7356,294 @@ static bool ts_lex(TSLexer *lexer, TSStateId state) {
 static const TSLexMode ts_lex_modes[STATE_COUNT] = {
   [0] = {.lex_state = 0, .external_lex_state = 1},
   [1] = {.lex_state = 0, .external_lex_state = 2},
-  [2] = {.lex_state = 16, .external_lex_state = 3},
-  [3] = {.lex_state = 16, .external_lex_state = 4},
-  [4] = {.lex_state = 16, .external_lex_state = 4},
-  [5] = {.lex_state = 16, .external_lex_state = 3},
-  [6] = {.lex_state = 16, .external_lex_state = 4},
-  [7] = {.lex_state = 16, .external_lex_state = 3},
-  [8] = {.lex_state = 16, .external_lex_state = 5},
-  [9] = {.lex_state = 16, .external_lex_state = 5},
-  [10] = {.lex_state = 16, .external_lex_state = 4},
-  [11] = {.lex_state = 16, .external_lex_state = 4},
-  [12] = {.lex_state = 16, .external_lex_state = 4},
-  [13] = {.lex_state = 16, .external_lex_state = 5},
-  [14] = {.lex_state = 16, .external_lex_state = 5},
-  [15] = {.lex_state = 16, .external_lex_state = 4},
-  [16] = {.lex_state = 16, .external_lex_state = 4},
-  [17] = {.lex_state = 16, .external_lex_state = 4},
-  [18] = {.lex_state = 16, .external_lex_state = 4},
-  [19] = {.lex_state = 16, .external_lex_state = 6},
-  [20] = {.lex_state = 16, .external_lex_state = 7},
-  [21] = {.lex_state = 16, .external_lex_state = 8},
-  [22] = {.lex_state = 16, .external_lex_state = 8},
-  [23] = {.lex_state = 16, .external_lex_state = 6},
-  [24] = {.lex_state = 16, .external_lex_state = 6},
-  [25] = {.lex_state = 16, .external_lex_state = 8},
-  [26] = {.lex_state = 16, .external_lex_state = 9},
-  [27] = {.lex_state = 16, .external_lex_state = 7},
-  [28] = {.lex_state = 16, .external_lex_state = 9},
-  [29] = {.lex_state = 16, .external_lex_state = 7},
-  [30] = {.lex_state = 16, .external_lex_state = 10},
-  [31] = {.lex_state = 16, .external_lex_state = 11},
-  [32] = {.lex_state = 16, .external_lex_state = 11},
-  [33] = {.lex_state = 16, .external_lex_state = 12},
-  [34] = {.lex_state = 16, .external_lex_state = 12},
-  [35] = {.lex_state = 16, .external_lex_state = 13},
-  [36] = {.lex_state = 16, .external_lex_state = 10},
-  [37] = {.lex_state = 16, .external_lex_state = 3},
-  [38] = {.lex_state = 16, .external_lex_state = 3},
-  [39] = {.lex_state = 16, .external_lex_state = 3},
-  [40] = {.lex_state = 16, .external_lex_state = 3},
-  [41] = {.lex_state = 16, .external_lex_state = 3},
-  [42] = {.lex_state = 16, .external_lex_state = 3},
-  [43] = {.lex_state = 16, .external_lex_state = 3},
-  [44] = {.lex_state = 16, .external_lex_state = 3},
-  [45] = {.lex_state = 16, .external_lex_state = 10},
-  [46] = {.lex_state = 16, .external_lex_state = 3},
-  [47] = {.lex_state = 16, .external_lex_state = 13},
-  [48] = {.lex_state = 16, .external_lex_state = 8},
-  [49] = {.lex_state = 16, .external_lex_state = 8},
-  [50] = {.lex_state = 16, .external_lex_state = 5},
-  [51] = {.lex_state = 16, .external_lex_state = 8},
-  [52] = {.lex_state = 16, .external_lex_state = 5},
-  [53] = {.lex_state = 16, .external_lex_state = 5},
-  [54] = {.lex_state = 16, .external_lex_state = 5},
-  [55] = {.lex_state = 16, .external_lex_state = 5},
-  [56] = {.lex_state = 16, .external_lex_state = 8},
-  [57] = {.lex_state = 16, .external_lex_state = 5},
-  [58] = {.lex_state = 16, .external_lex_state = 5},
-  [59] = {.lex_state = 16, .external_lex_state = 8},
-  [60] = {.lex_state = 16, .external_lex_state = 8},
-  [61] = {.lex_state = 16, .external_lex_state = 5},
-  [62] = {.lex_state = 16, .external_lex_state = 5},
-  [63] = {.lex_state = 16, .external_lex_state = 8},
-  [64] = {.lex_state = 16, .external_lex_state = 8},
-  [65] = {.lex_state = 16, .external_lex_state = 8},
-  [66] = {.lex_state = 16, .external_lex_state = 8},
-  [67] = {.lex_state = 0, .external_lex_state = 14},
-  [68] = {.lex_state = 16, .external_lex_state = 15},
-  [69] = {.lex_state = 16, .external_lex_state = 15},
-  [70] = {.lex_state = 0, .external_lex_state = 16},
-  [71] = {.lex_state = 0, .external_lex_state = 16},
-  [72] = {.lex_state = 0, .external_lex_state = 16},
-  [73] = {.lex_state = 0, .external_lex_state = 14},
-  [74] = {.lex_state = 0, .external_lex_state = 16},
-  [75] = {.lex_state = 16, .external_lex_state = 6},
-  [76] = {.lex_state = 0, .external_lex_state = 17},
-  [77] = {.lex_state = 16, .external_lex_state = 6},
-  [78] = {.lex_state = 16, .external_lex_state = 6},
-  [79] = {.lex_state = 16, .external_lex_state = 6},
-  [80] = {.lex_state = 16, .external_lex_state = 6},
-  [81] = {.lex_state = 16, .external_lex_state = 6},
-  [82] = {.lex_state = 16, .external_lex_state = 6},
-  [83] = {.lex_state = 16, .external_lex_state = 6},
-  [84] = {.lex_state = 0, .external_lex_state = 17},
+  [2] = {.lex_state = 17, .external_lex_state = 3},
+  [3] = {.lex_state = 17, .external_lex_state = 4},
+  [4] = {.lex_state = 17, .external_lex_state = 4},
+  [5] = {.lex_state = 17, .external_lex_state = 4},
+  [6] = {.lex_state = 17, .external_lex_state = 3},
+  [7] = {.lex_state = 17, .external_lex_state = 3},
+  [8] = {.lex_state = 17, .external_lex_state = 5},
+  [9] = {.lex_state = 17, .external_lex_state = 4},
+  [10] = {.lex_state = 17, .external_lex_state = 5},
+  [11] = {.lex_state = 17, .external_lex_state = 5},
+  [12] = {.lex_state = 17, .external_lex_state = 5},
+  [13] = {.lex_state = 17, .external_lex_state = 4},
+  [14] = {.lex_state = 17, .external_lex_state = 4},
+  [15] = {.lex_state = 17, .external_lex_state = 4},
+  [16] = {.lex_state = 17, .external_lex_state = 4},
+  [17] = {.lex_state = 17, .external_lex_state = 4},
+  [18] = {.lex_state = 17, .external_lex_state = 4},
+  [19] = {.lex_state = 17, .external_lex_state = 6},
+  [20] = {.lex_state = 17, .external_lex_state = 7},
+  [21] = {.lex_state = 17, .external_lex_state = 6},
+  [22] = {.lex_state = 17, .external_lex_state = 8},
+  [23] = {.lex_state = 17, .external_lex_state = 6},
+  [24] = {.lex_state = 17, .external_lex_state = 8},
+  [25] = {.lex_state = 17, .external_lex_state = 8},
+  [26] = {.lex_state = 17, .external_lex_state = 9},
+  [27] = {.lex_state = 17, .external_lex_state = 9},
+  [28] = {.lex_state = 17, .external_lex_state = 7},
+  [29] = {.lex_state = 17, .external_lex_state = 7},
+  [30] = {.lex_state = 17, .external_lex_state = 10},
+  [31] = {.lex_state = 17, .external_lex_state = 11},
+  [32] = {.lex_state = 17, .external_lex_state = 10},
+  [33] = {.lex_state = 17, .external_lex_state = 12},
+  [34] = {.lex_state = 17, .external_lex_state = 3},
+  [35] = {.lex_state = 17, .external_lex_state = 12},
+  [36] = {.lex_state = 17, .external_lex_state = 12},
+  [37] = {.lex_state = 17, .external_lex_state = 3},
+  [38] = {.lex_state = 17, .external_lex_state = 3},
+  [39] = {.lex_state = 17, .external_lex_state = 3},
+  [40] = {.lex_state = 17, .external_lex_state = 3},
+  [41] = {.lex_state = 17, .external_lex_state = 3},
+  [42] = {.lex_state = 17, .external_lex_state = 3},
+  [43] = {.lex_state = 17, .external_lex_state = 3},
+  [44] = {.lex_state = 17, .external_lex_state = 13},
+  [45] = {.lex_state = 17, .external_lex_state = 3},
+  [46] = {.lex_state = 17, .external_lex_state = 5},
+  [47] = {.lex_state = 17, .external_lex_state = 8},
+  [48] = {.lex_state = 17, .external_lex_state = 8},
+  [49] = {.lex_state = 17, .external_lex_state = 5},
+  [50] = {.lex_state = 17, .external_lex_state = 5},
+  [51] = {.lex_state = 17, .external_lex_state = 5},
+  [52] = {.lex_state = 17, .external_lex_state = 8},
+  [53] = {.lex_state = 17, .external_lex_state = 5},
+  [54] = {.lex_state = 17, .external_lex_state = 5},
+  [55] = {.lex_state = 17, .external_lex_state = 5},
+  [56] = {.lex_state = 17, .external_lex_state = 5},
+  [57] = {.lex_state = 17, .external_lex_state = 8},
+  [58] = {.lex_state = 17, .external_lex_state = 5},
+  [59] = {.lex_state = 17, .external_lex_state = 8},
+  [60] = {.lex_state = 17, .external_lex_state = 8},
+  [61] = {.lex_state = 17, .external_lex_state = 8},
+  [62] = {.lex_state = 17, .external_lex_state = 8},
+  [63] = {.lex_state = 17, .external_lex_state = 8},
+  [64] = {.lex_state = 17, .external_lex_state = 8},
+  [65] = {.lex_state = 0, .external_lex_state = 14},
+  [66] = {.lex_state = 0, .external_lex_state = 15},
+  [67] = {.lex_state = 0, .external_lex_state = 15},
+  [68] = {.lex_state = 0, .external_lex_state = 14},
+  [69] = {.lex_state = 0, .external_lex_state = 15},
+  [70] = {.lex_state = 17, .external_lex_state = 16},
+  [71] = {.lex_state = 0, .external_lex_state = 15},
+  [72] = {.lex_state = 0, .external_lex_state = 17},
+  [73] = {.lex_state = 0, .external_lex_state = 17},
+  [74] = {.lex_state = 0, .external_lex_state = 17},
+  [75] = {.lex_state = 17, .external_lex_state = 18},
+  [76] = {.lex_state = 17, .external_lex_state = 6},
+  [77] = {.lex_state = 17, .external_lex_state = 6},
+  [78] = {.lex_state = 17, .external_lex_state = 6},
+  [79] = {.lex_state = 17, .external_lex_state = 6},
+  [80] = {.lex_state = 17, .external_lex_state = 6},
+  [81] = {.lex_state = 17, .external_lex_state = 6},
+  [82] = {.lex_state = 17, .external_lex_state = 6},
+  [83] = {.lex_state = 17, .external_lex_state = 6},
+  [84] = {.lex_state = 17, .external_lex_state = 6},
   [85] = {.lex_state = 0, .external_lex_state = 17},
-  [86] = {.lex_state = 0, .external_lex_state = 17},
-  [87] = {.lex_state = 16, .external_lex_state = 18},
-  [88] = {.lex_state = 16, .external_lex_state = 18},
-  [89] = {.lex_state = 16, .external_lex_state = 6},
-  [90] = {.lex_state = 0, .external_lex_state = 16},
-  [91] = {.lex_state = 0, .external_lex_state = 16},
-  [92] = {.lex_state = 16, .external_lex_state = 7},
-  [93] = {.lex_state = 16, .external_lex_state = 7},
-  [94] = {.lex_state = 16, .external_lex_state = 7},
-  [95] = {.lex_state = 16, .external_lex_state = 7},
-  [96] = {.lex_state = 0, .external_lex_state = 16},
-  [97] = {.lex_state = 16, .external_lex_state = 7},
-  [98] = {.lex_state = 0, .external_lex_state = 16},
-  [99] = {.lex_state = 0, .external_lex_state = 19},
-  [100] = {.lex_state = 0, .external_lex_state = 16},
-  [101] = {.lex_state = 0, .external_lex_state = 16},
-  [102] = {.lex_state = 16, .external_lex_state = 7},
-  [103] = {.lex_state = 16, .external_lex_state = 7},
-  [104] = {.lex_state = 16, .external_lex_state = 7},
-  [105] = {.lex_state = 16, .external_lex_state = 7},
-  [106] = {.lex_state = 0, .external_lex_state = 16},
+  [86] = {.lex_state = 17, .external_lex_state = 7},
+  [87] = {.lex_state = 0, .external_lex_state = 15},
+  [88] = {.lex_state = 0, .external_lex_state = 15},
+  [89] = {.lex_state = 17, .external_lex_state = 7},
+  [90] = {.lex_state = 17, .external_lex_state = 7},
+  [91] = {.lex_state = 17, .external_lex_state = 7},
+  [92] = {.lex_state = 0, .external_lex_state = 15},
+  [93] = {.lex_state = 17, .external_lex_state = 7},
+  [94] = {.lex_state = 17, .external_lex_state = 7},
+  [95] = {.lex_state = 17, .external_lex_state = 7},
+  [96] = {.lex_state = 17, .external_lex_state = 7},
+  [97] = {.lex_state = 17, .external_lex_state = 7},
+  [98] = {.lex_state = 0, .external_lex_state = 19},
+  [99] = {.lex_state = 0, .external_lex_state = 15},
+  [100] = {.lex_state = 0, .external_lex_state = 15},
+  [101] = {.lex_state = 0, .external_lex_state = 15},
+  [102] = {.lex_state = 0, .external_lex_state = 15},
+  [103] = {.lex_state = 0, .external_lex_state = 19},
+  [104] = {.lex_state = 0, .external_lex_state = 20},
+  [105] = {.lex_state = 17, .external_lex_state = 21},
+  [106] = {.lex_state = 0, .external_lex_state = 20},
   [107] = {.lex_state = 0, .external_lex_state = 20},
-  [108] = {.lex_state = 0, .external_lex_state = 20},
-  [109] = {.lex_state = 0, .external_lex_state = 19},
-  [110] = {.lex_state = 0, .external_lex_state = 20},
-  [111] = {.lex_state = 16, .external_lex_state = 21},
-  [112] = {.lex_state = 16, .external_lex_state = 21},
-  [113] = {.lex_state = 16, .external_lex_state = 10},
-  [114] = {.lex_state = 0, .external_lex_state = 22},
-  [115] = {.lex_state = 0, .external_lex_state = 23},
-  [116] = {.lex_state = 16, .external_lex_state = 10},
-  [117] = {.lex_state = 16, .external_lex_state = 10},
-  [118] = {.lex_state = 16, .external_lex_state = 10},
-  [119] = {.lex_state = 16, .external_lex_state = 10},
-  [120] = {.lex_state = 16, .external_lex_state = 10},
-  [121] = {.lex_state = 16, .external_lex_state = 10},
+  [108] = {.lex_state = 0, .external_lex_state = 22},
+  [109] = {.lex_state = 17, .external_lex_state = 12},
+  [110] = {.lex_state = 0, .external_lex_state = 22},
+  [111] = {.lex_state = 0, .external_lex_state = 23},
+  [112] = {.lex_state = 17, .external_lex_state = 12},
+  [113] = {.lex_state = 17, .external_lex_state = 12},
+  [114] = {.lex_state = 0, .external_lex_state = 24},
+  [115] = {.lex_state = 0, .external_lex_state = 22},
+  [116] = {.lex_state = 0, .external_lex_state = 17},
+  [117] = {.lex_state = 17, .external_lex_state = 12},
+  [118] = {.lex_state = 17, .external_lex_state = 12},
+  [119] = {.lex_state = 17, .external_lex_state = 12},
+  [120] = {.lex_state = 17, .external_lex_state = 12},
+  [121] = {.lex_state = 17, .external_lex_state = 12},
   [122] = {.lex_state = 0, .external_lex_state = 22},
-  [123] = {.lex_state = 16, .external_lex_state = 10},
-  [124] = {.lex_state = 0, .external_lex_state = 23},
+  [123] = {.lex_state = 17, .external_lex_state = 12},
+  [124] = {.lex_state = 0, .external_lex_state = 20},
   [125] = {.lex_state = 0, .external_lex_state = 20},
-  [126] = {.lex_state = 0, .external_lex_state = 23},
-  [127] = {.lex_state = 0, .external_lex_state = 22},
-  [128] = {.lex_state = 0, .external_lex_state = 22},
+  [126] = {.lex_state = 0, .external_lex_state = 24},
+  [127] = {.lex_state = 0, .external_lex_state = 24},
+  [128] = {.lex_state = 0, .external_lex_state = 24},
   [129] = {.lex_state = 0, .external_lex_state = 24},
-  [130] = {.lex_state = 0, .external_lex_state = 17},
-  [131] = {.lex_state = 16, .external_lex_state = 10},
-  [132] = {.lex_state = 0, .external_lex_state = 20},
-  [133] = {.lex_state = 0, .external_lex_state = 23},
-  [134] = {.lex_state = 0, .external_lex_state = 23},
-  [135] = {.lex_state = 0, .external_lex_state = 23},
-  [136] = {.lex_state = 0, .external_lex_state = 23},
+  [130] = {.lex_state = 0, .external_lex_state = 24},
+  [131] = {.lex_state = 0, .external_lex_state = 24},
+  [132] = {.lex_state = 0, .external_lex_state = 25},
+  [133] = {.lex_state = 0, .external_lex_state = 25},
+  [134] = {.lex_state = 0, .external_lex_state = 17},
+  [135] = {.lex_state = 0, .external_lex_state = 26},
+  [136] = {.lex_state = 0, .external_lex_state = 25},
   [137] = {.lex_state = 0, .external_lex_state = 17},
-  [138] = {.lex_state = 0, .external_lex_state = 25},
+  [138] = {.lex_state = 0, .external_lex_state = 17},
   [139] = {.lex_state = 0, .external_lex_state = 17},
-  [140] = {.lex_state = 0, .external_lex_state = 26},
-  [141] = {.lex_state = 0, .external_lex_state = 17},
-  [142] = {.lex_state = 0, .external_lex_state = 26},
-  [143] = {.lex_state = 0, .external_lex_state = 17},
-  [144] = {.lex_state = 0, .external_lex_state = 17},
-  [145] = {.lex_state = 0, .external_lex_state = 24},
-  [146] = {.lex_state = 0, .external_lex_state = 26},
-  [147] = {.lex_state = 16, .external_lex_state = 22},
-  [148] = {.lex_state = 0, .external_lex_state = 27},
-  [149] = {.lex_state = 0, .external_lex_state = 27},
-  [150] = {.lex_state = 0, .external_lex_state = 22},
-  [151] = {.lex_state = 0, .external_lex_state = 25},
-  [152] = {.lex_state = 0, .external_lex_state = 22},
-  [153] = {.lex_state = 0, .external_lex_state = 27},
+  [140] = {.lex_state = 0, .external_lex_state = 17},
+  [141] = {.lex_state = 0, .external_lex_state = 23},
+  [142] = {.lex_state = 17, .external_lex_state = 22},
+  [143] = {.lex_state = 0, .external_lex_state = 22},
+  [144] = {.lex_state = 0, .external_lex_state = 27},
+  [145] = {.lex_state = 0, .external_lex_state = 22},
+  [146] = {.lex_state = 0, .external_lex_state = 27},
+  [147] = {.lex_state = 0, .external_lex_state = 27},
+  [148] = {.lex_state = 0, .external_lex_state = 26},
+  [149] = {.lex_state = 0, .external_lex_state = 22},
+  [150] = {.lex_state = 0, .external_lex_state = 25},
+  [151] = {.lex_state = 0, .external_lex_state = 28},
+  [152] = {.lex_state = 16, .external_lex_state = 29},
+  [153] = {.lex_state = 0, .external_lex_state = 22},
   [154] = {.lex_state = 0, .external_lex_state = 22},
-  [155] = {.lex_state = 0, .external_lex_state = 22},
-  [156] = {.lex_state = 15, .external_lex_state = 28},
-  [157] = {.lex_state = 0, .external_lex_state = 22},
-  [158] = {.lex_state = 0, .external_lex_state = 22},
-  [159] = {.lex_state = 0, .external_lex_state = 29},
-  [160] = {.lex_state = 16, .external_lex_state = 22},
-  [161] = {.lex_state = 0, .external_lex_state = 26},
-  [162] = {.lex_state = 15, .external_lex_state = 28},
-  [163] = {.lex_state = 0, .external_lex_state = 26},
-  [164] = {.lex_state = 0, .external_lex_state = 26},
-  [165] = {.lex_state = 2, .external_lex_state = 22},
-  [166] = {.lex_state = 2, .external_lex_state = 22},
-  [167] = {.lex_state = 0, .external_lex_state = 26},
-  [168] = {.lex_state = 0, .external_lex_state = 26},
-  [169] = {.lex_state = 0, .external_lex_state = 26},
-  [170] = {.lex_state = 2, .external_lex_state = 22},
-  [171] = {.lex_state = 0, .external_lex_state = 29},
-  [172] = {.lex_state = 0, .external_lex_state = 26},
-  [173] = {.lex_state = 0, .external_lex_state = 22},
+  [155] = {.lex_state = 17, .external_lex_state = 22},
+  [156] = {.lex_state = 16, .external_lex_state = 29},
+  [157] = {.lex_state = 0, .external_lex_state = 25},
+  [158] = {.lex_state = 16, .external_lex_state = 29},
+  [159] = {.lex_state = 17, .external_lex_state = 22},
+  [160] = {.lex_state = 16, .external_lex_state = 29},
+  [161] = {.lex_state = 17, .external_lex_state = 22},
+  [162] = {.lex_state = 16, .external_lex_state = 29},
+  [163] = {.lex_state = 0, .external_lex_state = 25},
+  [164] = {.lex_state = 0, .external_lex_state = 22},
+  [165] = {.lex_state = 0, .external_lex_state = 25},
+  [166] = {.lex_state = 0, .external_lex_state = 25},
+  [167] = {.lex_state = 0, .external_lex_state = 25},
+  [168] = {.lex_state = 0, .external_lex_state = 28},
+  [169] = {.lex_state = 0, .external_lex_state = 25},
+  [170] = {.lex_state = 17, .external_lex_state = 22},
+  [171] = {.lex_state = 0, .external_lex_state = 22},
+  [172] = {.lex_state = 0, .external_lex_state = 22},
+  [173] = {.lex_state = 16, .external_lex_state = 29},
   [174] = {.lex_state = 0, .external_lex_state = 22},
-  [175] = {.lex_state = 15, .external_lex_state = 28},
-  [176] = {.lex_state = 0, .external_lex_state = 22},
-  [177] = {.lex_state = 16, .external_lex_state = 22},
-  [178] = {.lex_state = 15, .external_lex_state = 28},
-  [179] = {.lex_state = 16, .external_lex_state = 22},
-  [180] = {.lex_state = 15, .external_lex_state = 28},
-  [181] = {.lex_state = 16, .external_lex_state = 22},
-  [182] = {.lex_state = 15, .external_lex_state = 28},
-  [183] = {.lex_state = 16, .external_lex_state = 22},
+  [175] = {.lex_state = 17, .external_lex_state = 22},
+  [176] = {.lex_state = 17, .external_lex_state = 22},
+  [177] = {.lex_state = 17, .external_lex_state = 22},
+  [178] = {.lex_state = 3, .external_lex_state = 22},
+  [179] = {.lex_state = 0, .external_lex_state = 22},
+  [180] = {.lex_state = 0, .external_lex_state = 27},
+  [181] = {.lex_state = 3, .external_lex_state = 22},
+  [182] = {.lex_state = 16, .external_lex_state = 30},
+  [183] = {.lex_state = 0, .external_lex_state = 22},
   [184] = {.lex_state = 0, .external_lex_state = 22},
-  [185] = {.lex_state = 4, .external_lex_state = 22},
-  [186] = {.lex_state = 0, .external_lex_state = 30},
-  [187] = {.lex_state = 4, .external_lex_state = 22},
-  [188] = {.lex_state = 0, .external_lex_state = 22},
-  [189] = {.lex_state = 0, .external_lex_state = 30},
-  [190] = {.lex_state = 0, .external_lex_state = 30},
-  [191] = {.lex_state = 0, .external_lex_state = 22},
-  [192] = {.lex_state = 4, .external_lex_state = 22},
-  [193] = {.lex_state = 15, .external_lex_state = 31},
-  [194] = {.lex_state = 15, .external_lex_state = 22},
-  [195] = {.lex_state = 0, .external_lex_state = 27},
-  [196] = {.lex_state = 16, .external_lex_state = 22},
-  [197] = {.lex_state = 2, .external_lex_state = 22},
-  [198] = {.lex_state = 0, .external_lex_state = 27},
-  [199] = {.lex_state = 0, .external_lex_state = 27},
-  [200] = {.lex_state = 2, .external_lex_state = 22},
-  [201] = {.lex_state = 2, .external_lex_state = 22},
-  [202] = {.lex_state = 0, .external_lex_state = 27},
-  [203] = {.lex_state = 4, .external_lex_state = 22},
-  [204] = {.lex_state = 15, .external_lex_state = 22},
-  [205] = {.lex_state = 4, .external_lex_state = 22},
-  [206] = {.lex_state = 15, .external_lex_state = 22},
-  [207] = {.lex_state = 4, .external_lex_state = 22},
-  [208] = {.lex_state = 15, .external_lex_state = 22},
-  [209] = {.lex_state = 4, .external_lex_state = 22},
-  [210] = {.lex_state = 15, .external_lex_state = 22},
-  [211] = {.lex_state = 16, .external_lex_state = 22},
-  [212] = {.lex_state = 0, .external_lex_state = 27},
-  [213] = {.lex_state = 16, .external_lex_state = 22},
-  [214] = {.lex_state = 0, .external_lex_state = 27},
-  [215] = {.lex_state = 4, .external_lex_state = 32},
-  [216] = {.lex_state = 0, .external_lex_state = 27},
-  [217] = {.lex_state = 12, .external_lex_state = 22},
-  [218] = {.lex_state = 16, .external_lex_state = 22},
-  [219] = {.lex_state = 13, .external_lex_state = 22},
-  [220] = {.lex_state = 12, .external_lex_state = 22},
-  [221] = {.lex_state = 12, .external_lex_state = 22},
+  [185] = {.lex_state = 0, .external_lex_state = 27},
+  [186] = {.lex_state = 0, .external_lex_state = 27},
+  [187] = {.lex_state = 0, .external_lex_state = 27},
+  [188] = {.lex_state = 0, .external_lex_state = 27},
+  [189] = {.lex_state = 0, .external_lex_state = 27},
+  [190] = {.lex_state = 3, .external_lex_state = 31},
+  [191] = {.lex_state = 3, .external_lex_state = 22},
+  [192] = {.lex_state = 0, .external_lex_state = 27},
+  [193] = {.lex_state = 16, .external_lex_state = 22},
+  [194] = {.lex_state = 3, .external_lex_state = 22},
+  [195] = {.lex_state = 16, .external_lex_state = 22},
+  [196] = {.lex_state = 3, .external_lex_state = 22},
+  [197] = {.lex_state = 16, .external_lex_state = 22},
+  [198] = {.lex_state = 0, .external_lex_state = 32},
+  [199] = {.lex_state = 3, .external_lex_state = 22},
+  [200] = {.lex_state = 16, .external_lex_state = 22},
+  [201] = {.lex_state = 3, .external_lex_state = 22},
+  [202] = {.lex_state = 16, .external_lex_state = 22},
+  [203] = {.lex_state = 17, .external_lex_state = 22},
+  [204] = {.lex_state = 0, .external_lex_state = 32},
+  [205] = {.lex_state = 0, .external_lex_state = 32},
+  [206] = {.lex_state = 13, .external_lex_state = 22},
+  [207] = {.lex_state = 11, .external_lex_state = 22},
+  [208] = {.lex_state = 11, .external_lex_state = 22},
+  [209] = {.lex_state = 11, .external_lex_state = 22},
+  [210] = {.lex_state = 0, .external_lex_state = 33},
+  [211] = {.lex_state = 11, .external_lex_state = 22},
+  [212] = {.lex_state = 0, .external_lex_state = 22},
+  [213] = {.lex_state = 0, .external_lex_state = 33},
+  [214] = {.lex_state = 11, .external_lex_state = 22},
+  [215] = {.lex_state = 11, .external_lex_state = 22},
+  [216] = {.lex_state = 11, .external_lex_state = 22},
+  [217] = {.lex_state = 0, .external_lex_state = 33},
+  [218] = {.lex_state = 11, .external_lex_state = 22},
+  [219] = {.lex_state = 0, .external_lex_state = 33},
+  [220] = {.lex_state = 0, .external_lex_state = 33},
+  [221] = {.lex_state = 11, .external_lex_state = 22},
   [222] = {.lex_state = 13, .external_lex_state = 22},
-  [223] = {.lex_state = 12, .external_lex_state = 22},
-  [224] = {.lex_state = 12, .external_lex_state = 22},
-  [225] = {.lex_state = 0, .external_lex_state = 30},
-  [226] = {.lex_state = 13, .external_lex_state = 22},
-  [227] = {.lex_state = 12, .external_lex_state = 22},
-  [228] = {.lex_state = 13, .external_lex_state = 22},
-  [229] = {.lex_state = 12, .external_lex_state = 22},
-  [230] = {.lex_state = 12, .external_lex_state = 22},
-  [231] = {.lex_state = 4, .external_lex_state = 22},
-  [232] = {.lex_state = 0, .external_lex_state = 33},
-  [233] = {.lex_state = 13, .external_lex_state = 22},
-  [234] = {.lex_state = 0, .external_lex_state = 33},
-  [235] = {.lex_state = 12, .external_lex_state = 22},
-  [236] = {.lex_state = 15, .external_lex_state = 22},
-  [237] = {.lex_state = 0, .external_lex_state = 33},
-  [238] = {.lex_state = 12, .external_lex_state = 22},
-  [239] = {.lex_state = 0, .external_lex_state = 33},
-  [240] = {.lex_state = 0, .external_lex_state = 22},
-  [241] = {.lex_state = 0, .external_lex_state = 33},
-  [242] = {.lex_state = 15, .external_lex_state = 28},
-  [243] = {.lex_state = 13, .external_lex_state = 22},
-  [244] = {.lex_state = 13, .external_lex_state = 22},
-  [245] = {.lex_state = 13, .external_lex_state = 22},
-  [246] = {.lex_state = 13, .external_lex_state = 22},
-  [247] = {.lex_state = 13, .external_lex_state = 22},
-  [248] = {.lex_state = 0, .external_lex_state = 28},
-  [249] = {.lex_state = 0, .external_lex_state = 22},
-  [250] = {.lex_state = 0, .external_lex_state = 22},
-  [251] = {.lex_state = 14, .external_lex_state = 22},
-  [252] = {.lex_state = 12, .external_lex_state = 22},
-  [253] = {.lex_state = 0, .external_lex_state = 22},
-  [254] = {.lex_state = 0, .external_lex_state = 34},
-  [255] = {.lex_state = 14, .external_lex_state = 22},
-  [256] = {.lex_state = 12, .external_lex_state = 22},
+  [223] = {.lex_state = 16, .external_lex_state = 29},
+  [224] = {.lex_state = 13, .external_lex_state = 22},
+  [225] = {.lex_state = 11, .external_lex_state = 22},
+  [226] = {.lex_state = 16, .external_lex_state = 22},
+  [227] = {.lex_state = 13, .external_lex_state = 22},
+  [228] = {.lex_state = 3, .external_lex_state = 22},
+  [229] = {.lex_state = 13, .external_lex_state = 22},
+  [230] = {.lex_state = 17, .external_lex_state = 22},
+  [231] = {.lex_state = 0, .external_lex_state = 32},
+  [232] = {.lex_state = 0, .external_lex_state = 22},
+  [233] = {.lex_state = 14, .external_lex_state = 22},
+  [234] = {.lex_state = 0, .external_lex_state = 22},
+  [235] = {.lex_state = 0, .external_lex_state = 22},
+  [236] = {.lex_state = 0, .external_lex_state = 29},
+  [237] = {.lex_state = 0, .external_lex_state = 22},
+  [238] = {.lex_state = 15, .external_lex_state = 22},
+  [239] = {.lex_state = 0, .external_lex_state = 22},
+  [240] = {.lex_state = 14, .external_lex_state = 22},
+  [241] = {.lex_state = 15, .external_lex_state = 22},
+  [242] = {.lex_state = 0, .external_lex_state = 22},
+  [243] = {.lex_state = 14, .external_lex_state = 22},
+  [244] = {.lex_state = 15, .external_lex_state = 22},
+  [245] = {.lex_state = 0, .external_lex_state = 22},
+  [246] = {.lex_state = 0, .external_lex_state = 22},
+  [247] = {.lex_state = 0, .external_lex_state = 34},
+  [248] = {.lex_state = 0, .external_lex_state = 29},
+  [249] = {.lex_state = 0, .external_lex_state = 34},
+  [250] = {.lex_state = 0, .external_lex_state = 29},
+  [251] = {.lex_state = 0, .external_lex_state = 22},
+  [252] = {.lex_state = 0, .external_lex_state = 22},
+  [253] = {.lex_state = 0, .external_lex_state = 29},
+  [254] = {.lex_state = 0, .external_lex_state = 29},
+  [255] = {.lex_state = 0, .external_lex_state = 29},
+  [256] = {.lex_state = 0, .external_lex_state = 34},
   [257] = {.lex_state = 0, .external_lex_state = 22},
-  [258] = {.lex_state = 0, .external_lex_state = 28},
+  [258] = {.lex_state = 14, .external_lex_state = 22},
   [259] = {.lex_state = 0, .external_lex_state = 22},
-  [260] = {.lex_state = 0, .external_lex_state = 28},
-  [261] = {.lex_state = 0, .external_lex_state = 22},
+  [260] = {.lex_state = 0, .external_lex_state = 22},
+  [261] = {.lex_state = 15, .external_lex_state = 22},
   [262] = {.lex_state = 0, .external_lex_state = 22},
-  [263] = {.lex_state = 0, .external_lex_state = 34},
-  [264] = {.lex_state = 0, .external_lex_state = 23},
-  [265] = {.lex_state = 12, .external_lex_state = 22},
+  [263] = {.lex_state = 0, .external_lex_state = 22},
+  [264] = {.lex_state = 14, .external_lex_state = 22},
+  [265] = {.lex_state = 0, .external_lex_state = 29},
   [266] = {.lex_state = 0, .external_lex_state = 22},
-  [267] = {.lex_state = 0, .external_lex_state = 28},
-  [268] = {.lex_state = 14, .external_lex_state = 22},
-  [269] = {.lex_state = 12, .external_lex_state = 22},
-  [270] = {.lex_state = 0, .external_lex_state = 34},
-  [271] = {.lex_state = 0, .external_lex_state = 28},
-  [272] = {.lex_state = 0, .external_lex_state = 22},
-  [273] = {.lex_state = 0, .external_lex_state = 22},
-  [274] = {.lex_state = 0, .external_lex_state = 23},
-  [275] = {.lex_state = 0, .external_lex_state = 22},
-  [276] = {.lex_state = 0, .external_lex_state = 28},
+  [267] = {.lex_state = 10, .external_lex_state = 22},
+  [268] = {.lex_state = 0, .external_lex_state = 24},
+  [269] = {.lex_state = 0, .external_lex_state = 24},
+  [270] = {.lex_state = 0, .external_lex_state = 22},
+  [271] = {.lex_state = 0, .external_lex_state = 29},
+  [272] = {.lex_state = 0, .external_lex_state = 24},
+  [273] = {.lex_state = 0, .external_lex_state = 24},
+  [274] = {.lex_state = 0, .external_lex_state = 24},
+  [275] = {.lex_state = 0, .external_lex_state = 29},
+  [276] = {.lex_state = 0, .external_lex_state = 29},
   [277] = {.lex_state = 0, .external_lex_state = 22},
-  [278] = {.lex_state = 0, .external_lex_state = 23},
-  [279] = {.lex_state = 11, .external_lex_state = 22},
-  [280] = {.lex_state = 14, .external_lex_state = 22},
-  [281] = {.lex_state = 0, .external_lex_state = 23},
-  [282] = {.lex_state = 0, .external_lex_state = 23},
-  [283] = {.lex_state = 0, .external_lex_state = 23},
-  [284] = {.lex_state = 0, .external_lex_state = 28},
-  [285] = {.lex_state = 0, .external_lex_state = 28},
-  [286] = {.lex_state = 0, .external_lex_state = 28},
-  [287] = {.lex_state = 0, .external_lex_state = 23},
-  [288] = {.lex_state = 0, .external_lex_state = 23},
-  [289] = {.lex_state = 0, .external_lex_state = 22},
-  [290] = {.lex_state = 0, .external_lex_state = 22},
-  [291] = {.lex_state = 0, .external_lex_state = 22},
-  [292] = {.lex_state = 0, .external_lex_state = 23},
-  [293] = {.lex_state = 16, .external_lex_state = 22},
-  [294] = {.lex_state = 12, .external_lex_state = 22},
-  [295] = {.lex_state = 0, .external_lex_state = 22},
-  [296] = {.lex_state = 14, .external_lex_state = 22},
-  [297] = {.lex_state = 0, .external_lex_state = 22},
-  [298] = {.lex_state = 0, .external_lex_state = 22},
-  [299] = {.lex_state = 0, .external_lex_state = 22},
-  [300] = {.lex_state = 0, .external_lex_state = 22},
-  [301] = {.lex_state = 16, .external_lex_state = 22},
-  [302] = {.lex_state = 16, .external_lex_state = 22},
-  [303] = {.lex_state = 0, .external_lex_state = 28},
+  [278] = {.lex_state = 0, .external_lex_state = 24},
+  [279] = {.lex_state = 0, .external_lex_state = 24},
+  [280] = {.lex_state = 15, .external_lex_state = 22},
+  [281] = {.lex_state = 0, .external_lex_state = 24},
+  [282] = {.lex_state = 0, .external_lex_state = 24},
+  [283] = {.lex_state = 0, .external_lex_state = 22},
+  [284] = {.lex_state = 0, .external_lex_state = 22},
+  [285] = {.lex_state = 0, .external_lex_state = 22},
+  [286] = {.lex_state = 0, .external_lex_state = 22},
+  [287] = {.lex_state = 17, .external_lex_state = 22},
+  [288] = {.lex_state = 17, .external_lex_state = 22},
+  [289] = {.lex_state = 17, .external_lex_state = 22},
 };
 
 enum {
@@ -7021,21 +7778,13 @@ static const bool ts_external_scanner_states[35][EXTERNAL_TOKEN_COUNT] = {
   [10] = {
     [ts_external_token_text] = true,
     [ts_external_token__comment] = true,
-    [ts_external_token__ex_newline] = true,
-    [ts_external_token__ex_opening_quote] = true,
-    [ts_external_token__ex_closing_quote] = true,
-    [ts_external_token__ex_quote] = true,
-  },
-  [11] = {
-    [ts_external_token_text] = true,
-    [ts_external_token__comment] = true,
     [ts_external_token__ex_indent] = true,
     [ts_external_token__ex_dedent] = true,
     [ts_external_token__ex_empty_line] = true,
     [ts_external_token__ex_opening_quote] = true,
     [ts_external_token__ex_quote] = true,
   },
-  [12] = {
+  [11] = {
     [ts_external_token_text] = true,
     [ts_external_token__comment] = true,
     [ts_external_token_verbose_inner_environment_meta] = true,
@@ -7046,6 +7795,14 @@ static const bool ts_external_scanner_states[35][EXTERNAL_TOKEN_COUNT] = {
     [ts_external_token__ex_part_empty_line] = true,
     [ts_external_token__ex_part_multi_empty_line] = true,
     [ts_external_token__ex_opening_quote] = true,
+    [ts_external_token__ex_quote] = true,
+  },
+  [12] = {
+    [ts_external_token_text] = true,
+    [ts_external_token__comment] = true,
+    [ts_external_token__ex_newline] = true,
+    [ts_external_token__ex_opening_quote] = true,
+    [ts_external_token__ex_closing_quote] = true,
     [ts_external_token__ex_quote] = true,
   },
   [13] = {
@@ -7070,6 +7827,14 @@ static const bool ts_external_scanner_states[35][EXTERNAL_TOKEN_COUNT] = {
     [ts_external_token__ex_part_multi_empty_line] = true,
   },
   [15] = {
+    [ts_external_token__comment] = true,
+    [ts_external_token__ex_indent] = true,
+    [ts_external_token__ex_empty_line] = true,
+    [ts_external_token__ex_multi_empty_line] = true,
+    [ts_external_token__ex_part_empty_line] = true,
+    [ts_external_token__ex_part_multi_empty_line] = true,
+  },
+  [16] = {
     [ts_external_token_text] = true,
     [ts_external_token__comment] = true,
     [ts_external_token_verbose_inner_environment_meta] = true,
@@ -7080,14 +7845,6 @@ static const bool ts_external_scanner_states[35][EXTERNAL_TOKEN_COUNT] = {
     [ts_external_token__ex_multi_empty_line] = true,
     [ts_external_token__ex_opening_quote] = true,
     [ts_external_token__ex_quote] = true,
-  },
-  [16] = {
-    [ts_external_token__comment] = true,
-    [ts_external_token__ex_indent] = true,
-    [ts_external_token__ex_empty_line] = true,
-    [ts_external_token__ex_multi_empty_line] = true,
-    [ts_external_token__ex_part_empty_line] = true,
-    [ts_external_token__ex_part_multi_empty_line] = true,
   },
   [17] = {
     [ts_external_token__comment] = true,
@@ -7133,28 +7890,28 @@ static const bool ts_external_scanner_states[35][EXTERNAL_TOKEN_COUNT] = {
   [23] = {
     [ts_external_token__comment] = true,
     [ts_external_token__ex_indent] = true,
-  },
-  [24] = {
-    [ts_external_token__comment] = true,
-    [ts_external_token__ex_indent] = true,
     [ts_external_token__ex_dedent] = true,
     [ts_external_token__ex_newline] = true,
     [ts_external_token__ex_empty_line] = true,
     [ts_external_token__ex_multi_empty_line] = true,
+  },
+  [24] = {
+    [ts_external_token__comment] = true,
+    [ts_external_token__ex_indent] = true,
   },
   [25] = {
     [ts_external_token__comment] = true,
     [ts_external_token__ex_indent] = true,
     [ts_external_token__ex_dedent] = true,
-    [ts_external_token__ex_newline] = true,
     [ts_external_token__ex_empty_line] = true,
+    [ts_external_token__ex_multi_empty_line] = true,
   },
   [26] = {
     [ts_external_token__comment] = true,
     [ts_external_token__ex_indent] = true,
     [ts_external_token__ex_dedent] = true,
+    [ts_external_token__ex_newline] = true,
     [ts_external_token__ex_empty_line] = true,
-    [ts_external_token__ex_multi_empty_line] = true,
   },
   [27] = {
     [ts_external_token__comment] = true,
@@ -7164,27 +7921,27 @@ static const bool ts_external_scanner_states[35][EXTERNAL_TOKEN_COUNT] = {
   },
   [28] = {
     [ts_external_token__comment] = true,
-    [ts_external_token__ex_dedent] = true,
-  },
-  [29] = {
-    [ts_external_token__comment] = true,
     [ts_external_token__ex_newline] = true,
     [ts_external_token__ex_closing_quote] = true,
     [ts_external_token__ex_quote] = true,
   },
+  [29] = {
+    [ts_external_token__comment] = true,
+    [ts_external_token__ex_dedent] = true,
+  },
   [30] = {
     [ts_external_token__comment] = true,
     [ts_external_token__ex_dedent] = true,
-    [ts_external_token__ex_multi_empty_line] = true,
+    [ts_external_token__ex_newline] = true,
   },
   [31] = {
     [ts_external_token__comment] = true,
-    [ts_external_token__ex_dedent] = true,
     [ts_external_token__ex_newline] = true,
   },
   [32] = {
     [ts_external_token__comment] = true,
-    [ts_external_token__ex_newline] = true,
+    [ts_external_token__ex_dedent] = true,
+    [ts_external_token__ex_multi_empty_line] = true,
   },
   [33] = {
     [ts_external_token__comment] = true,
@@ -7203,6 +7960,7 @@ static const uint16_t ts_parse_table[LARGE_STATE_COUNT][SYMBOL_COUNT] = {
     [anon_sym_DOTinclude] = ACTIONS(1),
     [anon_sym_DOT] = ACTIONS(1),
     [anon_sym_] = ACTIONS(1),
+    [aux_sym_document_part_type_token1] = ACTIONS(1),
     [anon_sym_COLON] = ACTIONS(1),
     [anon_sym_DOLLAR] = ACTIONS(1),
     [aux_sym_short_inner_environment_type_token1] = ACTIONS(1),
@@ -7212,8 +7970,6 @@ static const uint16_t ts_parse_table[LARGE_STATE_COUNT][SYMBOL_COUNT] = {
     [aux_sym_verbose_inner_environment_hash_end_token1] = ACTIONS(1),
     [anon_sym_BANG] = ACTIONS(1),
     [sym_outer_environment_type] = ACTIONS(1),
-    [sym__letter] = ACTIONS(1),
-    [sym__uppercase_letter] = ACTIONS(1),
     [sym__lowercase_letter] = ACTIONS(1),
     [anon_sym_LF] = ACTIONS(1),
     [anon_sym_CR_LF] = ACTIONS(1),
@@ -7235,9 +7991,9 @@ static const uint16_t ts_parse_table[LARGE_STATE_COUNT][SYMBOL_COUNT] = {
     [sym__ex_quote] = ACTIONS(1),
   },
   [1] = {
-    [sym_source_file] = STATE(257),
-    [sym_include] = STATE(76),
-    [sym_document_part] = STATE(76),
+    [sym_source_file] = STATE(270),
+    [sym_include] = STATE(74),
+    [sym_document_part] = STATE(74),
     [anon_sym_DOTinclude] = ACTIONS(5),
     [anon_sym_DOT] = ACTIONS(7),
     [sym__comment] = ACTIONS(3),
@@ -7260,18 +8016,18 @@ static const uint16_t ts_small_parse_table[] = {
       sym__ex_indent,
     ACTIONS(21), 1,
       sym__ex_newline,
-    STATE(67), 1,
+    STATE(65), 1,
       aux_sym_text_block_repeat1,
-    STATE(90), 1,
+    STATE(99), 1,
       sym_meta_block,
     ACTIONS(23), 2,
       sym__ex_opening_quote,
       sym__ex_quote,
-    STATE(37), 3,
+    STATE(43), 3,
       sym_verbose_inner_environment_classic,
       sym_verbose_inner_environment_at,
       sym_verbose_inner_environment_hash,
-    STATE(5), 5,
+    STATE(6), 5,
       aux_sym__text_line,
       sym_math_environment,
       sym__inner_environment,
@@ -7302,11 +8058,11 @@ static const uint16_t ts_small_parse_table[] = {
     ACTIONS(23), 2,
       sym__ex_opening_quote,
       sym__ex_quote,
-    STATE(37), 3,
+    STATE(43), 3,
       sym_verbose_inner_environment_classic,
       sym_verbose_inner_environment_at,
       sym_verbose_inner_environment_hash,
-    STATE(108), 3,
+    STATE(107), 3,
       sym__document_part_content,
       sym_zobject,
       sym_block,
@@ -7316,7 +8072,7 @@ static const uint16_t ts_small_parse_table[] = {
       sym__inner_environment,
       sym_short_inner_environment,
       sym_verbose_inner_environment,
-    STATE(72), 6,
+    STATE(69), 6,
       sym_text_block,
       sym__outer_environment,
       sym__explicit_outer_environment,
@@ -7339,11 +8095,11 @@ static const uint16_t ts_small_parse_table[] = {
     ACTIONS(23), 2,
       sym__ex_opening_quote,
       sym__ex_quote,
-    STATE(37), 3,
+    STATE(43), 3,
       sym_verbose_inner_environment_classic,
       sym_verbose_inner_environment_at,
       sym_verbose_inner_environment_hash,
-    STATE(132), 3,
+    STATE(124), 3,
       sym__document_part_content,
       sym_zobject,
       sym_block,
@@ -7353,36 +8109,73 @@ static const uint16_t ts_small_parse_table[] = {
       sym__inner_environment,
       sym_short_inner_environment,
       sym_verbose_inner_environment,
-    STATE(72), 6,
+    STATE(69), 6,
       sym_text_block,
       sym__outer_environment,
       sym__explicit_outer_environment,
       sym_fragile_outer_environment,
       sym_classic_outer_environment,
       sym_implicit_outer_environment,
-  [147] = 8,
+  [147] = 12,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(35), 1,
+    ACTIONS(33), 1,
       anon_sym_DOT,
-    ACTIONS(38), 1,
+    ACTIONS(35), 1,
       anon_sym_DOLLAR,
-    ACTIONS(41), 1,
+    ACTIONS(37), 1,
+      anon_sym_BANG,
+    ACTIONS(39), 1,
       sym_text,
-    ACTIONS(44), 2,
+    ACTIONS(41), 1,
+      sym__ex_indent,
+    STATE(198), 1,
+      sym_block,
+    STATE(254), 1,
+      sym__zobject_body,
+    ACTIONS(43), 2,
       sym__ex_opening_quote,
       sym__ex_quote,
-    STATE(37), 3,
+    STATE(76), 3,
       sym_verbose_inner_environment_classic,
       sym_verbose_inner_environment_at,
       sym_verbose_inner_environment_hash,
-    STATE(5), 5,
+    STATE(19), 5,
       aux_sym__text_line,
       sym_math_environment,
       sym__inner_environment,
       sym_short_inner_environment,
       sym_verbose_inner_environment,
-    ACTIONS(33), 10,
+    STATE(133), 6,
+      sym_text_block,
+      sym__outer_environment,
+      sym__explicit_outer_environment,
+      sym_fragile_outer_environment,
+      sym_classic_outer_environment,
+      sym_implicit_outer_environment,
+  [196] = 8,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(47), 1,
+      anon_sym_DOT,
+    ACTIONS(50), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(53), 1,
+      sym_text,
+    ACTIONS(56), 2,
+      sym__ex_opening_quote,
+      sym__ex_quote,
+    STATE(43), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(6), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+    ACTIONS(45), 10,
       sym__ex_indent,
       sym__ex_newline,
       sym__ex_empty_line,
@@ -7393,43 +8186,6 @@ static const uint16_t ts_small_parse_table[] = {
       anon_sym_,
       anon_sym_LF,
       anon_sym_CR_LF,
-  [188] = 12,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(47), 1,
-      anon_sym_DOT,
-    ACTIONS(49), 1,
-      anon_sym_DOLLAR,
-    ACTIONS(51), 1,
-      anon_sym_BANG,
-    ACTIONS(53), 1,
-      sym_text,
-    ACTIONS(55), 1,
-      sym__ex_indent,
-    STATE(186), 1,
-      sym_block,
-    STATE(248), 1,
-      sym__zobject_body,
-    ACTIONS(57), 2,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-    STATE(89), 3,
-      sym_verbose_inner_environment_classic,
-      sym_verbose_inner_environment_at,
-      sym_verbose_inner_environment_hash,
-    STATE(19), 5,
-      aux_sym__text_line,
-      sym_math_environment,
-      sym__inner_environment,
-      sym_short_inner_environment,
-      sym_verbose_inner_environment,
-    STATE(146), 6,
-      sym_text_block,
-      sym__outer_environment,
-      sym__explicit_outer_environment,
-      sym_fragile_outer_environment,
-      sym_classic_outer_environment,
-      sym_implicit_outer_environment,
   [237] = 8,
     ACTIONS(3), 1,
       sym__comment,
@@ -7442,11 +8198,11 @@ static const uint16_t ts_small_parse_table[] = {
     ACTIONS(23), 2,
       sym__ex_opening_quote,
       sym__ex_quote,
-    STATE(37), 3,
+    STATE(43), 3,
       sym_verbose_inner_environment_classic,
       sym_verbose_inner_environment_at,
       sym_verbose_inner_environment_hash,
-    STATE(5), 5,
+    STATE(6), 5,
       aux_sym__text_line,
       sym_math_environment,
       sym__inner_environment,
@@ -7475,11 +8231,11 @@ static const uint16_t ts_small_parse_table[] = {
     ACTIONS(69), 2,
       sym__ex_opening_quote,
       sym__ex_quote,
-    STATE(52), 3,
+    STATE(49), 3,
       sym_verbose_inner_environment_classic,
       sym_verbose_inner_environment_at,
       sym_verbose_inner_environment_hash,
-    STATE(14), 5,
+    STATE(10), 5,
       aux_sym__text_line,
       sym_math_environment,
       sym__inner_environment,
@@ -7495,29 +8251,64 @@ static const uint16_t ts_small_parse_table[] = {
       anon_sym_,
       anon_sym_LF,
       anon_sym_CR_LF,
-  [318] = 8,
+  [318] = 11,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(13), 1,
+    ACTIONS(71), 1,
       anon_sym_DOT,
-    ACTIONS(15), 1,
-      anon_sym_DOLLAR,
     ACTIONS(73), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(75), 1,
+      anon_sym_BANG,
+    ACTIONS(77), 1,
       sym_text,
-    ACTIONS(23), 2,
+    ACTIONS(79), 1,
+      sym__ex_indent,
+    STATE(236), 1,
+      sym_block,
+    ACTIONS(81), 2,
       sym__ex_opening_quote,
       sym__ex_quote,
-    STATE(37), 3,
+    STATE(90), 3,
       sym_verbose_inner_environment_classic,
       sym_verbose_inner_environment_at,
       sym_verbose_inner_environment_hash,
-    STATE(7), 5,
+    STATE(20), 5,
       aux_sym__text_line,
       sym_math_environment,
       sym__inner_environment,
       sym_short_inner_environment,
       sym_verbose_inner_environment,
-    ACTIONS(71), 9,
+    STATE(144), 6,
+      sym_text_block,
+      sym__outer_environment,
+      sym__explicit_outer_environment,
+      sym_fragile_outer_environment,
+      sym_classic_outer_environment,
+      sym_implicit_outer_environment,
+  [364] = 8,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(83), 1,
+      anon_sym_DOT,
+    ACTIONS(86), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(89), 1,
+      sym_text,
+    ACTIONS(92), 2,
+      sym__ex_opening_quote,
+      sym__ex_quote,
+    STATE(49), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(10), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+    ACTIONS(45), 9,
       sym__ex_indent,
       sym__ex_empty_line,
       sym__ex_multi_empty_line,
@@ -7527,25 +8318,89 @@ static const uint16_t ts_small_parse_table[] = {
       anon_sym_,
       anon_sym_LF,
       anon_sym_CR_LF,
-  [358] = 11,
+  [404] = 8,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(75), 1,
+    ACTIONS(13), 1,
       anon_sym_DOT,
-    ACTIONS(77), 1,
+    ACTIONS(15), 1,
       anon_sym_DOLLAR,
-    ACTIONS(79), 1,
-      anon_sym_BANG,
-    ACTIONS(81), 1,
+    ACTIONS(97), 1,
       sym_text,
-    ACTIONS(83), 1,
-      sym__ex_indent,
-    STATE(285), 1,
-      sym_block,
-    ACTIONS(85), 2,
+    ACTIONS(23), 2,
       sym__ex_opening_quote,
       sym__ex_quote,
-    STATE(102), 3,
+    STATE(43), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(7), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+    ACTIONS(95), 9,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      sym__ex_part_empty_line,
+      sym__ex_part_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [444] = 8,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(13), 1,
+      anon_sym_DOT,
+    ACTIONS(15), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(97), 1,
+      sym_text,
+    ACTIONS(23), 2,
+      sym__ex_opening_quote,
+      sym__ex_quote,
+    STATE(43), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(7), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+    ACTIONS(99), 9,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      sym__ex_part_empty_line,
+      sym__ex_part_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [484] = 11,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(71), 1,
+      anon_sym_DOT,
+    ACTIONS(73), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(75), 1,
+      anon_sym_BANG,
+    ACTIONS(77), 1,
+      sym_text,
+    ACTIONS(79), 1,
+      sym__ex_indent,
+    STATE(248), 1,
+      sym_block,
+    ACTIONS(81), 2,
+      sym__ex_opening_quote,
+      sym__ex_quote,
+    STATE(90), 3,
       sym_verbose_inner_environment_classic,
       sym_verbose_inner_environment_at,
       sym_verbose_inner_environment_hash,
@@ -7555,67 +8410,32 @@ static const uint16_t ts_small_parse_table[] = {
       sym__inner_environment,
       sym_short_inner_environment,
       sym_verbose_inner_environment,
-    STATE(149), 6,
+    STATE(144), 6,
       sym_text_block,
       sym__outer_environment,
       sym__explicit_outer_environment,
       sym_fragile_outer_environment,
       sym_classic_outer_environment,
       sym_implicit_outer_environment,
-  [404] = 11,
+  [530] = 11,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(75), 1,
+    ACTIONS(33), 1,
       anon_sym_DOT,
-    ACTIONS(77), 1,
+    ACTIONS(35), 1,
       anon_sym_DOLLAR,
-    ACTIONS(79), 1,
+    ACTIONS(37), 1,
       anon_sym_BANG,
-    ACTIONS(81), 1,
+    ACTIONS(39), 1,
       sym_text,
-    ACTIONS(83), 1,
+    ACTIONS(41), 1,
       sym__ex_indent,
-    STATE(271), 1,
+    STATE(231), 1,
       sym_block,
-    ACTIONS(85), 2,
+    ACTIONS(43), 2,
       sym__ex_opening_quote,
       sym__ex_quote,
-    STATE(102), 3,
-      sym_verbose_inner_environment_classic,
-      sym_verbose_inner_environment_at,
-      sym_verbose_inner_environment_hash,
-    STATE(20), 5,
-      aux_sym__text_line,
-      sym_math_environment,
-      sym__inner_environment,
-      sym_short_inner_environment,
-      sym_verbose_inner_environment,
-    STATE(149), 6,
-      sym_text_block,
-      sym__outer_environment,
-      sym__explicit_outer_environment,
-      sym_fragile_outer_environment,
-      sym_classic_outer_environment,
-      sym_implicit_outer_environment,
-  [450] = 11,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(47), 1,
-      anon_sym_DOT,
-    ACTIONS(49), 1,
-      anon_sym_DOLLAR,
-    ACTIONS(51), 1,
-      anon_sym_BANG,
-    ACTIONS(53), 1,
-      sym_text,
-    ACTIONS(55), 1,
-      sym__ex_indent,
-    STATE(225), 1,
-      sym_block,
-    ACTIONS(57), 2,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-    STATE(89), 3,
+    STATE(76), 3,
       sym_verbose_inner_environment_classic,
       sym_verbose_inner_environment_at,
       sym_verbose_inner_environment_hash,
@@ -7625,96 +8445,32 @@ static const uint16_t ts_small_parse_table[] = {
       sym__inner_environment,
       sym_short_inner_environment,
       sym_verbose_inner_environment,
-    STATE(146), 6,
+    STATE(133), 6,
       sym_text_block,
       sym__outer_environment,
       sym__explicit_outer_environment,
       sym_fragile_outer_environment,
       sym_classic_outer_environment,
       sym_implicit_outer_environment,
-  [496] = 8,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(13), 1,
-      anon_sym_DOT,
-    ACTIONS(15), 1,
-      anon_sym_DOLLAR,
-    ACTIONS(73), 1,
-      sym_text,
-    ACTIONS(23), 2,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-    STATE(37), 3,
-      sym_verbose_inner_environment_classic,
-      sym_verbose_inner_environment_at,
-      sym_verbose_inner_environment_hash,
-    STATE(7), 5,
-      aux_sym__text_line,
-      sym_math_environment,
-      sym__inner_environment,
-      sym_short_inner_environment,
-      sym_verbose_inner_environment,
-    ACTIONS(87), 9,
-      sym__ex_indent,
-      sym__ex_empty_line,
-      sym__ex_multi_empty_line,
-      sym__ex_part_empty_line,
-      sym__ex_part_multi_empty_line,
-      ts_builtin_sym_end,
-      anon_sym_,
-      anon_sym_LF,
-      anon_sym_CR_LF,
-  [536] = 8,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(89), 1,
-      anon_sym_DOT,
-    ACTIONS(92), 1,
-      anon_sym_DOLLAR,
-    ACTIONS(95), 1,
-      sym_text,
-    ACTIONS(98), 2,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-    STATE(52), 3,
-      sym_verbose_inner_environment_classic,
-      sym_verbose_inner_environment_at,
-      sym_verbose_inner_environment_hash,
-    STATE(14), 5,
-      aux_sym__text_line,
-      sym_math_environment,
-      sym__inner_environment,
-      sym_short_inner_environment,
-      sym_verbose_inner_environment,
-    ACTIONS(33), 9,
-      sym__ex_indent,
-      sym__ex_empty_line,
-      sym__ex_multi_empty_line,
-      sym__ex_part_empty_line,
-      sym__ex_part_multi_empty_line,
-      ts_builtin_sym_end,
-      anon_sym_,
-      anon_sym_LF,
-      anon_sym_CR_LF,
   [576] = 11,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(75), 1,
+    ACTIONS(71), 1,
       anon_sym_DOT,
-    ACTIONS(77), 1,
+    ACTIONS(73), 1,
       anon_sym_DOLLAR,
-    ACTIONS(79), 1,
+    ACTIONS(75), 1,
       anon_sym_BANG,
-    ACTIONS(81), 1,
+    ACTIONS(77), 1,
       sym_text,
-    ACTIONS(83), 1,
+    ACTIONS(79), 1,
       sym__ex_indent,
-    STATE(260), 1,
+    STATE(250), 1,
       sym_block,
-    ACTIONS(85), 2,
+    ACTIONS(81), 2,
       sym__ex_opening_quote,
       sym__ex_quote,
-    STATE(102), 3,
+    STATE(90), 3,
       sym_verbose_inner_environment_classic,
       sym_verbose_inner_environment_at,
       sym_verbose_inner_environment_hash,
@@ -7724,7 +8480,7 @@ static const uint16_t ts_small_parse_table[] = {
       sym__inner_environment,
       sym_short_inner_environment,
       sym_verbose_inner_environment,
-    STATE(149), 6,
+    STATE(144), 6,
       sym_text_block,
       sym__outer_environment,
       sym__explicit_outer_environment,
@@ -7734,22 +8490,22 @@ static const uint16_t ts_small_parse_table[] = {
   [622] = 11,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(75), 1,
+    ACTIONS(71), 1,
       anon_sym_DOT,
-    ACTIONS(77), 1,
+    ACTIONS(73), 1,
       anon_sym_DOLLAR,
-    ACTIONS(79), 1,
+    ACTIONS(75), 1,
       anon_sym_BANG,
-    ACTIONS(81), 1,
+    ACTIONS(77), 1,
       sym_text,
-    ACTIONS(83), 1,
+    ACTIONS(79), 1,
       sym__ex_indent,
-    STATE(258), 1,
+    STATE(253), 1,
       sym_block,
-    ACTIONS(85), 2,
+    ACTIONS(81), 2,
       sym__ex_opening_quote,
       sym__ex_quote,
-    STATE(102), 3,
+    STATE(90), 3,
       sym_verbose_inner_environment_classic,
       sym_verbose_inner_environment_at,
       sym_verbose_inner_environment_hash,
@@ -7759,7 +8515,7 @@ static const uint16_t ts_small_parse_table[] = {
       sym__inner_environment,
       sym_short_inner_environment,
       sym_verbose_inner_environment,
-    STATE(149), 6,
+    STATE(144), 6,
       sym_text_block,
       sym__outer_environment,
       sym__explicit_outer_environment,
@@ -7769,22 +8525,22 @@ static const uint16_t ts_small_parse_table[] = {
   [668] = 11,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(75), 1,
+    ACTIONS(71), 1,
       anon_sym_DOT,
-    ACTIONS(77), 1,
+    ACTIONS(73), 1,
       anon_sym_DOLLAR,
-    ACTIONS(79), 1,
+    ACTIONS(75), 1,
       anon_sym_BANG,
-    ACTIONS(81), 1,
+    ACTIONS(77), 1,
       sym_text,
-    ACTIONS(83), 1,
+    ACTIONS(79), 1,
       sym__ex_indent,
-    STATE(276), 1,
+    STATE(271), 1,
       sym_block,
-    ACTIONS(85), 2,
+    ACTIONS(81), 2,
       sym__ex_opening_quote,
       sym__ex_quote,
-    STATE(102), 3,
+    STATE(90), 3,
       sym_verbose_inner_environment_classic,
       sym_verbose_inner_environment_at,
       sym_verbose_inner_environment_hash,
@@ -7794,7 +8550,7 @@ static const uint16_t ts_small_parse_table[] = {
       sym__inner_environment,
       sym_short_inner_environment,
       sym_verbose_inner_environment,
-    STATE(149), 6,
+    STATE(144), 6,
       sym_text_block,
       sym__outer_environment,
       sym__explicit_outer_environment,
@@ -7804,22 +8560,22 @@ static const uint16_t ts_small_parse_table[] = {
   [714] = 11,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(75), 1,
+    ACTIONS(71), 1,
       anon_sym_DOT,
-    ACTIONS(77), 1,
+    ACTIONS(73), 1,
       anon_sym_DOLLAR,
-    ACTIONS(79), 1,
+    ACTIONS(75), 1,
       anon_sym_BANG,
-    ACTIONS(81), 1,
+    ACTIONS(77), 1,
       sym_text,
-    ACTIONS(83), 1,
+    ACTIONS(79), 1,
       sym__ex_indent,
-    STATE(267), 1,
+    STATE(275), 1,
       sym_block,
-    ACTIONS(85), 2,
+    ACTIONS(81), 2,
       sym__ex_opening_quote,
       sym__ex_quote,
-    STATE(102), 3,
+    STATE(90), 3,
       sym_verbose_inner_environment_classic,
       sym_verbose_inner_environment_at,
       sym_verbose_inner_environment_hash,
@@ -7829,7 +8585,7 @@ static const uint16_t ts_small_parse_table[] = {
       sym__inner_environment,
       sym_short_inner_environment,
       sym_verbose_inner_environment,
-    STATE(149), 6,
+    STATE(144), 6,
       sym_text_block,
       sym__outer_environment,
       sym__explicit_outer_environment,
@@ -7839,7 +8595,7 @@ static const uint16_t ts_small_parse_table[] = {
   [760] = 12,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(49), 1,
+    ACTIONS(35), 1,
       anon_sym_DOLLAR,
     ACTIONS(101), 1,
       anon_sym_DOT,
@@ -7849,22 +8605,22 @@ static const uint16_t ts_small_parse_table[] = {
       sym__ex_indent,
     ACTIONS(107), 1,
       sym__ex_newline,
-    STATE(129), 1,
+    STATE(111), 1,
       aux_sym_text_block_repeat1,
-    STATE(161), 1,
+    STATE(165), 1,
       sym_meta_block,
-    ACTIONS(57), 2,
+    ACTIONS(43), 2,
       sym__ex_opening_quote,
       sym__ex_quote,
     ACTIONS(11), 3,
       sym__ex_dedent,
       sym__ex_empty_line,
       sym__ex_multi_empty_line,
-    STATE(89), 3,
+    STATE(76), 3,
       sym_verbose_inner_environment_classic,
       sym_verbose_inner_environment_at,
       sym_verbose_inner_environment_hash,
-    STATE(23), 5,
+    STATE(21), 5,
       aux_sym__text_line,
       sym_math_environment,
       sym__inner_environment,
@@ -7873,7 +8629,7 @@ static const uint16_t ts_small_parse_table[] = {
   [806] = 12,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(77), 1,
+    ACTIONS(73), 1,
       anon_sym_DOLLAR,
     ACTIONS(109), 1,
       anon_sym_DOT,
@@ -7883,27 +8639,55 @@ static const uint16_t ts_small_parse_table[] = {
       sym__ex_indent,
     ACTIONS(115), 1,
       sym__ex_newline,
-    STATE(138), 1,
+    STATE(135), 1,
       aux_sym_text_block_repeat1,
-    STATE(199), 1,
+    STATE(180), 1,
       sym_meta_block,
     ACTIONS(11), 2,
       sym__ex_dedent,
       sym__ex_empty_line,
-    ACTIONS(85), 2,
+    ACTIONS(81), 2,
       sym__ex_opening_quote,
       sym__ex_quote,
-    STATE(102), 3,
+    STATE(90), 3,
       sym_verbose_inner_environment_classic,
       sym_verbose_inner_environment_at,
       sym_verbose_inner_environment_hash,
-    STATE(29), 5,
+    STATE(28), 5,
       aux_sym__text_line,
       sym_math_environment,
       sym__inner_environment,
       sym_short_inner_environment,
       sym_verbose_inner_environment,
-  [851] = 9,
+  [851] = 8,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(117), 1,
+      anon_sym_DOT,
+    ACTIONS(120), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(123), 1,
+      sym_text,
+    ACTIONS(126), 2,
+      sym__ex_opening_quote,
+      sym__ex_quote,
+    STATE(76), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    ACTIONS(45), 5,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+    STATE(21), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [887] = 9,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(15), 1,
@@ -7912,16 +8696,16 @@ static const uint16_t ts_small_parse_table[] = {
       anon_sym_BANG,
     ACTIONS(29), 1,
       sym_text,
-    ACTIONS(117), 1,
+    ACTIONS(129), 1,
       anon_sym_DOT,
     ACTIONS(23), 2,
       sym__ex_opening_quote,
       sym__ex_quote,
-    STATE(37), 3,
+    STATE(43), 3,
       sym_verbose_inner_environment_classic,
       sym_verbose_inner_environment_at,
       sym_verbose_inner_environment_hash,
-    STATE(101), 4,
+    STATE(88), 4,
       sym_text_block,
       sym__explicit_outer_environment,
       sym_fragile_outer_environment,
@@ -7932,76 +8716,19 @@ static const uint16_t ts_small_parse_table[] = {
       sym__inner_environment,
       sym_short_inner_environment,
       sym_verbose_inner_environment,
-  [889] = 9,
+  [925] = 8,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(47), 1,
-      anon_sym_DOT,
-    ACTIONS(49), 1,
-      anon_sym_DOLLAR,
-    ACTIONS(51), 1,
-      anon_sym_BANG,
-    ACTIONS(53), 1,
-      sym_text,
-    ACTIONS(57), 2,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-    STATE(89), 3,
-      sym_verbose_inner_environment_classic,
-      sym_verbose_inner_environment_at,
-      sym_verbose_inner_environment_hash,
-    STATE(164), 4,
-      sym_text_block,
-      sym__explicit_outer_environment,
-      sym_fragile_outer_environment,
-      sym_classic_outer_environment,
-    STATE(19), 5,
-      aux_sym__text_line,
-      sym_math_environment,
-      sym__inner_environment,
-      sym_short_inner_environment,
-      sym_verbose_inner_environment,
-  [927] = 8,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(119), 1,
-      anon_sym_DOT,
-    ACTIONS(122), 1,
-      anon_sym_DOLLAR,
-    ACTIONS(125), 1,
-      sym_text,
-    ACTIONS(128), 2,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-    STATE(89), 3,
-      sym_verbose_inner_environment_classic,
-      sym_verbose_inner_environment_at,
-      sym_verbose_inner_environment_hash,
-    ACTIONS(33), 5,
-      sym__ex_indent,
-      sym__ex_dedent,
-      sym__ex_newline,
-      sym__ex_empty_line,
-      sym__ex_multi_empty_line,
-    STATE(23), 5,
-      aux_sym__text_line,
-      sym_math_environment,
-      sym__inner_environment,
-      sym_short_inner_environment,
-      sym_verbose_inner_environment,
-  [963] = 8,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(49), 1,
+    ACTIONS(35), 1,
       anon_sym_DOLLAR,
     ACTIONS(101), 1,
       anon_sym_DOT,
     ACTIONS(103), 1,
       sym_text,
-    ACTIONS(57), 2,
+    ACTIONS(43), 2,
       sym__ex_opening_quote,
       sym__ex_quote,
-    STATE(89), 3,
+    STATE(76), 3,
       sym_verbose_inner_environment_classic,
       sym_verbose_inner_environment_at,
       sym_verbose_inner_environment_hash,
@@ -8011,31 +8738,31 @@ static const uint16_t ts_small_parse_table[] = {
       sym__ex_newline,
       sym__ex_empty_line,
       sym__ex_multi_empty_line,
-    STATE(23), 5,
+    STATE(21), 5,
       aux_sym__text_line,
       sym_math_environment,
       sym__inner_environment,
       sym_short_inner_environment,
       sym_verbose_inner_environment,
-  [999] = 9,
+  [961] = 9,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(75), 1,
+    ACTIONS(71), 1,
       anon_sym_DOT,
-    ACTIONS(77), 1,
+    ACTIONS(73), 1,
       anon_sym_DOLLAR,
-    ACTIONS(79), 1,
+    ACTIONS(75), 1,
       anon_sym_BANG,
-    ACTIONS(81), 1,
+    ACTIONS(77), 1,
       sym_text,
-    ACTIONS(85), 2,
+    ACTIONS(81), 2,
       sym__ex_opening_quote,
       sym__ex_quote,
-    STATE(102), 3,
+    STATE(90), 3,
       sym_verbose_inner_environment_classic,
       sym_verbose_inner_environment_at,
       sym_verbose_inner_environment_hash,
-    STATE(214), 4,
+    STATE(186), 4,
       sym_text_block,
       sym__explicit_outer_environment,
       sym_fragile_outer_environment,
@@ -8046,28 +8773,57 @@ static const uint16_t ts_small_parse_table[] = {
       sym__inner_environment,
       sym_short_inner_environment,
       sym_verbose_inner_environment,
+  [999] = 9,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(33), 1,
+      anon_sym_DOT,
+    ACTIONS(35), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(37), 1,
+      anon_sym_BANG,
+    ACTIONS(39), 1,
+      sym_text,
+    ACTIONS(43), 2,
+      sym__ex_opening_quote,
+      sym__ex_quote,
+    STATE(76), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(169), 4,
+      sym_text_block,
+      sym__explicit_outer_environment,
+      sym_fragile_outer_environment,
+      sym_classic_outer_environment,
+    STATE(19), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
   [1037] = 8,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(49), 1,
+    ACTIONS(35), 1,
       anon_sym_DOLLAR,
     ACTIONS(101), 1,
       anon_sym_DOT,
     ACTIONS(131), 1,
       sym_text,
-    ACTIONS(57), 2,
+    ACTIONS(43), 2,
       sym__ex_opening_quote,
       sym__ex_quote,
-    STATE(89), 3,
+    STATE(76), 3,
       sym_verbose_inner_environment_classic,
       sym_verbose_inner_environment_at,
       sym_verbose_inner_environment_hash,
-    ACTIONS(71), 4,
+    ACTIONS(99), 4,
       sym__ex_indent,
       sym__ex_dedent,
       sym__ex_empty_line,
       sym__ex_multi_empty_line,
-    STATE(24), 5,
+    STATE(23), 5,
       aux_sym__text_line,
       sym_math_environment,
       sym__inner_environment,
@@ -8076,58 +8832,31 @@ static const uint16_t ts_small_parse_table[] = {
   [1072] = 8,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(77), 1,
+    ACTIONS(35), 1,
       anon_sym_DOLLAR,
-    ACTIONS(109), 1,
+    ACTIONS(101), 1,
       anon_sym_DOT,
-    ACTIONS(111), 1,
+    ACTIONS(131), 1,
       sym_text,
-    ACTIONS(85), 2,
+    ACTIONS(43), 2,
       sym__ex_opening_quote,
       sym__ex_quote,
-    STATE(102), 3,
+    STATE(76), 3,
       sym_verbose_inner_environment_classic,
       sym_verbose_inner_environment_at,
       sym_verbose_inner_environment_hash,
-    ACTIONS(59), 4,
+    ACTIONS(95), 4,
       sym__ex_indent,
       sym__ex_dedent,
-      sym__ex_newline,
       sym__ex_empty_line,
-    STATE(29), 5,
+      sym__ex_multi_empty_line,
+    STATE(23), 5,
       aux_sym__text_line,
       sym_math_environment,
       sym__inner_environment,
       sym_short_inner_environment,
       sym_verbose_inner_environment,
   [1107] = 8,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(49), 1,
-      anon_sym_DOLLAR,
-    ACTIONS(101), 1,
-      anon_sym_DOT,
-    ACTIONS(131), 1,
-      sym_text,
-    ACTIONS(57), 2,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-    STATE(89), 3,
-      sym_verbose_inner_environment_classic,
-      sym_verbose_inner_environment_at,
-      sym_verbose_inner_environment_hash,
-    ACTIONS(87), 4,
-      sym__ex_indent,
-      sym__ex_dedent,
-      sym__ex_empty_line,
-      sym__ex_multi_empty_line,
-    STATE(24), 5,
-      aux_sym__text_line,
-      sym_math_environment,
-      sym__inner_environment,
-      sym_short_inner_environment,
-      sym_verbose_inner_environment,
-  [1142] = 8,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(133), 1,
@@ -8139,108 +8868,80 @@ static const uint16_t ts_small_parse_table[] = {
     ACTIONS(142), 2,
       sym__ex_opening_quote,
       sym__ex_quote,
-    STATE(102), 3,
+    STATE(90), 3,
       sym_verbose_inner_environment_classic,
       sym_verbose_inner_environment_at,
       sym_verbose_inner_environment_hash,
-    ACTIONS(33), 4,
+    ACTIONS(45), 4,
       sym__ex_indent,
       sym__ex_dedent,
       sym__ex_newline,
       sym__ex_empty_line,
+    STATE(28), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [1142] = 8,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(73), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(109), 1,
+      anon_sym_DOT,
+    ACTIONS(111), 1,
+      sym_text,
+    ACTIONS(81), 2,
+      sym__ex_opening_quote,
+      sym__ex_quote,
+    STATE(90), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    ACTIONS(59), 4,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+    STATE(28), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [1177] = 8,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(73), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(109), 1,
+      anon_sym_DOT,
+    ACTIONS(145), 1,
+      sym_text,
+    ACTIONS(81), 2,
+      sym__ex_opening_quote,
+      sym__ex_quote,
+    ACTIONS(99), 3,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_empty_line,
+    STATE(90), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
     STATE(29), 5,
       aux_sym__text_line,
       sym_math_environment,
       sym__inner_environment,
       sym_short_inner_environment,
       sym_verbose_inner_environment,
-  [1177] = 11,
+  [1211] = 3,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(145), 1,
-      anon_sym_DOT,
-    ACTIONS(147), 1,
-      anon_sym_DOLLAR,
     ACTIONS(149), 1,
-      sym_text,
-    ACTIONS(151), 1,
-      sym__ex_newline,
-    ACTIONS(153), 1,
-      sym__ex_opening_quote,
-    ACTIONS(155), 1,
-      sym__ex_closing_quote,
-    ACTIONS(157), 1,
-      sym__ex_quote,
-    STATE(159), 1,
-      aux_sym_text_block_repeat1,
-    STATE(131), 3,
-      sym_verbose_inner_environment_classic,
-      sym_verbose_inner_environment_at,
-      sym_verbose_inner_environment_hash,
-    STATE(45), 5,
-      aux_sym__text_line,
-      sym_math_environment,
-      sym__inner_environment,
-      sym_short_inner_environment,
-      sym_verbose_inner_environment,
-  [1217] = 8,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(77), 1,
-      anon_sym_DOLLAR,
-    ACTIONS(109), 1,
-      anon_sym_DOT,
-    ACTIONS(160), 1,
-      sym_text,
-    ACTIONS(85), 2,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-    ACTIONS(87), 3,
-      sym__ex_indent,
-      sym__ex_dedent,
-      sym__ex_empty_line,
-    STATE(102), 3,
-      sym_verbose_inner_environment_classic,
-      sym_verbose_inner_environment_at,
-      sym_verbose_inner_environment_hash,
-    STATE(27), 5,
-      aux_sym__text_line,
-      sym_math_environment,
-      sym__inner_environment,
-      sym_short_inner_environment,
-      sym_verbose_inner_environment,
-  [1251] = 8,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(77), 1,
-      anon_sym_DOLLAR,
-    ACTIONS(109), 1,
-      anon_sym_DOT,
-    ACTIONS(160), 1,
-      sym_text,
-    ACTIONS(85), 2,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-    ACTIONS(71), 3,
-      sym__ex_indent,
-      sym__ex_dedent,
-      sym__ex_empty_line,
-    STATE(102), 3,
-      sym_verbose_inner_environment_classic,
-      sym_verbose_inner_environment_at,
-      sym_verbose_inner_environment_hash,
-    STATE(27), 5,
-      aux_sym__text_line,
-      sym_math_environment,
-      sym__inner_environment,
-      sym_short_inner_environment,
-      sym_verbose_inner_environment,
-  [1285] = 3,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(164), 1,
       sym_verbose_inner_environment_meta,
-    ACTIONS(162), 15,
+    ACTIONS(147), 15,
       sym_text,
       sym__ex_indent,
       sym__ex_newline,
@@ -8256,12 +8957,66 @@ static const uint16_t ts_small_parse_table[] = {
       anon_sym_DOLLAR,
       anon_sym_LF,
       anon_sym_CR_LF,
+  [1235] = 8,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(73), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(109), 1,
+      anon_sym_DOT,
+    ACTIONS(145), 1,
+      sym_text,
+    ACTIONS(81), 2,
+      sym__ex_opening_quote,
+      sym__ex_quote,
+    ACTIONS(95), 3,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_empty_line,
+    STATE(90), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(29), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [1269] = 11,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(151), 1,
+      anon_sym_DOT,
+    ACTIONS(153), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(155), 1,
+      sym_text,
+    ACTIONS(157), 1,
+      sym__ex_newline,
+    ACTIONS(159), 1,
+      sym__ex_opening_quote,
+    ACTIONS(161), 1,
+      sym__ex_closing_quote,
+    ACTIONS(163), 1,
+      sym__ex_quote,
+    STATE(168), 1,
+      aux_sym_text_block_repeat1,
+    STATE(119), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(36), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
   [1309] = 2,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(166), 16,
+    ACTIONS(166), 15,
       sym_text,
-      sym_verbose_inner_environment_meta,
       sym__ex_indent,
       sym__ex_newline,
       sym__ex_empty_line,
@@ -8276,148 +9031,58 @@ static const uint16_t ts_small_parse_table[] = {
       anon_sym_DOLLAR,
       anon_sym_LF,
       anon_sym_CR_LF,
-  [1331] = 3,
+  [1330] = 9,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(168), 1,
-      sym_verbose_inner_environment_meta,
-    ACTIONS(162), 14,
-      sym_text,
-      sym__ex_indent,
-      sym__ex_empty_line,
-      sym__ex_multi_empty_line,
-      sym__ex_part_empty_line,
-      sym__ex_part_multi_empty_line,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-      ts_builtin_sym_end,
+    ACTIONS(151), 1,
       anon_sym_DOT,
-      anon_sym_,
-      anon_sym_DOLLAR,
-      anon_sym_LF,
-      anon_sym_CR_LF,
-  [1354] = 9,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(145), 1,
-      anon_sym_DOT,
-    ACTIONS(147), 1,
-      anon_sym_DOLLAR,
-    ACTIONS(149), 1,
-      sym_text,
     ACTIONS(153), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(155), 1,
+      sym_text,
+    ACTIONS(159), 1,
       sym__ex_opening_quote,
-    ACTIONS(170), 1,
+    ACTIONS(168), 1,
       sym__ex_quote,
     ACTIONS(59), 2,
       sym__ex_newline,
       sym__ex_closing_quote,
-    STATE(131), 3,
+    STATE(119), 3,
       sym_verbose_inner_environment_classic,
       sym_verbose_inner_environment_at,
       sym_verbose_inner_environment_hash,
-    STATE(45), 5,
+    STATE(36), 5,
       aux_sym__text_line,
       sym_math_environment,
       sym__inner_environment,
       sym_short_inner_environment,
       sym_verbose_inner_environment,
-  [1389] = 2,
+  [1365] = 8,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(173), 15,
+    ACTIONS(171), 1,
+      anon_sym_DOT,
+    ACTIONS(174), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(177), 1,
       sym_text,
-      sym__ex_indent,
+    ACTIONS(45), 2,
       sym__ex_newline,
-      sym__ex_empty_line,
-      sym__ex_multi_empty_line,
-      sym__ex_part_empty_line,
-      sym__ex_part_multi_empty_line,
+      sym__ex_closing_quote,
+    ACTIONS(180), 2,
       sym__ex_opening_quote,
       sym__ex_quote,
-      ts_builtin_sym_end,
-      anon_sym_DOT,
-      anon_sym_,
-      anon_sym_DOLLAR,
-      anon_sym_LF,
-      anon_sym_CR_LF,
-  [1410] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(175), 15,
-      sym_text,
-      sym__ex_indent,
-      sym__ex_newline,
-      sym__ex_empty_line,
-      sym__ex_multi_empty_line,
-      sym__ex_part_empty_line,
-      sym__ex_part_multi_empty_line,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-      ts_builtin_sym_end,
-      anon_sym_DOT,
-      anon_sym_,
-      anon_sym_DOLLAR,
-      anon_sym_LF,
-      anon_sym_CR_LF,
-  [1431] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(177), 15,
-      sym_text,
-      sym__ex_indent,
-      sym__ex_newline,
-      sym__ex_empty_line,
-      sym__ex_multi_empty_line,
-      sym__ex_part_empty_line,
-      sym__ex_part_multi_empty_line,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-      ts_builtin_sym_end,
-      anon_sym_DOT,
-      anon_sym_,
-      anon_sym_DOLLAR,
-      anon_sym_LF,
-      anon_sym_CR_LF,
-  [1452] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(179), 15,
-      sym_text,
-      sym__ex_indent,
-      sym__ex_newline,
-      sym__ex_empty_line,
-      sym__ex_multi_empty_line,
-      sym__ex_part_empty_line,
-      sym__ex_part_multi_empty_line,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-      ts_builtin_sym_end,
-      anon_sym_DOT,
-      anon_sym_,
-      anon_sym_DOLLAR,
-      anon_sym_LF,
-      anon_sym_CR_LF,
-  [1473] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(181), 15,
-      sym_text,
-      sym__ex_indent,
-      sym__ex_newline,
-      sym__ex_empty_line,
-      sym__ex_multi_empty_line,
-      sym__ex_part_empty_line,
-      sym__ex_part_multi_empty_line,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-      ts_builtin_sym_end,
-      anon_sym_DOT,
-      anon_sym_,
-      anon_sym_DOLLAR,
-      anon_sym_LF,
-      anon_sym_CR_LF,
-  [1494] = 2,
+    STATE(119), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(36), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [1398] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(183), 15,
@@ -8436,7 +9101,7 @@ static const uint16_t ts_small_parse_table[] = {
       anon_sym_DOLLAR,
       anon_sym_LF,
       anon_sym_CR_LF,
-  [1515] = 2,
+  [1419] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(185), 15,
@@ -8455,7 +9120,7 @@ static const uint16_t ts_small_parse_table[] = {
       anon_sym_DOLLAR,
       anon_sym_LF,
       anon_sym_CR_LF,
-  [1536] = 2,
+  [1440] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(187), 15,
@@ -8474,35 +9139,10 @@ static const uint16_t ts_small_parse_table[] = {
       anon_sym_DOLLAR,
       anon_sym_LF,
       anon_sym_CR_LF,
-  [1557] = 8,
+  [1461] = 2,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(189), 1,
-      anon_sym_DOT,
-    ACTIONS(192), 1,
-      anon_sym_DOLLAR,
-    ACTIONS(195), 1,
-      sym_text,
-    ACTIONS(33), 2,
-      sym__ex_newline,
-      sym__ex_closing_quote,
-    ACTIONS(198), 2,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-    STATE(131), 3,
-      sym_verbose_inner_environment_classic,
-      sym_verbose_inner_environment_at,
-      sym_verbose_inner_environment_hash,
-    STATE(45), 5,
-      aux_sym__text_line,
-      sym_math_environment,
-      sym__inner_environment,
-      sym_short_inner_environment,
-      sym_verbose_inner_environment,
-  [1590] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(201), 15,
+    ACTIONS(189), 15,
       sym_text,
       sym__ex_indent,
       sym__ex_newline,
@@ -8518,77 +9158,69 @@ static const uint16_t ts_small_parse_table[] = {
       anon_sym_DOLLAR,
       anon_sym_LF,
       anon_sym_CR_LF,
-  [1611] = 2,
+  [1482] = 2,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(166), 15,
+    ACTIONS(191), 15,
       sym_text,
+      sym__ex_indent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      sym__ex_part_empty_line,
+      sym__ex_part_multi_empty_line,
+      sym__ex_opening_quote,
+      sym__ex_quote,
+      ts_builtin_sym_end,
+      anon_sym_DOT,
+      anon_sym_,
+      anon_sym_DOLLAR,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [1503] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(193), 15,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      sym__ex_part_empty_line,
+      sym__ex_part_multi_empty_line,
+      sym__ex_opening_quote,
+      sym__ex_quote,
+      ts_builtin_sym_end,
+      anon_sym_DOT,
+      anon_sym_,
+      anon_sym_DOLLAR,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [1524] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(195), 15,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      sym__ex_part_empty_line,
+      sym__ex_part_multi_empty_line,
+      sym__ex_opening_quote,
+      sym__ex_quote,
+      ts_builtin_sym_end,
+      anon_sym_DOT,
+      anon_sym_,
+      anon_sym_DOLLAR,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [1545] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(197), 1,
       sym_verbose_inner_environment_meta,
-      sym__ex_indent,
-      sym__ex_empty_line,
-      sym__ex_multi_empty_line,
-      sym__ex_part_empty_line,
-      sym__ex_part_multi_empty_line,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-      ts_builtin_sym_end,
-      anon_sym_DOT,
-      anon_sym_,
-      anon_sym_DOLLAR,
-      anon_sym_LF,
-      anon_sym_CR_LF,
-  [1632] = 8,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(145), 1,
-      anon_sym_DOT,
-    ACTIONS(147), 1,
-      anon_sym_DOLLAR,
-    ACTIONS(203), 1,
-      sym_text,
-    STATE(232), 1,
-      sym_verbose_inner_environment_body,
-    ACTIONS(153), 2,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-    STATE(131), 3,
-      sym_verbose_inner_environment_classic,
-      sym_verbose_inner_environment_at,
-      sym_verbose_inner_environment_hash,
-    STATE(30), 5,
-      aux_sym__text_line,
-      sym_math_environment,
-      sym__inner_environment,
-      sym_short_inner_environment,
-      sym_verbose_inner_environment,
-  [1664] = 8,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(145), 1,
-      anon_sym_DOT,
-    ACTIONS(147), 1,
-      anon_sym_DOLLAR,
-    ACTIONS(203), 1,
-      sym_text,
-    STATE(239), 1,
-      sym_verbose_inner_environment_body,
-    ACTIONS(153), 2,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-    STATE(131), 3,
-      sym_verbose_inner_environment_classic,
-      sym_verbose_inner_environment_at,
-      sym_verbose_inner_environment_hash,
-    STATE(30), 5,
-      aux_sym__text_line,
-      sym_math_environment,
-      sym__inner_environment,
-      sym_short_inner_environment,
-      sym_verbose_inner_environment,
-  [1696] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(185), 14,
+    ACTIONS(147), 14,
       sym_text,
       sym__ex_indent,
       sym__ex_empty_line,
@@ -8603,34 +9235,29 @@ static const uint16_t ts_small_parse_table[] = {
       anon_sym_DOLLAR,
       anon_sym_LF,
       anon_sym_CR_LF,
-  [1716] = 8,
+  [1568] = 2,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(145), 1,
-      anon_sym_DOT,
-    ACTIONS(147), 1,
-      anon_sym_DOLLAR,
-    ACTIONS(203), 1,
+    ACTIONS(199), 15,
       sym_text,
-    STATE(237), 1,
-      sym_verbose_inner_environment_body,
-    ACTIONS(153), 2,
+      sym__ex_indent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      sym__ex_part_empty_line,
+      sym__ex_part_multi_empty_line,
       sym__ex_opening_quote,
       sym__ex_quote,
-    STATE(131), 3,
-      sym_verbose_inner_environment_classic,
-      sym_verbose_inner_environment_at,
-      sym_verbose_inner_environment_hash,
-    STATE(30), 5,
-      aux_sym__text_line,
-      sym_math_environment,
-      sym__inner_environment,
-      sym_short_inner_environment,
-      sym_verbose_inner_environment,
-  [1748] = 2,
+      ts_builtin_sym_end,
+      anon_sym_DOT,
+      anon_sym_,
+      anon_sym_DOLLAR,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [1589] = 2,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(173), 14,
+    ACTIONS(166), 14,
       sym_text,
       sym__ex_indent,
       sym__ex_empty_line,
@@ -8645,75 +9272,21 @@ static const uint16_t ts_small_parse_table[] = {
       anon_sym_DOLLAR,
       anon_sym_LF,
       anon_sym_CR_LF,
-  [1768] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(179), 14,
-      sym_text,
-      sym__ex_indent,
-      sym__ex_empty_line,
-      sym__ex_multi_empty_line,
-      sym__ex_part_empty_line,
-      sym__ex_part_multi_empty_line,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-      ts_builtin_sym_end,
-      anon_sym_DOT,
-      anon_sym_,
-      anon_sym_DOLLAR,
-      anon_sym_LF,
-      anon_sym_CR_LF,
-  [1788] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(175), 14,
-      sym_text,
-      sym__ex_indent,
-      sym__ex_empty_line,
-      sym__ex_multi_empty_line,
-      sym__ex_part_empty_line,
-      sym__ex_part_multi_empty_line,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-      ts_builtin_sym_end,
-      anon_sym_DOT,
-      anon_sym_,
-      anon_sym_DOLLAR,
-      anon_sym_LF,
-      anon_sym_CR_LF,
-  [1808] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(177), 14,
-      sym_text,
-      sym__ex_indent,
-      sym__ex_empty_line,
-      sym__ex_multi_empty_line,
-      sym__ex_part_empty_line,
-      sym__ex_part_multi_empty_line,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-      ts_builtin_sym_end,
-      anon_sym_DOT,
-      anon_sym_,
-      anon_sym_DOLLAR,
-      anon_sym_LF,
-      anon_sym_CR_LF,
-  [1828] = 8,
+  [1609] = 8,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(63), 1,
       anon_sym_DOT,
     ACTIONS(65), 1,
       anon_sym_DOLLAR,
-    ACTIONS(205), 1,
+    ACTIONS(201), 1,
       sym_text,
-    STATE(70), 1,
+    STATE(67), 1,
       sym_document_part_title,
     ACTIONS(69), 2,
       sym__ex_opening_quote,
       sym__ex_quote,
-    STATE(52), 3,
+    STATE(49), 3,
       sym_verbose_inner_environment_classic,
       sym_verbose_inner_environment_at,
       sym_verbose_inner_environment_hash,
@@ -8723,94 +9296,34 @@ static const uint16_t ts_small_parse_table[] = {
       sym__inner_environment,
       sym_short_inner_environment,
       sym_verbose_inner_environment,
-  [1860] = 2,
+  [1641] = 8,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(201), 14,
-      sym_text,
-      sym__ex_indent,
-      sym__ex_empty_line,
-      sym__ex_multi_empty_line,
-      sym__ex_part_empty_line,
-      sym__ex_part_multi_empty_line,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-      ts_builtin_sym_end,
+    ACTIONS(151), 1,
       anon_sym_DOT,
-      anon_sym_,
-      anon_sym_DOLLAR,
-      anon_sym_LF,
-      anon_sym_CR_LF,
-  [1880] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(187), 14,
-      sym_text,
-      sym__ex_indent,
-      sym__ex_empty_line,
-      sym__ex_multi_empty_line,
-      sym__ex_part_empty_line,
-      sym__ex_part_multi_empty_line,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-      ts_builtin_sym_end,
-      anon_sym_DOT,
-      anon_sym_,
-      anon_sym_DOLLAR,
-      anon_sym_LF,
-      anon_sym_CR_LF,
-  [1900] = 8,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(145), 1,
-      anon_sym_DOT,
-    ACTIONS(147), 1,
+    ACTIONS(153), 1,
       anon_sym_DOLLAR,
     ACTIONS(203), 1,
       sym_text,
-    STATE(234), 1,
+    STATE(219), 1,
       sym_verbose_inner_environment_body,
-    ACTIONS(153), 2,
+    ACTIONS(159), 2,
       sym__ex_opening_quote,
       sym__ex_quote,
-    STATE(131), 3,
+    STATE(119), 3,
       sym_verbose_inner_environment_classic,
       sym_verbose_inner_environment_at,
       sym_verbose_inner_environment_hash,
-    STATE(30), 5,
+    STATE(33), 5,
       aux_sym__text_line,
       sym_math_environment,
       sym__inner_environment,
       sym_short_inner_environment,
       sym_verbose_inner_environment,
-  [1932] = 8,
+  [1673] = 2,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(145), 1,
-      anon_sym_DOT,
-    ACTIONS(147), 1,
-      anon_sym_DOLLAR,
-    ACTIONS(203), 1,
-      sym_text,
-    STATE(241), 1,
-      sym_verbose_inner_environment_body,
-    ACTIONS(153), 2,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-    STATE(131), 3,
-      sym_verbose_inner_environment_classic,
-      sym_verbose_inner_environment_at,
-      sym_verbose_inner_environment_hash,
-    STATE(30), 5,
-      aux_sym__text_line,
-      sym_math_environment,
-      sym__inner_environment,
-      sym_short_inner_environment,
-      sym_verbose_inner_environment,
-  [1964] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(181), 14,
+    ACTIONS(195), 14,
       sym_text,
       sym__ex_indent,
       sym__ex_empty_line,
@@ -8825,7 +9338,25 @@ static const uint16_t ts_small_parse_table[] = {
       anon_sym_DOLLAR,
       anon_sym_LF,
       anon_sym_CR_LF,
-  [1984] = 2,
+  [1693] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(189), 14,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      sym__ex_part_empty_line,
+      sym__ex_part_multi_empty_line,
+      sym__ex_opening_quote,
+      sym__ex_quote,
+      ts_builtin_sym_end,
+      anon_sym_DOT,
+      anon_sym_,
+      anon_sym_DOLLAR,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [1713] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(183), 14,
@@ -8843,41 +9374,249 @@ static const uint16_t ts_small_parse_table[] = {
       anon_sym_DOLLAR,
       anon_sym_LF,
       anon_sym_CR_LF,
-  [2004] = 7,
+  [1733] = 8,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(145), 1,
+    ACTIONS(151), 1,
       anon_sym_DOT,
-    ACTIONS(147), 1,
+    ACTIONS(153), 1,
       anon_sym_DOLLAR,
-    ACTIONS(207), 1,
+    ACTIONS(203), 1,
       sym_text,
-    ACTIONS(153), 2,
+    STATE(220), 1,
+      sym_verbose_inner_environment_body,
+    ACTIONS(159), 2,
       sym__ex_opening_quote,
       sym__ex_quote,
-    STATE(131), 3,
+    STATE(119), 3,
       sym_verbose_inner_environment_classic,
       sym_verbose_inner_environment_at,
       sym_verbose_inner_environment_hash,
-    STATE(36), 5,
+    STATE(33), 5,
       aux_sym__text_line,
       sym_math_environment,
       sym__inner_environment,
       sym_short_inner_environment,
       sym_verbose_inner_environment,
-  [2033] = 7,
+  [1765] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(187), 14,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      sym__ex_part_empty_line,
+      sym__ex_part_multi_empty_line,
+      sym__ex_opening_quote,
+      sym__ex_quote,
+      ts_builtin_sym_end,
+      anon_sym_DOT,
+      anon_sym_,
+      anon_sym_DOLLAR,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [1785] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(185), 14,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      sym__ex_part_empty_line,
+      sym__ex_part_multi_empty_line,
+      sym__ex_opening_quote,
+      sym__ex_quote,
+      ts_builtin_sym_end,
+      anon_sym_DOT,
+      anon_sym_,
+      anon_sym_DOLLAR,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [1805] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(191), 14,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      sym__ex_part_empty_line,
+      sym__ex_part_multi_empty_line,
+      sym__ex_opening_quote,
+      sym__ex_quote,
+      ts_builtin_sym_end,
+      anon_sym_DOT,
+      anon_sym_,
+      anon_sym_DOLLAR,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [1825] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(193), 14,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      sym__ex_part_empty_line,
+      sym__ex_part_multi_empty_line,
+      sym__ex_opening_quote,
+      sym__ex_quote,
+      ts_builtin_sym_end,
+      anon_sym_DOT,
+      anon_sym_,
+      anon_sym_DOLLAR,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [1845] = 8,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(151), 1,
+      anon_sym_DOT,
+    ACTIONS(153), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(203), 1,
+      sym_text,
+    STATE(210), 1,
+      sym_verbose_inner_environment_body,
+    ACTIONS(159), 2,
+      sym__ex_opening_quote,
+      sym__ex_quote,
+    STATE(119), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(33), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [1877] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(199), 14,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      sym__ex_part_empty_line,
+      sym__ex_part_multi_empty_line,
+      sym__ex_opening_quote,
+      sym__ex_quote,
+      ts_builtin_sym_end,
+      anon_sym_DOT,
+      anon_sym_,
+      anon_sym_DOLLAR,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [1897] = 8,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(151), 1,
+      anon_sym_DOT,
+    ACTIONS(153), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(203), 1,
+      sym_text,
+    STATE(213), 1,
+      sym_verbose_inner_environment_body,
+    ACTIONS(159), 2,
+      sym__ex_opening_quote,
+      sym__ex_quote,
+    STATE(119), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(33), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [1929] = 8,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(151), 1,
+      anon_sym_DOT,
+    ACTIONS(153), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(203), 1,
+      sym_text,
+    STATE(217), 1,
+      sym_verbose_inner_environment_body,
+    ACTIONS(159), 2,
+      sym__ex_opening_quote,
+      sym__ex_quote,
+    STATE(119), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(33), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [1961] = 7,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(73), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(109), 1,
+      anon_sym_DOT,
+    ACTIONS(145), 1,
+      sym_text,
+    ACTIONS(81), 2,
+      sym__ex_opening_quote,
+      sym__ex_quote,
+    STATE(90), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(29), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [1990] = 7,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(151), 1,
+      anon_sym_DOT,
+    ACTIONS(153), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(205), 1,
+      sym_text,
+    ACTIONS(159), 2,
+      sym__ex_opening_quote,
+      sym__ex_quote,
+    STATE(119), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(35), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [2019] = 7,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(13), 1,
       anon_sym_DOT,
     ACTIONS(15), 1,
       anon_sym_DOLLAR,
-    ACTIONS(73), 1,
+    ACTIONS(97), 1,
       sym_text,
     ACTIONS(23), 2,
       sym__ex_opening_quote,
       sym__ex_quote,
-    STATE(37), 3,
+    STATE(43), 3,
       sym_verbose_inner_environment_classic,
       sym_verbose_inner_environment_at,
       sym_verbose_inner_environment_hash,
@@ -8887,62 +9626,40 @@ static const uint16_t ts_small_parse_table[] = {
       sym__inner_environment,
       sym_short_inner_environment,
       sym_verbose_inner_environment,
-  [2062] = 7,
+  [2048] = 7,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(77), 1,
-      anon_sym_DOLLAR,
-    ACTIONS(109), 1,
-      anon_sym_DOT,
-    ACTIONS(160), 1,
-      sym_text,
-    ACTIONS(85), 2,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-    STATE(102), 3,
-      sym_verbose_inner_environment_classic,
-      sym_verbose_inner_environment_at,
-      sym_verbose_inner_environment_hash,
-    STATE(27), 5,
-      aux_sym__text_line,
-      sym_math_environment,
-      sym__inner_environment,
-      sym_short_inner_environment,
-      sym_verbose_inner_environment,
-  [2091] = 7,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(49), 1,
+    ACTIONS(35), 1,
       anon_sym_DOLLAR,
     ACTIONS(101), 1,
       anon_sym_DOT,
     ACTIONS(131), 1,
       sym_text,
-    ACTIONS(57), 2,
+    ACTIONS(43), 2,
       sym__ex_opening_quote,
       sym__ex_quote,
-    STATE(89), 3,
+    STATE(76), 3,
       sym_verbose_inner_environment_classic,
       sym_verbose_inner_environment_at,
       sym_verbose_inner_environment_hash,
-    STATE(24), 5,
+    STATE(23), 5,
       aux_sym__text_line,
       sym_math_environment,
       sym__inner_environment,
       sym_short_inner_environment,
       sym_verbose_inner_environment,
-  [2120] = 6,
+  [2077] = 6,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(19), 1,
       sym__ex_indent,
-    ACTIONS(209), 1,
+    ACTIONS(207), 1,
       sym__ex_newline,
-    STATE(73), 1,
+    STATE(68), 1,
       aux_sym_text_block_repeat1,
-    STATE(96), 1,
+    STATE(101), 1,
       sym_meta_block,
-    ACTIONS(71), 8,
+    ACTIONS(95), 8,
       sym__ex_empty_line,
       sym__ex_multi_empty_line,
       sym__ex_part_empty_line,
@@ -8951,98 +9668,49 @@ static const uint16_t ts_small_parse_table[] = {
       anon_sym_,
       anon_sym_LF,
       anon_sym_CR_LF,
-  [2146] = 3,
+  [2103] = 5,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(211), 1,
-      sym_verbose_inner_environment_meta,
-    ACTIONS(162), 10,
-      sym_text,
       sym__ex_indent,
-      sym__ex_dedent,
-      sym__ex_newline,
+    ACTIONS(214), 1,
       sym__ex_empty_line,
+    STATE(66), 2,
+      sym_implicit_outer_environment,
+      aux_sym_block_repeat1,
+    ACTIONS(209), 7,
       sym__ex_multi_empty_line,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-      anon_sym_DOT,
-      anon_sym_DOLLAR,
-  [2165] = 2,
+      sym__ex_part_empty_line,
+      sym__ex_part_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [2126] = 6,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(166), 11,
-      sym_text,
-      sym_verbose_inner_environment_meta,
+    ACTIONS(219), 1,
       sym__ex_indent,
-      sym__ex_dedent,
-      sym__ex_newline,
-      sym__ex_empty_line,
-      sym__ex_multi_empty_line,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-      anon_sym_DOT,
-      anon_sym_DOLLAR,
-  [2182] = 6,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(215), 1,
-      sym__ex_indent,
-    STATE(99), 1,
+    STATE(98), 1,
       sym_meta_block,
-    STATE(137), 1,
+    STATE(134), 1,
       sym_document_part_body,
-    ACTIONS(217), 2,
+    ACTIONS(221), 2,
       sym__ex_empty_line,
       sym__ex_multi_empty_line,
-    ACTIONS(213), 6,
+    ACTIONS(217), 6,
       sym__ex_part_empty_line,
       sym__ex_part_multi_empty_line,
       ts_builtin_sym_end,
       anon_sym_,
       anon_sym_LF,
       anon_sym_CR_LF,
-  [2207] = 5,
+  [2151] = 4,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(221), 1,
-      sym__ex_indent,
-    ACTIONS(224), 1,
-      sym__ex_empty_line,
-    STATE(71), 2,
-      sym_implicit_outer_environment,
-      aux_sym_block_repeat1,
-    ACTIONS(219), 7,
-      sym__ex_multi_empty_line,
-      sym__ex_part_empty_line,
-      sym__ex_part_multi_empty_line,
-      ts_builtin_sym_end,
-      anon_sym_,
-      anon_sym_LF,
-      anon_sym_CR_LF,
-  [2230] = 5,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(31), 1,
-      sym__ex_indent,
-    ACTIONS(229), 1,
-      sym__ex_empty_line,
-    STATE(74), 2,
-      sym_implicit_outer_environment,
-      aux_sym_block_repeat1,
-    ACTIONS(227), 7,
-      sym__ex_multi_empty_line,
-      sym__ex_part_empty_line,
-      sym__ex_part_multi_empty_line,
-      ts_builtin_sym_end,
-      anon_sym_,
-      anon_sym_LF,
-      anon_sym_CR_LF,
-  [2253] = 4,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(231), 1,
+    ACTIONS(223), 1,
       sym__ex_newline,
-    STATE(73), 1,
+    STATE(68), 1,
       aux_sym_text_block_repeat1,
     ACTIONS(59), 9,
       sym__ex_indent,
@@ -9054,17 +9722,17 @@ static const uint16_t ts_small_parse_table[] = {
       anon_sym_,
       anon_sym_LF,
       anon_sym_CR_LF,
-  [2274] = 5,
+  [2172] = 5,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(31), 1,
       sym__ex_indent,
-    ACTIONS(229), 1,
+    ACTIONS(228), 1,
       sym__ex_empty_line,
     STATE(71), 2,
       sym_implicit_outer_environment,
       aux_sym_block_repeat1,
-    ACTIONS(234), 7,
+    ACTIONS(226), 7,
       sym__ex_multi_empty_line,
       sym__ex_part_empty_line,
       sym__ex_part_multi_empty_line,
@@ -9072,10 +9740,12 @@ static const uint16_t ts_small_parse_table[] = {
       anon_sym_,
       anon_sym_LF,
       anon_sym_CR_LF,
-  [2297] = 2,
+  [2195] = 3,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(179), 10,
+    ACTIONS(230), 1,
+      sym_verbose_inner_environment_meta,
+    ACTIONS(147), 10,
       sym_text,
       sym__ex_indent,
       sym__ex_dedent,
@@ -9086,31 +9756,106 @@ static const uint16_t ts_small_parse_table[] = {
       sym__ex_quote,
       anon_sym_DOT,
       anon_sym_DOLLAR,
-  [2313] = 9,
+  [2214] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(31), 1,
+      sym__ex_indent,
+    ACTIONS(228), 1,
+      sym__ex_empty_line,
+    STATE(66), 2,
+      sym_implicit_outer_environment,
+      aux_sym_block_repeat1,
+    ACTIONS(232), 7,
+      sym__ex_multi_empty_line,
+      sym__ex_part_empty_line,
+      sym__ex_part_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [2237] = 9,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(234), 1,
+      ts_builtin_sym_end,
+    ACTIONS(236), 1,
+      anon_sym_,
+    ACTIONS(240), 1,
+      sym__ex_part_empty_line,
+    ACTIONS(242), 1,
+      sym__ex_part_multi_empty_line,
+    STATE(116), 1,
+      aux_sym_source_file_repeat1,
+    STATE(172), 1,
+      aux_sym__newline_char_repeat1,
+    ACTIONS(238), 2,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+    STATE(115), 2,
+      sym__newline_char,
+      aux_sym_source_file_repeat2,
+  [2267] = 9,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(236), 1,
-      ts_builtin_sym_end,
-    ACTIONS(238), 1,
       anon_sym_,
-    ACTIONS(242), 1,
-      sym__ex_part_empty_line,
     ACTIONS(244), 1,
+      ts_builtin_sym_end,
+    ACTIONS(248), 1,
+      sym__ex_part_empty_line,
+    ACTIONS(250), 1,
       sym__ex_part_multi_empty_line,
-    STATE(85), 1,
+    STATE(116), 1,
       aux_sym_source_file_repeat1,
-    STATE(155), 1,
+    STATE(172), 1,
       aux_sym__newline_char_repeat1,
-    ACTIONS(240), 2,
+    ACTIONS(246), 2,
       anon_sym_LF,
       anon_sym_CR_LF,
-    STATE(127), 2,
+    STATE(122), 2,
       sym__newline_char,
       aux_sym_source_file_repeat2,
-  [2343] = 2,
+  [2297] = 9,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(175), 10,
+    ACTIONS(236), 1,
+      anon_sym_,
+    ACTIONS(252), 1,
+      ts_builtin_sym_end,
+    ACTIONS(256), 1,
+      sym__ex_part_empty_line,
+    ACTIONS(258), 1,
+      sym__ex_part_multi_empty_line,
+    STATE(72), 1,
+      aux_sym_source_file_repeat1,
+    STATE(172), 1,
+      aux_sym__newline_char_repeat1,
+    ACTIONS(254), 2,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+    STATE(110), 2,
+      sym__newline_char,
+      aux_sym_source_file_repeat2,
+  [2327] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(260), 1,
+      sym_verbose_inner_environment_meta,
+    ACTIONS(147), 9,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_opening_quote,
+      sym__ex_quote,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+  [2345] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(195), 10,
       sym_text,
       sym__ex_indent,
       sym__ex_dedent,
@@ -9121,10 +9866,10 @@ static const uint16_t ts_small_parse_table[] = {
       sym__ex_quote,
       anon_sym_DOT,
       anon_sym_DOLLAR,
-  [2359] = 2,
+  [2361] = 2,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(177), 10,
+    ACTIONS(199), 10,
       sym_text,
       sym__ex_indent,
       sym__ex_dedent,
@@ -9135,21 +9880,7 @@ static const uint16_t ts_small_parse_table[] = {
       sym__ex_quote,
       anon_sym_DOT,
       anon_sym_DOLLAR,
-  [2375] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(181), 10,
-      sym_text,
-      sym__ex_indent,
-      sym__ex_dedent,
-      sym__ex_newline,
-      sym__ex_empty_line,
-      sym__ex_multi_empty_line,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-      anon_sym_DOT,
-      anon_sym_DOLLAR,
-  [2391] = 2,
+  [2377] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(183), 10,
@@ -9163,35 +9894,7 @@ static const uint16_t ts_small_parse_table[] = {
       sym__ex_quote,
       anon_sym_DOT,
       anon_sym_DOLLAR,
-  [2407] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(201), 10,
-      sym_text,
-      sym__ex_indent,
-      sym__ex_dedent,
-      sym__ex_newline,
-      sym__ex_empty_line,
-      sym__ex_multi_empty_line,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-      anon_sym_DOT,
-      anon_sym_DOLLAR,
-  [2423] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(187), 10,
-      sym_text,
-      sym__ex_indent,
-      sym__ex_dedent,
-      sym__ex_newline,
-      sym__ex_empty_line,
-      sym__ex_multi_empty_line,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-      anon_sym_DOT,
-      anon_sym_DOLLAR,
-  [2439] = 2,
+  [2393] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(185), 10,
@@ -9205,102 +9908,66 @@ static const uint16_t ts_small_parse_table[] = {
       sym__ex_quote,
       anon_sym_DOT,
       anon_sym_DOLLAR,
-  [2455] = 9,
+  [2409] = 2,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(238), 1,
-      anon_sym_,
-    ACTIONS(246), 1,
-      ts_builtin_sym_end,
-    ACTIONS(250), 1,
-      sym__ex_part_empty_line,
-    ACTIONS(252), 1,
-      sym__ex_part_multi_empty_line,
-    STATE(86), 1,
-      aux_sym_source_file_repeat1,
-    STATE(155), 1,
-      aux_sym__newline_char_repeat1,
-    ACTIONS(248), 2,
-      anon_sym_LF,
-      anon_sym_CR_LF,
-    STATE(114), 2,
-      sym__newline_char,
-      aux_sym_source_file_repeat2,
-  [2485] = 9,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(238), 1,
-      anon_sym_,
-    ACTIONS(246), 1,
-      ts_builtin_sym_end,
-    ACTIONS(250), 1,
-      sym__ex_part_empty_line,
-    ACTIONS(252), 1,
-      sym__ex_part_multi_empty_line,
-    STATE(130), 1,
-      aux_sym_source_file_repeat1,
-    STATE(155), 1,
-      aux_sym__newline_char_repeat1,
-    ACTIONS(248), 2,
-      anon_sym_LF,
-      anon_sym_CR_LF,
-    STATE(114), 2,
-      sym__newline_char,
-      aux_sym_source_file_repeat2,
-  [2515] = 9,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(238), 1,
-      anon_sym_,
-    ACTIONS(254), 1,
-      ts_builtin_sym_end,
-    ACTIONS(258), 1,
-      sym__ex_part_empty_line,
-    ACTIONS(260), 1,
-      sym__ex_part_multi_empty_line,
-    STATE(130), 1,
-      aux_sym_source_file_repeat1,
-    STATE(155), 1,
-      aux_sym__newline_char_repeat1,
-    ACTIONS(256), 2,
-      anon_sym_LF,
-      anon_sym_CR_LF,
-    STATE(122), 2,
-      sym__newline_char,
-      aux_sym_source_file_repeat2,
-  [2545] = 3,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(262), 1,
-      sym_verbose_inner_environment_meta,
-    ACTIONS(162), 9,
+    ACTIONS(187), 10,
       sym_text,
       sym__ex_indent,
       sym__ex_dedent,
       sym__ex_newline,
       sym__ex_empty_line,
+      sym__ex_multi_empty_line,
       sym__ex_opening_quote,
       sym__ex_quote,
       anon_sym_DOT,
       anon_sym_DOLLAR,
-  [2563] = 2,
+  [2425] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(193), 10,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      sym__ex_opening_quote,
+      sym__ex_quote,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+  [2441] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(189), 10,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      sym__ex_opening_quote,
+      sym__ex_quote,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+  [2457] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(166), 10,
       sym_text,
-      sym_verbose_inner_environment_meta,
       sym__ex_indent,
       sym__ex_dedent,
       sym__ex_newline,
       sym__ex_empty_line,
+      sym__ex_multi_empty_line,
       sym__ex_opening_quote,
       sym__ex_quote,
       anon_sym_DOT,
       anon_sym_DOLLAR,
-  [2579] = 2,
+  [2473] = 2,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(173), 10,
+    ACTIONS(191), 10,
       sym_text,
       sym__ex_indent,
       sym__ex_dedent,
@@ -9311,46 +9978,28 @@ static const uint16_t ts_small_parse_table[] = {
       sym__ex_quote,
       anon_sym_DOT,
       anon_sym_DOLLAR,
-  [2595] = 2,
+  [2489] = 9,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(71), 9,
-      sym__ex_indent,
-      sym__ex_empty_line,
-      sym__ex_multi_empty_line,
-      sym__ex_part_empty_line,
-      sym__ex_part_multi_empty_line,
+    ACTIONS(234), 1,
       ts_builtin_sym_end,
+    ACTIONS(236), 1,
       anon_sym_,
+    ACTIONS(240), 1,
+      sym__ex_part_empty_line,
+    ACTIONS(242), 1,
+      sym__ex_part_multi_empty_line,
+    STATE(73), 1,
+      aux_sym_source_file_repeat1,
+    STATE(172), 1,
+      aux_sym__newline_char_repeat1,
+    ACTIONS(238), 2,
       anon_sym_LF,
       anon_sym_CR_LF,
-  [2610] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(264), 9,
-      sym__ex_indent,
-      sym__ex_empty_line,
-      sym__ex_multi_empty_line,
-      sym__ex_part_empty_line,
-      sym__ex_part_multi_empty_line,
-      ts_builtin_sym_end,
-      anon_sym_,
-      anon_sym_LF,
-      anon_sym_CR_LF,
-  [2625] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(181), 9,
-      sym_text,
-      sym__ex_indent,
-      sym__ex_dedent,
-      sym__ex_newline,
-      sym__ex_empty_line,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-      anon_sym_DOT,
-      anon_sym_DOLLAR,
-  [2640] = 2,
+    STATE(115), 2,
+      sym__newline_char,
+      aux_sym_source_file_repeat2,
+  [2519] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(183), 9,
@@ -9363,10 +10012,36 @@ static const uint16_t ts_small_parse_table[] = {
       sym__ex_quote,
       anon_sym_DOT,
       anon_sym_DOLLAR,
-  [2655] = 2,
+  [2534] = 2,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(201), 9,
+    ACTIONS(262), 9,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      sym__ex_part_empty_line,
+      sym__ex_part_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [2549] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(209), 9,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      sym__ex_part_empty_line,
+      sym__ex_part_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [2564] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(199), 9,
       sym_text,
       sym__ex_indent,
       sym__ex_dedent,
@@ -9376,7 +10051,46 @@ static const uint16_t ts_small_parse_table[] = {
       sym__ex_quote,
       anon_sym_DOT,
       anon_sym_DOLLAR,
-  [2670] = 2,
+  [2579] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(195), 9,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_opening_quote,
+      sym__ex_quote,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+  [2594] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(166), 9,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_opening_quote,
+      sym__ex_quote,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+  [2609] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(264), 9,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      sym__ex_part_empty_line,
+      sym__ex_part_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [2624] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(187), 9,
@@ -9389,20 +10103,7 @@ static const uint16_t ts_small_parse_table[] = {
       sym__ex_quote,
       anon_sym_DOT,
       anon_sym_DOLLAR,
-  [2685] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(87), 9,
-      sym__ex_indent,
-      sym__ex_empty_line,
-      sym__ex_multi_empty_line,
-      sym__ex_part_empty_line,
-      sym__ex_part_multi_empty_line,
-      ts_builtin_sym_end,
-      anon_sym_,
-      anon_sym_LF,
-      anon_sym_CR_LF,
-  [2700] = 2,
+  [2639] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(185), 9,
@@ -9415,10 +10116,64 @@ static const uint16_t ts_small_parse_table[] = {
       sym__ex_quote,
       anon_sym_DOT,
       anon_sym_DOLLAR,
-  [2715] = 2,
+  [2654] = 2,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(266), 9,
+    ACTIONS(191), 9,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_opening_quote,
+      sym__ex_quote,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+  [2669] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(193), 9,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_opening_quote,
+      sym__ex_quote,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+  [2684] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(189), 9,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_opening_quote,
+      sym__ex_quote,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+  [2699] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    STATE(138), 1,
+      sym_document_part_body,
+    ACTIONS(221), 2,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+    ACTIONS(266), 6,
+      sym__ex_part_empty_line,
+      sym__ex_part_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [2718] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(95), 9,
       sym__ex_indent,
       sym__ex_empty_line,
       sym__ex_multi_empty_line,
@@ -9428,22 +10183,33 @@ static const uint16_t ts_small_parse_table[] = {
       anon_sym_,
       anon_sym_LF,
       anon_sym_CR_LF,
-  [2730] = 4,
+  [2733] = 2,
     ACTIONS(3), 1,
       sym__comment,
-    STATE(139), 1,
-      sym_document_part_body,
-    ACTIONS(217), 2,
+    ACTIONS(268), 9,
+      sym__ex_indent,
       sym__ex_empty_line,
       sym__ex_multi_empty_line,
-    ACTIONS(268), 6,
       sym__ex_part_empty_line,
       sym__ex_part_multi_empty_line,
       ts_builtin_sym_end,
       anon_sym_,
       anon_sym_LF,
       anon_sym_CR_LF,
-  [2749] = 2,
+  [2748] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(99), 9,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      sym__ex_part_empty_line,
+      sym__ex_part_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [2763] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(270), 9,
@@ -9456,11 +10222,10 @@ static const uint16_t ts_small_parse_table[] = {
       anon_sym_,
       anon_sym_LF,
       anon_sym_CR_LF,
-  [2764] = 2,
+  [2778] = 2,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(219), 9,
-      sym__ex_indent,
+    ACTIONS(268), 8,
       sym__ex_empty_line,
       sym__ex_multi_empty_line,
       sym__ex_part_empty_line,
@@ -9469,117 +10234,53 @@ static const uint16_t ts_small_parse_table[] = {
       anon_sym_,
       anon_sym_LF,
       anon_sym_CR_LF,
-  [2779] = 2,
+  [2792] = 4,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(173), 9,
-      sym_text,
-      sym__ex_indent,
-      sym__ex_dedent,
-      sym__ex_newline,
-      sym__ex_empty_line,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-      anon_sym_DOT,
-      anon_sym_DOLLAR,
-  [2794] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(179), 9,
-      sym_text,
-      sym__ex_indent,
-      sym__ex_dedent,
-      sym__ex_newline,
-      sym__ex_empty_line,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-      anon_sym_DOT,
-      anon_sym_DOLLAR,
-  [2809] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(177), 9,
-      sym_text,
-      sym__ex_indent,
-      sym__ex_dedent,
-      sym__ex_newline,
-      sym__ex_empty_line,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-      anon_sym_DOT,
-      anon_sym_DOLLAR,
-  [2824] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(175), 9,
-      sym_text,
-      sym__ex_indent,
-      sym__ex_dedent,
-      sym__ex_newline,
-      sym__ex_empty_line,
-      sym__ex_opening_quote,
-      sym__ex_quote,
-      anon_sym_DOT,
-      anon_sym_DOLLAR,
-  [2839] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(272), 9,
-      sym__ex_indent,
-      sym__ex_empty_line,
+    ACTIONS(274), 1,
       sym__ex_multi_empty_line,
+    STATE(106), 1,
+      aux_sym_document_part_body_repeat1,
+    ACTIONS(272), 6,
       sym__ex_part_empty_line,
       sym__ex_part_multi_empty_line,
       ts_builtin_sym_end,
       anon_sym_,
       anon_sym_LF,
       anon_sym_CR_LF,
-  [2854] = 4,
+  [2810] = 3,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(276), 1,
+      sym_verbose_inner_environment_meta,
+    ACTIONS(147), 7,
+      sym_text,
+      sym__ex_newline,
+      sym__ex_opening_quote,
+      sym__ex_closing_quote,
+      sym__ex_quote,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+  [2826] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(280), 1,
       sym__ex_multi_empty_line,
-    STATE(107), 1,
+    STATE(106), 1,
       aux_sym_document_part_body_repeat1,
-    ACTIONS(274), 6,
+    ACTIONS(278), 6,
       sym__ex_part_empty_line,
       sym__ex_part_multi_empty_line,
       ts_builtin_sym_end,
       anon_sym_,
       anon_sym_LF,
       anon_sym_CR_LF,
-  [2872] = 4,
+  [2844] = 4,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(281), 1,
+    ACTIONS(274), 1,
       sym__ex_multi_empty_line,
-    STATE(110), 1,
-      aux_sym_document_part_body_repeat1,
-    ACTIONS(279), 6,
-      sym__ex_part_empty_line,
-      sym__ex_part_multi_empty_line,
-      ts_builtin_sym_end,
-      anon_sym_,
-      anon_sym_LF,
-      anon_sym_CR_LF,
-  [2890] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(266), 8,
-      sym__ex_empty_line,
-      sym__ex_multi_empty_line,
-      sym__ex_part_empty_line,
-      sym__ex_part_multi_empty_line,
-      ts_builtin_sym_end,
-      anon_sym_,
-      anon_sym_LF,
-      anon_sym_CR_LF,
-  [2904] = 4,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(281), 1,
-      sym__ex_multi_empty_line,
-    STATE(107), 1,
+    STATE(104), 1,
       aux_sym_document_part_body_repeat1,
     ACTIONS(283), 6,
       sym__ex_part_empty_line,
@@ -9588,106 +10289,63 @@ static const uint16_t ts_small_parse_table[] = {
       anon_sym_,
       anon_sym_LF,
       anon_sym_CR_LF,
-  [2922] = 3,
+  [2862] = 6,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(285), 1,
-      sym_verbose_inner_environment_meta,
-    ACTIONS(162), 7,
-      sym_text,
-      sym__ex_newline,
-      sym__ex_opening_quote,
-      sym__ex_closing_quote,
-      sym__ex_quote,
-      anon_sym_DOT,
-      anon_sym_DOLLAR,
-  [2938] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(166), 8,
-      sym_text,
-      sym_verbose_inner_environment_meta,
-      sym__ex_newline,
-      sym__ex_opening_quote,
-      sym__ex_closing_quote,
-      sym__ex_quote,
-      anon_sym_DOT,
-      anon_sym_DOLLAR,
-  [2952] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(187), 7,
-      sym_text,
-      sym__ex_newline,
-      sym__ex_opening_quote,
-      sym__ex_closing_quote,
-      sym__ex_quote,
-      anon_sym_DOT,
-      anon_sym_DOLLAR,
-  [2965] = 6,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(238), 1,
-      anon_sym_,
-    ACTIONS(254), 1,
       ts_builtin_sym_end,
-    STATE(155), 1,
+    ACTIONS(287), 1,
+      anon_sym_,
+    STATE(172), 1,
       aux_sym__newline_char_repeat1,
-    ACTIONS(287), 2,
+    ACTIONS(290), 2,
       anon_sym_LF,
       anon_sym_CR_LF,
-    STATE(128), 2,
+    STATE(108), 2,
       sym__newline_char,
       aux_sym_source_file_repeat2,
-  [2986] = 6,
+  [2883] = 2,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(289), 1,
+    ACTIONS(199), 7,
+      sym_text,
+      sym__ex_newline,
+      sym__ex_opening_quote,
+      sym__ex_closing_quote,
+      sym__ex_quote,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+  [2896] = 6,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(234), 1,
+      ts_builtin_sym_end,
+    ACTIONS(236), 1,
       anon_sym_,
-    ACTIONS(293), 1,
-      sym__ex_indent,
-    STATE(176), 1,
+    STATE(172), 1,
       aux_sym__newline_char_repeat1,
-    ACTIONS(291), 2,
+    ACTIONS(293), 2,
       anon_sym_LF,
       anon_sym_CR_LF,
-    STATE(278), 2,
-      sym_meta_block,
+    STATE(108), 2,
       sym__newline_char,
-  [3007] = 2,
+      aux_sym_source_file_repeat2,
+  [2917] = 6,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(177), 7,
-      sym_text,
+    ACTIONS(105), 1,
+      sym__ex_indent,
+    ACTIONS(295), 1,
       sym__ex_newline,
-      sym__ex_opening_quote,
-      sym__ex_closing_quote,
-      sym__ex_quote,
-      anon_sym_DOT,
-      anon_sym_DOLLAR,
-  [3020] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(175), 7,
-      sym_text,
-      sym__ex_newline,
-      sym__ex_opening_quote,
-      sym__ex_closing_quote,
-      sym__ex_quote,
-      anon_sym_DOT,
-      anon_sym_DOLLAR,
-  [3033] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(181), 7,
-      sym_text,
-      sym__ex_newline,
-      sym__ex_opening_quote,
-      sym__ex_closing_quote,
-      sym__ex_quote,
-      anon_sym_DOT,
-      anon_sym_DOLLAR,
-  [3046] = 2,
+    STATE(141), 1,
+      aux_sym_text_block_repeat1,
+    STATE(157), 1,
+      sym_meta_block,
+    ACTIONS(95), 3,
+      sym__ex_dedent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+  [2938] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(183), 7,
@@ -9698,10 +10356,10 @@ static const uint16_t ts_small_parse_table[] = {
       sym__ex_quote,
       anon_sym_DOT,
       anon_sym_DOLLAR,
-  [3059] = 2,
+  [2951] = 2,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(201), 7,
+    ACTIONS(166), 7,
       sym_text,
       sym__ex_newline,
       sym__ex_opening_quote,
@@ -9709,7 +10367,62 @@ static const uint16_t ts_small_parse_table[] = {
       sym__ex_quote,
       anon_sym_DOT,
       anon_sym_DOLLAR,
-  [3072] = 2,
+  [2964] = 6,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(297), 1,
+      anon_sym_,
+    ACTIONS(301), 1,
+      sym__ex_indent,
+    STATE(171), 1,
+      aux_sym__newline_char_repeat1,
+    ACTIONS(299), 2,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+    STATE(281), 2,
+      sym_meta_block,
+      sym__newline_char,
+  [2985] = 6,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(236), 1,
+      anon_sym_,
+    ACTIONS(244), 1,
+      ts_builtin_sym_end,
+    STATE(172), 1,
+      aux_sym__newline_char_repeat1,
+    ACTIONS(293), 2,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+    STATE(108), 2,
+      sym__newline_char,
+      aux_sym_source_file_repeat2,
+  [3006] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(305), 1,
+      sym__ex_part_empty_line,
+    ACTIONS(308), 1,
+      sym__ex_part_multi_empty_line,
+    STATE(116), 1,
+      aux_sym_source_file_repeat1,
+    ACTIONS(303), 4,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [3025] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(187), 7,
+      sym_text,
+      sym__ex_newline,
+      sym__ex_opening_quote,
+      sym__ex_closing_quote,
+      sym__ex_quote,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+  [3038] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(185), 7,
@@ -9720,25 +10433,10 @@ static const uint16_t ts_small_parse_table[] = {
       sym__ex_quote,
       anon_sym_DOT,
       anon_sym_DOLLAR,
-  [3085] = 6,
+  [3051] = 2,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(238), 1,
-      anon_sym_,
-    ACTIONS(295), 1,
-      ts_builtin_sym_end,
-    STATE(155), 1,
-      aux_sym__newline_char_repeat1,
-    ACTIONS(287), 2,
-      anon_sym_LF,
-      anon_sym_CR_LF,
-    STATE(128), 2,
-      sym__newline_char,
-      aux_sym_source_file_repeat2,
-  [3106] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(179), 7,
+    ACTIONS(195), 7,
       sym_text,
       sym__ex_newline,
       sym__ex_opening_quote,
@@ -9746,110 +10444,47 @@ static const uint16_t ts_small_parse_table[] = {
       sym__ex_quote,
       anon_sym_DOT,
       anon_sym_DOLLAR,
-  [3119] = 6,
+  [3064] = 2,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(289), 1,
+    ACTIONS(191), 7,
+      sym_text,
+      sym__ex_newline,
+      sym__ex_opening_quote,
+      sym__ex_closing_quote,
+      sym__ex_quote,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+  [3077] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(193), 7,
+      sym_text,
+      sym__ex_newline,
+      sym__ex_opening_quote,
+      sym__ex_closing_quote,
+      sym__ex_quote,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+  [3090] = 6,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(236), 1,
       anon_sym_,
-    ACTIONS(293), 1,
-      sym__ex_indent,
-    STATE(176), 1,
-      aux_sym__newline_char_repeat1,
-    ACTIONS(297), 2,
-      anon_sym_LF,
-      anon_sym_CR_LF,
-    STATE(264), 2,
-      sym_meta_block,
-      sym__newline_char,
-  [3140] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(299), 7,
-      sym__ex_multi_empty_line,
-      sym__ex_part_empty_line,
-      sym__ex_part_multi_empty_line,
-      ts_builtin_sym_end,
-      anon_sym_,
-      anon_sym_LF,
-      anon_sym_CR_LF,
-  [3153] = 6,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(289), 1,
-      anon_sym_,
-    ACTIONS(293), 1,
-      sym__ex_indent,
-    STATE(176), 1,
-      aux_sym__newline_char_repeat1,
-    ACTIONS(301), 2,
-      anon_sym_LF,
-      anon_sym_CR_LF,
-    STATE(281), 2,
-      sym_meta_block,
-      sym__newline_char,
-  [3174] = 6,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(238), 1,
-      anon_sym_,
-    ACTIONS(246), 1,
-      ts_builtin_sym_end,
-    STATE(155), 1,
-      aux_sym__newline_char_repeat1,
-    ACTIONS(287), 2,
-      anon_sym_LF,
-      anon_sym_CR_LF,
-    STATE(128), 2,
-      sym__newline_char,
-      aux_sym_source_file_repeat2,
-  [3195] = 6,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(303), 1,
-      ts_builtin_sym_end,
-    ACTIONS(305), 1,
-      anon_sym_,
-    STATE(155), 1,
-      aux_sym__newline_char_repeat1,
-    ACTIONS(308), 2,
-      anon_sym_LF,
-      anon_sym_CR_LF,
-    STATE(128), 2,
-      sym__newline_char,
-      aux_sym_source_file_repeat2,
-  [3216] = 6,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(105), 1,
-      sym__ex_indent,
     ACTIONS(311), 1,
-      sym__ex_newline,
-    STATE(145), 1,
-      aux_sym_text_block_repeat1,
-    STATE(167), 1,
-      sym_meta_block,
-    ACTIONS(71), 3,
-      sym__ex_dedent,
-      sym__ex_empty_line,
-      sym__ex_multi_empty_line,
-  [3237] = 5,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(315), 1,
-      sym__ex_part_empty_line,
-    ACTIONS(318), 1,
-      sym__ex_part_multi_empty_line,
-    STATE(130), 1,
-      aux_sym_source_file_repeat1,
-    ACTIONS(313), 4,
       ts_builtin_sym_end,
-      anon_sym_,
+    STATE(172), 1,
+      aux_sym__newline_char_repeat1,
+    ACTIONS(293), 2,
       anon_sym_LF,
       anon_sym_CR_LF,
-  [3256] = 2,
+    STATE(108), 2,
+      sym__newline_char,
+      aux_sym_source_file_repeat2,
+  [3111] = 2,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(173), 7,
+    ACTIONS(189), 7,
       sym_text,
       sym__ex_newline,
       sym__ex_opening_quote,
@@ -9857,10 +10492,10 @@ static const uint16_t ts_small_parse_table[] = {
       sym__ex_quote,
       anon_sym_DOT,
       anon_sym_DOLLAR,
-  [3269] = 2,
+  [3124] = 2,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(274), 7,
+    ACTIONS(278), 7,
       sym__ex_multi_empty_line,
       sym__ex_part_empty_line,
       sym__ex_part_multi_empty_line,
@@ -9868,137 +10503,191 @@ static const uint16_t ts_small_parse_table[] = {
       anon_sym_,
       anon_sym_LF,
       anon_sym_CR_LF,
-  [3282] = 6,
+  [3137] = 2,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(289), 1,
+    ACTIONS(313), 7,
+      sym__ex_multi_empty_line,
+      sym__ex_part_empty_line,
+      sym__ex_part_multi_empty_line,
+      ts_builtin_sym_end,
       anon_sym_,
-    ACTIONS(293), 1,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [3150] = 6,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(297), 1,
+      anon_sym_,
+    ACTIONS(301), 1,
       sym__ex_indent,
-    STATE(176), 1,
+    STATE(171), 1,
+      aux_sym__newline_char_repeat1,
+    ACTIONS(315), 2,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+    STATE(272), 2,
+      sym_meta_block,
+      sym__newline_char,
+  [3171] = 6,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(297), 1,
+      anon_sym_,
+    ACTIONS(301), 1,
+      sym__ex_indent,
+    STATE(171), 1,
+      aux_sym__newline_char_repeat1,
+    ACTIONS(317), 2,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+    STATE(278), 2,
+      sym_meta_block,
+      sym__newline_char,
+  [3192] = 6,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(297), 1,
+      anon_sym_,
+    ACTIONS(301), 1,
+      sym__ex_indent,
+    STATE(171), 1,
+      aux_sym__newline_char_repeat1,
+    ACTIONS(319), 2,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+    STATE(268), 2,
+      sym_meta_block,
+      sym__newline_char,
+  [3213] = 6,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(297), 1,
+      anon_sym_,
+    ACTIONS(301), 1,
+      sym__ex_indent,
+    STATE(171), 1,
       aux_sym__newline_char_repeat1,
     ACTIONS(321), 2,
       anon_sym_LF,
       anon_sym_CR_LF,
-    STATE(282), 2,
+    STATE(269), 2,
       sym_meta_block,
       sym__newline_char,
-  [3303] = 6,
+  [3234] = 6,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(289), 1,
+    ACTIONS(297), 1,
       anon_sym_,
-    ACTIONS(293), 1,
+    ACTIONS(301), 1,
       sym__ex_indent,
-    STATE(176), 1,
+    STATE(171), 1,
       aux_sym__newline_char_repeat1,
     ACTIONS(323), 2,
       anon_sym_LF,
       anon_sym_CR_LF,
-    STATE(283), 2,
+    STATE(273), 2,
       sym_meta_block,
       sym__newline_char,
-  [3324] = 6,
+  [3255] = 6,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(289), 1,
+    ACTIONS(297), 1,
       anon_sym_,
-    ACTIONS(293), 1,
+    ACTIONS(301), 1,
       sym__ex_indent,
-    STATE(176), 1,
+    STATE(171), 1,
       aux_sym__newline_char_repeat1,
     ACTIONS(325), 2,
       anon_sym_LF,
       anon_sym_CR_LF,
-    STATE(287), 2,
+    STATE(274), 2,
       sym_meta_block,
       sym__newline_char,
-  [3345] = 6,
+  [3276] = 5,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(289), 1,
-      anon_sym_,
-    ACTIONS(293), 1,
+    ACTIONS(327), 1,
       sym__ex_indent,
-    STATE(176), 1,
-      aux_sym__newline_char_repeat1,
-    ACTIONS(327), 2,
-      anon_sym_LF,
-      anon_sym_CR_LF,
-    STATE(288), 2,
-      sym_meta_block,
-      sym__newline_char,
-  [3366] = 2,
+    ACTIONS(330), 1,
+      sym__ex_empty_line,
+    ACTIONS(209), 2,
+      sym__ex_dedent,
+      sym__ex_multi_empty_line,
+    STATE(132), 2,
+      sym_implicit_outer_environment,
+      aux_sym_block_repeat1,
+  [3294] = 5,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(268), 6,
+    ACTIONS(41), 1,
+      sym__ex_indent,
+    ACTIONS(333), 1,
+      sym__ex_empty_line,
+    ACTIONS(226), 2,
+      sym__ex_dedent,
+      sym__ex_multi_empty_line,
+    STATE(136), 2,
+      sym_implicit_outer_environment,
+      aux_sym_block_repeat1,
+  [3312] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(266), 6,
       sym__ex_part_empty_line,
       sym__ex_part_multi_empty_line,
       ts_builtin_sym_end,
       anon_sym_,
       anon_sym_LF,
       anon_sym_CR_LF,
-  [3378] = 6,
+  [3324] = 6,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(113), 1,
       sym__ex_indent,
-    ACTIONS(329), 1,
+    ACTIONS(335), 1,
       sym__ex_newline,
-    STATE(151), 1,
+    STATE(148), 1,
       aux_sym_text_block_repeat1,
-    STATE(216), 1,
+    STATE(187), 1,
       sym_meta_block,
-    ACTIONS(71), 2,
+    ACTIONS(95), 2,
       sym__ex_dedent,
       sym__ex_empty_line,
-  [3398] = 2,
+  [3344] = 5,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(331), 6,
-      sym__ex_part_empty_line,
-      sym__ex_part_multi_empty_line,
-      ts_builtin_sym_end,
-      anon_sym_,
-      anon_sym_LF,
-      anon_sym_CR_LF,
-  [3410] = 5,
-    ACTIONS(3), 1,
-      sym__comment,
+    ACTIONS(41), 1,
+      sym__ex_indent,
     ACTIONS(333), 1,
-      sym__ex_indent,
-    ACTIONS(336), 1,
       sym__ex_empty_line,
-    ACTIONS(219), 2,
+    ACTIONS(232), 2,
       sym__ex_dedent,
       sym__ex_multi_empty_line,
-    STATE(140), 2,
+    STATE(132), 2,
       sym_implicit_outer_environment,
       aux_sym_block_repeat1,
-  [3428] = 2,
+  [3362] = 2,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(313), 6,
+    ACTIONS(337), 6,
       sym__ex_part_empty_line,
       sym__ex_part_multi_empty_line,
       ts_builtin_sym_end,
       anon_sym_,
       anon_sym_LF,
       anon_sym_CR_LF,
-  [3440] = 5,
+  [3374] = 2,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(55), 1,
-      sym__ex_indent,
-    ACTIONS(339), 1,
-      sym__ex_empty_line,
-    ACTIONS(234), 2,
-      sym__ex_dedent,
-      sym__ex_multi_empty_line,
-    STATE(140), 2,
-      sym_implicit_outer_environment,
-      aux_sym_block_repeat1,
-  [3458] = 2,
+    ACTIONS(339), 6,
+      sym__ex_part_empty_line,
+      sym__ex_part_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [3386] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(341), 6,
@@ -10008,217 +10697,283 @@ static const uint16_t ts_small_parse_table[] = {
       anon_sym_,
       anon_sym_LF,
       anon_sym_CR_LF,
-  [3470] = 2,
+  [3398] = 2,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(343), 6,
+    ACTIONS(303), 6,
       sym__ex_part_empty_line,
       sym__ex_part_multi_empty_line,
       ts_builtin_sym_end,
       anon_sym_,
       anon_sym_LF,
       anon_sym_CR_LF,
-  [3482] = 4,
+  [3410] = 4,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(345), 1,
+    ACTIONS(343), 1,
       sym__ex_newline,
-    STATE(145), 1,
+    STATE(141), 1,
       aux_sym_text_block_repeat1,
     ACTIONS(59), 4,
       sym__ex_indent,
       sym__ex_dedent,
       sym__ex_empty_line,
       sym__ex_multi_empty_line,
-  [3498] = 5,
+  [3426] = 6,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(55), 1,
-      sym__ex_indent,
-    ACTIONS(339), 1,
-      sym__ex_empty_line,
-    ACTIONS(227), 2,
-      sym__ex_dedent,
-      sym__ex_multi_empty_line,
-    STATE(142), 2,
-      sym_implicit_outer_environment,
-      aux_sym_block_repeat1,
-  [3516] = 6,
-    ACTIONS(3), 1,
-      sym__comment,
+    ACTIONS(346), 1,
+      aux_sym_document_part_type_token1,
     ACTIONS(348), 1,
       sym_outer_environment_type,
     ACTIONS(350), 1,
-      sym__uppercase_letter,
-    ACTIONS(352), 1,
       sym__lowercase_letter,
-    STATE(261), 1,
+    STATE(251), 1,
       sym_zobject_type,
-    STATE(266), 1,
+    STATE(252), 1,
       sym_short_inner_environment_type,
-  [3535] = 5,
+  [3445] = 5,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(219), 1,
+    ACTIONS(5), 1,
+      anon_sym_DOTinclude,
+    ACTIONS(7), 1,
+      anon_sym_DOT,
+    ACTIONS(244), 1,
+      ts_builtin_sym_end,
+    STATE(140), 2,
+      sym_include,
+      sym_document_part,
+  [3462] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(79), 1,
+      sym__ex_indent,
+    ACTIONS(226), 1,
+      sym__ex_dedent,
+    ACTIONS(352), 1,
+      sym__ex_empty_line,
+    STATE(147), 2,
+      sym_implicit_outer_environment,
+      aux_sym_block_repeat1,
+  [3479] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(5), 1,
+      anon_sym_DOTinclude,
+    ACTIONS(7), 1,
+      anon_sym_DOT,
+    ACTIONS(311), 1,
+      ts_builtin_sym_end,
+    STATE(140), 2,
+      sym_include,
+      sym_document_part,
+  [3496] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(209), 1,
       sym__ex_dedent,
     ACTIONS(354), 1,
       sym__ex_indent,
     ACTIONS(357), 1,
       sym__ex_empty_line,
-    STATE(148), 2,
+    STATE(146), 2,
       sym_implicit_outer_environment,
       aux_sym_block_repeat1,
-  [3552] = 5,
+  [3513] = 5,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(83), 1,
+    ACTIONS(79), 1,
       sym__ex_indent,
-    ACTIONS(227), 1,
+    ACTIONS(232), 1,
       sym__ex_dedent,
-    ACTIONS(360), 1,
+    ACTIONS(352), 1,
       sym__ex_empty_line,
-    STATE(153), 2,
+    STATE(146), 2,
       sym_implicit_outer_environment,
       aux_sym_block_repeat1,
-  [3569] = 5,
+  [3530] = 4,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(5), 1,
-      anon_sym_DOTinclude,
-    ACTIONS(7), 1,
-      anon_sym_DOT,
-    ACTIONS(246), 1,
-      ts_builtin_sym_end,
-    STATE(141), 2,
-      sym_include,
-      sym_document_part,
-  [3586] = 4,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(362), 1,
+    ACTIONS(360), 1,
       sym__ex_newline,
-    STATE(151), 1,
+    STATE(148), 1,
       aux_sym_text_block_repeat1,
     ACTIONS(59), 3,
       sym__ex_indent,
       sym__ex_dedent,
       sym__ex_empty_line,
-  [3601] = 5,
+  [3545] = 5,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(5), 1,
       anon_sym_DOTinclude,
     ACTIONS(7), 1,
       anon_sym_DOT,
-    ACTIONS(254), 1,
-      ts_builtin_sym_end,
-    STATE(141), 2,
-      sym_include,
-      sym_document_part,
-  [3618] = 5,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(83), 1,
-      sym__ex_indent,
     ACTIONS(234), 1,
-      sym__ex_dedent,
-    ACTIONS(360), 1,
-      sym__ex_empty_line,
-    STATE(148), 2,
-      sym_implicit_outer_environment,
-      aux_sym_block_repeat1,
-  [3635] = 5,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(5), 1,
-      anon_sym_DOTinclude,
-    ACTIONS(7), 1,
-      anon_sym_DOT,
-    ACTIONS(295), 1,
       ts_builtin_sym_end,
-    STATE(141), 2,
+    STATE(140), 2,
       sym_include,
       sym_document_part,
-  [3652] = 4,
+  [3562] = 2,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(365), 1,
-      anon_sym_,
-    STATE(158), 1,
-      aux_sym__newline_char_repeat1,
-    ACTIONS(367), 2,
-      anon_sym_LF,
-      anon_sym_CR_LF,
-  [3666] = 5,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(369), 1,
-      aux_sym_filename_token1,
-    ACTIONS(371), 1,
-      sym__ex_dedent,
-    STATE(175), 1,
-      aux_sym_meta_block_repeat1,
-    STATE(193), 1,
-      sym__meta_block_content,
-  [3682] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(373), 4,
-      ts_builtin_sym_end,
-      anon_sym_,
-      anon_sym_LF,
-      anon_sym_CR_LF,
-  [3692] = 4,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(375), 1,
-      anon_sym_,
-    STATE(158), 1,
-      aux_sym__newline_char_repeat1,
-    ACTIONS(378), 2,
-      anon_sym_LF,
-      anon_sym_CR_LF,
-  [3706] = 4,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(151), 1,
-      sym__ex_newline,
-    STATE(171), 1,
-      aux_sym_text_block_repeat1,
-    ACTIONS(380), 2,
-      sym__ex_closing_quote,
-      sym__ex_quote,
-  [3720] = 5,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(382), 1,
-      anon_sym_DOT,
-    ACTIONS(384), 1,
-      anon_sym_AT,
-    ACTIONS(386), 1,
-      anon_sym_POUND,
-    STATE(55), 1,
-      sym__verbose_inner_environment_end,
-  [3736] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(71), 4,
+    ACTIONS(268), 4,
       sym__ex_indent,
       sym__ex_dedent,
       sym__ex_empty_line,
       sym__ex_multi_empty_line,
-  [3746] = 5,
+  [3572] = 4,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(369), 1,
+    ACTIONS(363), 1,
+      sym__ex_newline,
+    STATE(151), 1,
+      aux_sym_text_block_repeat1,
+    ACTIONS(59), 2,
+      sym__ex_closing_quote,
+      sym__ex_quote,
+  [3586] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(366), 1,
       aux_sym_filename_token1,
-    ACTIONS(388), 1,
+    ACTIONS(368), 1,
       sym__ex_dedent,
-    STATE(175), 1,
+    STATE(158), 1,
       aux_sym_meta_block_repeat1,
-    STATE(193), 1,
+    STATE(182), 1,
       sym__meta_block_content,
-  [3762] = 2,
+  [3602] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(5), 1,
+      anon_sym_DOTinclude,
+    ACTIONS(7), 1,
+      anon_sym_DOT,
+    STATE(140), 2,
+      sym_include,
+      sym_document_part,
+  [3616] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(370), 4,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [3626] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(372), 1,
+      anon_sym_DOT,
+    ACTIONS(374), 1,
+      anon_sym_AT,
+    ACTIONS(376), 1,
+      anon_sym_POUND,
+    STATE(37), 1,
+      sym__verbose_inner_environment_end,
+  [3642] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(366), 1,
+      aux_sym_filename_token1,
+    ACTIONS(378), 1,
+      sym__ex_dedent,
+    STATE(158), 1,
+      aux_sym_meta_block_repeat1,
+    STATE(182), 1,
+      sym__meta_block_content,
+  [3658] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(99), 4,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+  [3668] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(380), 1,
+      aux_sym_filename_token1,
+    ACTIONS(383), 1,
+      sym__ex_dedent,
+    STATE(158), 1,
+      aux_sym_meta_block_repeat1,
+    STATE(182), 1,
+      sym__meta_block_content,
+  [3684] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(385), 1,
+      anon_sym_DOT,
+    ACTIONS(387), 1,
+      anon_sym_AT,
+    ACTIONS(389), 1,
+      anon_sym_POUND,
+    STATE(86), 1,
+      sym__verbose_inner_environment_end,
+  [3700] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(366), 1,
+      aux_sym_filename_token1,
+    ACTIONS(391), 1,
+      sym__ex_dedent,
+    STATE(158), 1,
+      aux_sym_meta_block_repeat1,
+    STATE(182), 1,
+      sym__meta_block_content,
+  [3716] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(393), 1,
+      anon_sym_DOT,
+    ACTIONS(395), 1,
+      anon_sym_AT,
+    ACTIONS(397), 1,
+      anon_sym_POUND,
+    STATE(78), 1,
+      sym__verbose_inner_environment_end,
+  [3732] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(366), 1,
+      aux_sym_filename_token1,
+    ACTIONS(399), 1,
+      sym__ex_dedent,
+    STATE(158), 1,
+      aux_sym_meta_block_repeat1,
+    STATE(182), 1,
+      sym__meta_block_content,
+  [3748] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(262), 4,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+  [3758] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(401), 1,
+      anon_sym_,
+    STATE(164), 1,
+      aux_sym__newline_char_repeat1,
+    ACTIONS(404), 2,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [3772] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(95), 4,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+  [3782] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(264), 4,
@@ -10226,51 +10981,7 @@ static const uint16_t ts_small_parse_table[] = {
       sym__ex_dedent,
       sym__ex_empty_line,
       sym__ex_multi_empty_line,
-  [3772] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(219), 4,
-      sym__ex_indent,
-      sym__ex_dedent,
-      sym__ex_empty_line,
-      sym__ex_multi_empty_line,
-  [3782] = 4,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(390), 1,
-      anon_sym_,
-    ACTIONS(392), 1,
-      sym__letter,
-    STATE(170), 2,
-      sym__document_part_type_char,
-      aux_sym_document_part_type_repeat1,
-  [3796] = 4,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(394), 1,
-      anon_sym_,
-    ACTIONS(396), 1,
-      sym__letter,
-    STATE(166), 2,
-      sym__document_part_type_char,
-      aux_sym_document_part_type_repeat1,
-  [3810] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(87), 4,
-      sym__ex_indent,
-      sym__ex_dedent,
-      sym__ex_empty_line,
-      sym__ex_multi_empty_line,
-  [3820] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(272), 4,
-      sym__ex_indent,
-      sym__ex_dedent,
-      sym__ex_empty_line,
-      sym__ex_multi_empty_line,
-  [3830] = 2,
+  [3792] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(270), 4,
@@ -10278,922 +10989,805 @@ static const uint16_t ts_small_parse_table[] = {
       sym__ex_dedent,
       sym__ex_empty_line,
       sym__ex_multi_empty_line,
-  [3840] = 4,
+  [3802] = 4,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(399), 1,
-      anon_sym_,
-    ACTIONS(401), 1,
-      sym__letter,
-    STATE(166), 2,
-      sym__document_part_type_char,
-      aux_sym_document_part_type_repeat1,
-  [3854] = 4,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(403), 1,
+    ACTIONS(157), 1,
       sym__ex_newline,
-    STATE(171), 1,
+    STATE(151), 1,
       aux_sym_text_block_repeat1,
-    ACTIONS(59), 2,
+    ACTIONS(406), 2,
       sym__ex_closing_quote,
       sym__ex_quote,
-  [3868] = 2,
+  [3816] = 2,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(266), 4,
+    ACTIONS(209), 4,
       sym__ex_indent,
       sym__ex_dedent,
       sym__ex_empty_line,
       sym__ex_multi_empty_line,
-  [3878] = 4,
+  [3826] = 5,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(5), 1,
-      anon_sym_DOTinclude,
-    ACTIONS(7), 1,
+    ACTIONS(408), 1,
       anon_sym_DOT,
-    STATE(84), 2,
-      sym_include,
-      sym_document_part,
-  [3892] = 4,
+    ACTIONS(410), 1,
+      anon_sym_AT,
+    ACTIONS(412), 1,
+      anon_sym_POUND,
+    STATE(51), 1,
+      sym__verbose_inner_environment_end,
+  [3842] = 4,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(5), 1,
-      anon_sym_DOTinclude,
-    ACTIONS(7), 1,
-      anon_sym_DOT,
-    STATE(141), 2,
-      sym_include,
-      sym_document_part,
-  [3906] = 5,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(406), 1,
-      aux_sym_filename_token1,
-    ACTIONS(409), 1,
-      sym__ex_dedent,
-    STATE(175), 1,
-      aux_sym_meta_block_repeat1,
-    STATE(193), 1,
-      sym__meta_block_content,
-  [3922] = 4,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(365), 1,
+    ACTIONS(414), 1,
       anon_sym_,
-    STATE(158), 1,
+    STATE(164), 1,
       aux_sym__newline_char_repeat1,
-    ACTIONS(411), 2,
+    ACTIONS(416), 2,
       anon_sym_LF,
       anon_sym_CR_LF,
-  [3936] = 5,
+  [3856] = 4,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(413), 1,
-      anon_sym_DOT,
-    ACTIONS(415), 1,
-      anon_sym_AT,
-    ACTIONS(417), 1,
-      anon_sym_POUND,
-    STATE(116), 1,
-      sym__verbose_inner_environment_end,
-  [3952] = 5,
+    ACTIONS(414), 1,
+      anon_sym_,
+    STATE(164), 1,
+      aux_sym__newline_char_repeat1,
+    ACTIONS(418), 2,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [3870] = 5,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(369), 1,
+    ACTIONS(366), 1,
       aux_sym_filename_token1,
-    ACTIONS(419), 1,
+    ACTIONS(420), 1,
       sym__ex_dedent,
-    STATE(175), 1,
+    STATE(158), 1,
       aux_sym_meta_block_repeat1,
-    STATE(193), 1,
+    STATE(182), 1,
       sym__meta_block_content,
-  [3968] = 5,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(421), 1,
-      anon_sym_DOT,
-    ACTIONS(423), 1,
-      anon_sym_AT,
-    ACTIONS(425), 1,
-      anon_sym_POUND,
-    STATE(39), 1,
-      sym__verbose_inner_environment_end,
-  [3984] = 5,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(369), 1,
-      aux_sym_filename_token1,
-    ACTIONS(427), 1,
-      sym__ex_dedent,
-    STATE(175), 1,
-      aux_sym_meta_block_repeat1,
-    STATE(193), 1,
-      sym__meta_block_content,
-  [4000] = 5,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(429), 1,
-      anon_sym_DOT,
-    ACTIONS(431), 1,
-      anon_sym_AT,
-    ACTIONS(433), 1,
-      anon_sym_POUND,
-    STATE(104), 1,
-      sym__verbose_inner_environment_end,
-  [4016] = 5,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(369), 1,
-      aux_sym_filename_token1,
-    ACTIONS(435), 1,
-      sym__ex_dedent,
-    STATE(175), 1,
-      aux_sym_meta_block_repeat1,
-    STATE(193), 1,
-      sym__meta_block_content,
-  [4032] = 5,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(437), 1,
-      anon_sym_DOT,
-    ACTIONS(439), 1,
-      anon_sym_AT,
-    ACTIONS(441), 1,
-      anon_sym_POUND,
-    STATE(78), 1,
-      sym__verbose_inner_environment_end,
-  [4048] = 4,
+  [3886] = 4,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(5), 1,
       anon_sym_DOTinclude,
-    ACTIONS(295), 1,
-      ts_builtin_sym_end,
-    STATE(141), 1,
+    ACTIONS(7), 1,
+      anon_sym_DOT,
+    STATE(85), 2,
       sym_include,
-  [4061] = 4,
+      sym_document_part,
+  [3900] = 5,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(443), 1,
-      anon_sym_DOLLAR,
-    ACTIONS(445), 1,
-      aux_sym_math_environment_body_token1,
-    STATE(192), 1,
-      aux_sym_math_environment_body_repeat1,
-  [4074] = 4,
+    ACTIONS(422), 1,
+      anon_sym_DOT,
+    ACTIONS(424), 1,
+      anon_sym_AT,
+    ACTIONS(426), 1,
+      anon_sym_POUND,
+    STATE(112), 1,
+      sym__verbose_inner_environment_end,
+  [3916] = 4,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(447), 1,
-      sym__ex_dedent,
-    ACTIONS(449), 1,
-      sym__ex_multi_empty_line,
-    STATE(189), 1,
-      aux_sym__zobject_body_repeat1,
-  [4087] = 4,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(445), 1,
-      aux_sym_math_environment_body_token1,
-    STATE(185), 1,
-      aux_sym_math_environment_body_repeat1,
-    STATE(295), 1,
-      sym_math_environment_body,
-  [4100] = 4,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(5), 1,
-      anon_sym_DOTinclude,
-    ACTIONS(246), 1,
-      ts_builtin_sym_end,
-    STATE(141), 1,
-      sym_include,
-  [4113] = 4,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(449), 1,
-      sym__ex_multi_empty_line,
-    ACTIONS(451), 1,
-      sym__ex_dedent,
-    STATE(190), 1,
-      aux_sym__zobject_body_repeat1,
-  [4126] = 4,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(453), 1,
-      sym__ex_dedent,
-    ACTIONS(455), 1,
-      sym__ex_multi_empty_line,
-    STATE(190), 1,
-      aux_sym__zobject_body_repeat1,
-  [4139] = 4,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(5), 1,
-      anon_sym_DOTinclude,
-    ACTIONS(254), 1,
-      ts_builtin_sym_end,
-    STATE(141), 1,
-      sym_include,
-  [4152] = 4,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(458), 1,
-      anon_sym_DOLLAR,
-    ACTIONS(460), 1,
-      aux_sym_math_environment_body_token1,
-    STATE(192), 1,
-      aux_sym_math_environment_body_repeat1,
-  [4165] = 3,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(465), 1,
-      sym__ex_newline,
-    ACTIONS(463), 2,
-      sym__ex_dedent,
-      aux_sym_filename_token1,
-  [4176] = 4,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(369), 1,
-      aux_sym_filename_token1,
-    STATE(162), 1,
-      aux_sym_meta_block_repeat1,
-    STATE(193), 1,
-      sym__meta_block_content,
-  [4189] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(272), 3,
-      sym__ex_indent,
-      sym__ex_dedent,
-      sym__ex_empty_line,
-  [4198] = 4,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(352), 1,
-      sym__lowercase_letter,
-    ACTIONS(467), 1,
+    ACTIONS(348), 1,
       sym_outer_environment_type,
-    STATE(273), 1,
+    ACTIONS(350), 1,
+      sym__lowercase_letter,
+    STATE(252), 1,
       sym_short_inner_environment_type,
-  [4211] = 4,
+  [3929] = 4,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(469), 1,
-      anon_sym_COLON,
-    ACTIONS(471), 1,
-      sym__letter,
-    STATE(201), 1,
-      aux_sym_zobject_type_repeat1,
-  [4224] = 2,
+    ACTIONS(350), 1,
+      sym__lowercase_letter,
+    ACTIONS(428), 1,
+      sym_outer_environment_type,
+    STATE(259), 1,
+      sym_short_inner_environment_type,
+  [3942] = 4,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(266), 3,
+    ACTIONS(430), 1,
+      aux_sym_math_environment_body_token1,
+    STATE(191), 1,
+      aux_sym_math_environment_body_repeat1,
+    STATE(242), 1,
+      sym_math_environment_body,
+  [3955] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(5), 1,
+      anon_sym_DOTinclude,
+    ACTIONS(244), 1,
+      ts_builtin_sym_end,
+    STATE(140), 1,
+      sym_include,
+  [3968] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(95), 3,
       sym__ex_indent,
       sym__ex_dedent,
       sym__ex_empty_line,
-  [4233] = 2,
+  [3977] = 4,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(71), 3,
-      sym__ex_indent,
+    ACTIONS(432), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(434), 1,
+      aux_sym_math_environment_body_token1,
+    STATE(181), 1,
+      aux_sym_math_environment_body_repeat1,
+  [3990] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(439), 1,
+      sym__ex_newline,
+    ACTIONS(437), 2,
       sym__ex_dedent,
-      sym__ex_empty_line,
-  [4242] = 4,
+      aux_sym_filename_token1,
+  [4001] = 4,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(473), 1,
-      anon_sym_COLON,
-    ACTIONS(475), 1,
-      sym__letter,
-    STATE(197), 1,
-      aux_sym_zobject_type_repeat1,
-  [4255] = 4,
+    ACTIONS(5), 1,
+      anon_sym_DOTinclude,
+    ACTIONS(234), 1,
+      ts_builtin_sym_end,
+    STATE(140), 1,
+      sym_include,
+  [4014] = 4,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(477), 1,
-      anon_sym_COLON,
-    ACTIONS(479), 1,
-      sym__letter,
-    STATE(201), 1,
-      aux_sym_zobject_type_repeat1,
-  [4268] = 2,
+    ACTIONS(5), 1,
+      anon_sym_DOTinclude,
+    ACTIONS(311), 1,
+      ts_builtin_sym_end,
+    STATE(140), 1,
+      sym_include,
+  [4027] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(270), 3,
       sym__ex_indent,
       sym__ex_dedent,
       sym__ex_empty_line,
-  [4277] = 4,
+  [4036] = 2,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(445), 1,
-      aux_sym_math_environment_body_token1,
-    STATE(185), 1,
-      aux_sym_math_environment_body_repeat1,
-    STATE(289), 1,
-      sym_math_environment_body,
-  [4290] = 4,
+    ACTIONS(209), 3,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_empty_line,
+  [4045] = 2,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(369), 1,
-      aux_sym_filename_token1,
-    STATE(178), 1,
-      aux_sym_meta_block_repeat1,
-    STATE(193), 1,
-      sym__meta_block_content,
-  [4303] = 4,
+    ACTIONS(99), 3,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_empty_line,
+  [4054] = 2,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(445), 1,
-      aux_sym_math_environment_body_token1,
-    STATE(185), 1,
-      aux_sym_math_environment_body_repeat1,
-    STATE(290), 1,
-      sym_math_environment_body,
-  [4316] = 4,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(369), 1,
-      aux_sym_filename_token1,
-    STATE(180), 1,
-      aux_sym_meta_block_repeat1,
-    STATE(193), 1,
-      sym__meta_block_content,
-  [4329] = 4,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(445), 1,
-      aux_sym_math_environment_body_token1,
-    STATE(185), 1,
-      aux_sym_math_environment_body_repeat1,
-    STATE(275), 1,
-      sym_math_environment_body,
-  [4342] = 4,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(369), 1,
-      aux_sym_filename_token1,
-    STATE(182), 1,
-      aux_sym_meta_block_repeat1,
-    STATE(193), 1,
-      sym__meta_block_content,
-  [4355] = 4,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(445), 1,
-      aux_sym_math_environment_body_token1,
-    STATE(185), 1,
-      aux_sym_math_environment_body_repeat1,
-    STATE(249), 1,
-      sym_math_environment_body,
-  [4368] = 4,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(369), 1,
-      aux_sym_filename_token1,
-    STATE(156), 1,
-      aux_sym_meta_block_repeat1,
-    STATE(193), 1,
-      sym__meta_block_content,
-  [4381] = 4,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(348), 1,
-      sym_outer_environment_type,
-    ACTIONS(352), 1,
-      sym__lowercase_letter,
-    STATE(266), 1,
-      sym_short_inner_environment_type,
-  [4394] = 2,
+    ACTIONS(262), 3,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_empty_line,
+  [4063] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(264), 3,
       sym__ex_indent,
       sym__ex_dedent,
       sym__ex_empty_line,
-  [4403] = 4,
+  [4072] = 3,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(352), 1,
-      sym__lowercase_letter,
-    ACTIONS(482), 1,
-      sym_outer_environment_type,
-    STATE(277), 1,
-      sym_short_inner_environment_type,
-  [4416] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(219), 3,
-      sym__ex_indent,
-      sym__ex_dedent,
-      sym__ex_empty_line,
-  [4425] = 3,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(486), 1,
+    ACTIONS(443), 1,
       sym__ex_newline,
-    ACTIONS(484), 2,
+    ACTIONS(441), 2,
       anon_sym_DOLLAR,
       aux_sym_math_environment_body_token1,
-  [4436] = 2,
+  [4083] = 4,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(87), 3,
+    ACTIONS(430), 1,
+      aux_sym_math_environment_body_token1,
+    ACTIONS(445), 1,
+      anon_sym_DOLLAR,
+    STATE(181), 1,
+      aux_sym_math_environment_body_repeat1,
+  [4096] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(268), 3,
       sym__ex_indent,
       sym__ex_dedent,
       sym__ex_empty_line,
-  [4445] = 3,
+  [4105] = 4,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(488), 1,
-      aux_sym_verbose_inner_environment_hash_end_token1,
-    STATE(95), 1,
-      sym_verbose_inner_environment_hash_end,
-  [4455] = 3,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(490), 1,
-      sym__uppercase_letter,
-    STATE(272), 1,
-      sym_document_part_type,
-  [4465] = 3,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(492), 1,
-      sym__lowercase_letter,
-    STATE(111), 1,
-      sym_verbose_inner_environment_type,
-  [4475] = 3,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(494), 1,
-      aux_sym_verbose_inner_environment_hash_end_token1,
-    STATE(119), 1,
-      sym_verbose_inner_environment_at_end,
-  [4485] = 3,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(496), 1,
-      aux_sym_verbose_inner_environment_hash_end_token1,
-    STATE(113), 1,
-      sym_verbose_inner_environment_hash_end,
-  [4495] = 3,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(498), 1,
-      sym__lowercase_letter,
-    STATE(33), 1,
-      sym_verbose_inner_environment_type,
-  [4505] = 3,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(500), 1,
-      aux_sym_verbose_inner_environment_hash_end_token1,
-    STATE(42), 1,
-      sym_verbose_inner_environment_at_end,
-  [4515] = 3,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(502), 1,
-      aux_sym_verbose_inner_environment_hash_end_token1,
-    STATE(44), 1,
-      sym_verbose_inner_environment_hash_end,
-  [4525] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(453), 2,
-      sym__ex_dedent,
-      sym__ex_multi_empty_line,
-  [4533] = 3,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(504), 1,
-      sym__lowercase_letter,
-    STATE(87), 1,
-      sym_verbose_inner_environment_type,
-  [4543] = 3,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(506), 1,
-      aux_sym_verbose_inner_environment_hash_end_token1,
-    STATE(93), 1,
-      sym_verbose_inner_environment_at_end,
-  [4553] = 3,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(508), 1,
-      sym__lowercase_letter,
-    STATE(68), 1,
-      sym_verbose_inner_environment_type,
-  [4563] = 3,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(510), 1,
-      aux_sym_verbose_inner_environment_hash_end_token1,
-    STATE(80), 1,
-      sym_verbose_inner_environment_at_end,
-  [4573] = 3,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(512), 1,
-      aux_sym_verbose_inner_environment_hash_end_token1,
-    STATE(82), 1,
-      sym_verbose_inner_environment_hash_end,
-  [4583] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(458), 2,
-      anon_sym_DOLLAR,
-      aux_sym_math_environment_body_token1,
-  [4591] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(514), 2,
-      sym__ex_closing_quote,
-      sym__ex_quote,
-  [4599] = 3,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(516), 1,
-      sym__lowercase_letter,
-    STATE(35), 1,
-      sym_verbose_inner_environment_type,
-  [4609] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(518), 2,
-      sym__ex_closing_quote,
-      sym__ex_quote,
-  [4617] = 3,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(520), 1,
-      aux_sym_verbose_inner_environment_hash_end_token1,
-    STATE(62), 1,
-      sym_verbose_inner_environment_at_end,
-  [4627] = 3,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(522), 1,
+    ACTIONS(366), 1,
       aux_sym_filename_token1,
-    STATE(143), 1,
-      sym_filename,
-  [4637] = 2,
+    STATE(173), 1,
+      aux_sym_meta_block_repeat1,
+    STATE(182), 1,
+      sym__meta_block_content,
+  [4118] = 4,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(524), 2,
-      sym__ex_closing_quote,
-      sym__ex_quote,
-  [4645] = 3,
+    ACTIONS(430), 1,
+      aux_sym_math_environment_body_token1,
+    STATE(191), 1,
+      aux_sym_math_environment_body_repeat1,
+    STATE(235), 1,
+      sym_math_environment_body,
+  [4131] = 4,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(526), 1,
+    ACTIONS(366), 1,
+      aux_sym_filename_token1,
+    STATE(152), 1,
+      aux_sym_meta_block_repeat1,
+    STATE(182), 1,
+      sym__meta_block_content,
+  [4144] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(430), 1,
+      aux_sym_math_environment_body_token1,
+    STATE(191), 1,
+      aux_sym_math_environment_body_repeat1,
+    STATE(257), 1,
+      sym_math_environment_body,
+  [4157] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(366), 1,
+      aux_sym_filename_token1,
+    STATE(156), 1,
+      aux_sym_meta_block_repeat1,
+    STATE(182), 1,
+      sym__meta_block_content,
+  [4170] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(447), 1,
+      sym__ex_dedent,
+    ACTIONS(449), 1,
+      sym__ex_multi_empty_line,
+    STATE(204), 1,
+      aux_sym__zobject_body_repeat1,
+  [4183] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(430), 1,
+      aux_sym_math_environment_body_token1,
+    STATE(191), 1,
+      aux_sym_math_environment_body_repeat1,
+    STATE(277), 1,
+      sym_math_environment_body,
+  [4196] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(366), 1,
+      aux_sym_filename_token1,
+    STATE(160), 1,
+      aux_sym_meta_block_repeat1,
+    STATE(182), 1,
+      sym__meta_block_content,
+  [4209] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(430), 1,
+      aux_sym_math_environment_body_token1,
+    STATE(191), 1,
+      aux_sym_math_environment_body_repeat1,
+    STATE(232), 1,
+      sym_math_environment_body,
+  [4222] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(366), 1,
+      aux_sym_filename_token1,
+    STATE(162), 1,
+      aux_sym_meta_block_repeat1,
+    STATE(182), 1,
+      sym__meta_block_content,
+  [4235] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(350), 1,
+      sym__lowercase_letter,
+    ACTIONS(451), 1,
+      sym_outer_environment_type,
+    STATE(263), 1,
+      sym_short_inner_environment_type,
+  [4248] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(449), 1,
+      sym__ex_multi_empty_line,
+    ACTIONS(453), 1,
+      sym__ex_dedent,
+    STATE(205), 1,
+      aux_sym__zobject_body_repeat1,
+  [4261] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(455), 1,
+      sym__ex_dedent,
+    ACTIONS(457), 1,
+      sym__ex_multi_empty_line,
+    STATE(205), 1,
+      aux_sym__zobject_body_repeat1,
+  [4274] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(460), 1,
+      sym__lowercase_letter,
+    STATE(237), 1,
+      sym_short_inner_environment_type,
+  [4284] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(462), 1,
       aux_sym_verbose_inner_environment_hash_end_token1,
-    STATE(58), 1,
-      sym_verbose_inner_environment_hash_end,
-  [4655] = 2,
+    STATE(79), 1,
+      sym_verbose_inner_environment_at_end,
+  [4294] = 3,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(528), 2,
+    ACTIONS(464), 1,
+      aux_sym_verbose_inner_environment_hash_end_token1,
+    STATE(81), 1,
+      sym_verbose_inner_environment_hash_end,
+  [4304] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(466), 1,
+      aux_sym_verbose_inner_environment_hash_end_token1,
+    STATE(118), 1,
+      sym_verbose_inner_environment_at_end,
+  [4314] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(468), 2,
       sym__ex_closing_quote,
       sym__ex_quote,
-  [4663] = 3,
+  [4322] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(470), 1,
+      aux_sym_verbose_inner_environment_hash_end_token1,
+    STATE(121), 1,
+      sym_verbose_inner_environment_hash_end,
+  [4332] = 3,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(5), 1,
       anon_sym_DOTinclude,
-    STATE(141), 1,
+    STATE(140), 1,
       sym_include,
-  [4673] = 2,
+  [4342] = 2,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(530), 2,
+    ACTIONS(472), 2,
       sym__ex_closing_quote,
       sym__ex_quote,
-  [4681] = 2,
+  [4350] = 3,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(409), 2,
+    ACTIONS(474), 1,
+      aux_sym_verbose_inner_environment_hash_end_token1,
+    STATE(54), 1,
+      sym_verbose_inner_environment_at_end,
+  [4360] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(476), 1,
+      aux_sym_verbose_inner_environment_hash_end_token1,
+    STATE(56), 1,
+      sym_verbose_inner_environment_hash_end,
+  [4370] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(478), 1,
+      aux_sym_verbose_inner_environment_hash_end_token1,
+    STATE(38), 1,
+      sym_verbose_inner_environment_at_end,
+  [4380] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(480), 2,
+      sym__ex_closing_quote,
+      sym__ex_quote,
+  [4388] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(482), 1,
+      aux_sym_verbose_inner_environment_hash_end_token1,
+    STATE(42), 1,
+      sym_verbose_inner_environment_hash_end,
+  [4398] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(484), 2,
+      sym__ex_closing_quote,
+      sym__ex_quote,
+  [4406] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(486), 2,
+      sym__ex_closing_quote,
+      sym__ex_quote,
+  [4414] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(488), 1,
+      aux_sym_verbose_inner_environment_hash_end_token1,
+    STATE(94), 1,
+      sym_verbose_inner_environment_at_end,
+  [4424] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(460), 1,
+      sym__lowercase_letter,
+    STATE(245), 1,
+      sym_short_inner_environment_type,
+  [4434] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(383), 2,
       sym__ex_dedent,
       aux_sym_filename_token1,
-  [4689] = 3,
+  [4442] = 3,
     ACTIONS(3), 1,
       sym__comment,
-    ACTIONS(532), 1,
+    ACTIONS(460), 1,
+      sym__lowercase_letter,
+    STATE(252), 1,
+      sym_short_inner_environment_type,
+  [4452] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(490), 1,
+      aux_sym_verbose_inner_environment_hash_end_token1,
+    STATE(96), 1,
+      sym_verbose_inner_environment_hash_end,
+  [4462] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(492), 1,
+      aux_sym_filename_token1,
+    STATE(139), 1,
+      sym_filename,
+  [4472] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(460), 1,
       sym__lowercase_letter,
     STATE(259), 1,
       sym_short_inner_environment_type,
-  [4699] = 3,
+  [4482] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(432), 2,
+      anon_sym_DOLLAR,
+      aux_sym_math_environment_body_token1,
+  [4490] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(460), 1,
+      sym__lowercase_letter,
+    STATE(263), 1,
+      sym_short_inner_environment_type,
+  [4500] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(494), 1,
+      aux_sym_document_part_type_token1,
+    STATE(262), 1,
+      sym_document_part_type,
+  [4510] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(455), 2,
+      sym__ex_dedent,
+      sym__ex_multi_empty_line,
+  [4518] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(496), 1,
+      anon_sym_DOLLAR,
+  [4525] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(498), 1,
+      sym_verbose_inner_environment_type,
+  [4532] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(500), 1,
+      anon_sym_COLON,
+  [4539] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(502), 1,
+      anon_sym_DOLLAR,
+  [4546] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(504), 1,
+      sym__ex_dedent,
+  [4553] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(506), 1,
+      anon_sym_COLON,
+  [4560] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(508), 1,
+      sym_short_inner_environment_body,
+  [4567] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(510), 1,
+      anon_sym_COLON,
+  [4574] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(512), 1,
+      sym_verbose_inner_environment_type,
+  [4581] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(514), 1,
+      sym_short_inner_environment_body,
+  [4588] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(516), 1,
+      anon_sym_DOLLAR,
+  [4595] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(518), 1,
+      sym_verbose_inner_environment_type,
+  [4602] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(520), 1,
+      sym_short_inner_environment_body,
+  [4609] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(522), 1,
+      anon_sym_COLON,
+  [4616] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(524), 1,
+      anon_sym_COLON,
+  [4623] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(526), 1,
+      sym_fragile_outer_environment_body,
+  [4630] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(528), 1,
+      sym__ex_dedent,
+  [4637] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(530), 1,
+      sym_fragile_outer_environment_body,
+  [4644] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(532), 1,
-      sym__lowercase_letter,
-    STATE(266), 1,
-      sym_short_inner_environment_type,
-  [4709] = 3,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(532), 1,
-      sym__lowercase_letter,
-    STATE(291), 1,
-      sym_short_inner_environment_type,
-  [4719] = 3,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(532), 1,
-      sym__lowercase_letter,
-    STATE(273), 1,
-      sym_short_inner_environment_type,
-  [4729] = 3,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(532), 1,
-      sym__lowercase_letter,
-    STATE(277), 1,
-      sym_short_inner_environment_type,
-  [4739] = 2,
+      sym__ex_dedent,
+  [4651] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(534), 1,
-      sym__ex_dedent,
-  [4746] = 2,
+      anon_sym_COLON,
+  [4658] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(536), 1,
-      anon_sym_DOLLAR,
-  [4753] = 2,
+      anon_sym_COLON,
+  [4665] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(538), 1,
-      anon_sym_COLON,
-  [4760] = 2,
+      sym__ex_dedent,
+  [4672] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(540), 1,
-      sym_short_inner_environment_body,
-  [4767] = 2,
+      sym__ex_dedent,
+  [4679] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(542), 1,
-      aux_sym_verbose_inner_environment_hash_end_token1,
-  [4774] = 2,
+      sym__ex_dedent,
+  [4686] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(544), 1,
-      anon_sym_COLON,
-  [4781] = 2,
+      sym_fragile_outer_environment_body,
+  [4693] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(546), 1,
-      sym_fragile_outer_environment_body,
-  [4788] = 2,
+      anon_sym_DOLLAR,
+  [4700] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(548), 1,
-      sym_short_inner_environment_body,
-  [4795] = 2,
+      sym_verbose_inner_environment_type,
+  [4707] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(550), 1,
-      aux_sym_verbose_inner_environment_hash_end_token1,
-  [4802] = 2,
+      anon_sym_COLON,
+  [4714] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(552), 1,
-      ts_builtin_sym_end,
-  [4809] = 2,
+      anon_sym_COLON,
+  [4721] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(554), 1,
-      sym__ex_dedent,
-  [4816] = 2,
+      sym_short_inner_environment_body,
+  [4728] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(556), 1,
-      anon_sym_COLON,
-  [4823] = 2,
+      anon_sym_,
+  [4735] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(558), 1,
-      sym__ex_dedent,
-  [4830] = 2,
+      anon_sym_COLON,
+  [4742] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(560), 1,
-      anon_sym_COLON,
-  [4837] = 2,
+      sym_verbose_inner_environment_type,
+  [4749] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(562), 1,
-      anon_sym_COLON,
-  [4844] = 2,
+      sym__ex_dedent,
+  [4756] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(564), 1,
-      sym_fragile_outer_environment_body,
-  [4851] = 2,
+      anon_sym_,
+  [4763] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(566), 1,
-      sym__ex_indent,
-  [4858] = 2,
+      aux_sym_short_inner_environment_type_token1,
+  [4770] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(568), 1,
-      aux_sym_verbose_inner_environment_hash_end_token1,
-  [4865] = 2,
+      sym__ex_indent,
+  [4777] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(570), 1,
-      anon_sym_COLON,
-  [4872] = 2,
+      sym__ex_indent,
+  [4784] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(572), 1,
-      sym__ex_dedent,
-  [4879] = 2,
+      ts_builtin_sym_end,
+  [4791] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(574), 1,
-      sym_short_inner_environment_body,
-  [4886] = 2,
+      sym__ex_dedent,
+  [4798] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(576), 1,
-      aux_sym_verbose_inner_environment_hash_end_token1,
-  [4893] = 2,
+      sym__ex_indent,
+  [4805] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(578), 1,
-      sym_fragile_outer_environment_body,
-  [4900] = 2,
+      sym__ex_indent,
+  [4812] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(580), 1,
-      sym__ex_dedent,
-  [4907] = 2,
+      sym__ex_indent,
+  [4819] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(582), 1,
-      anon_sym_,
-  [4914] = 2,
+      sym__ex_dedent,
+  [4826] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(584), 1,
-      anon_sym_COLON,
-  [4921] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(266), 1,
-      sym__ex_indent,
-  [4928] = 2,
+      sym__ex_dedent,
+  [4833] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(586), 1,
       anon_sym_DOLLAR,
-  [4935] = 2,
+  [4840] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(588), 1,
-      sym__ex_dedent,
-  [4942] = 2,
+      sym__ex_indent,
+  [4847] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(268), 1,
+      sym__ex_indent,
+  [4854] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(590), 1,
-      anon_sym_COLON,
-  [4949] = 2,
+      sym_short_inner_environment_body,
+  [4861] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(592), 1,
       sym__ex_indent,
-  [4956] = 2,
+  [4868] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(370), 1,
+      sym__ex_indent,
+  [4875] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(594), 1,
-      aux_sym_short_inner_environment_type_token1,
-  [4963] = 2,
+      anon_sym_COLON,
+  [4882] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(596), 1,
-      sym_short_inner_environment_body,
-  [4970] = 2,
+      anon_sym_COLON,
+  [4889] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(598), 1,
-      sym__ex_indent,
-  [4977] = 2,
+      anon_sym_COLON,
+  [4896] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(600), 1,
-      sym__ex_indent,
-  [4984] = 2,
+      anon_sym_COLON,
+  [4903] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(602), 1,
-      sym__ex_indent,
-  [4991] = 2,
+      sym_outer_environment_type,
+  [4910] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(604), 1,
-      sym__ex_dedent,
-  [4998] = 2,
+      sym_outer_environment_type,
+  [4917] = 2,
     ACTIONS(3), 1,
       sym__comment,
     ACTIONS(606), 1,
-      sym__ex_dedent,
-  [5005] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(608), 1,
-      sym__ex_dedent,
-  [5012] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(610), 1,
-      sym__ex_indent,
-  [5019] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(612), 1,
-      sym__ex_indent,
-  [5026] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(614), 1,
-      anon_sym_DOLLAR,
-  [5033] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(616), 1,
-      anon_sym_DOLLAR,
-  [5040] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(618), 1,
-      anon_sym_COLON,
-  [5047] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(373), 1,
-      sym__ex_indent,
-  [5054] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(620), 1,
       sym_outer_environment_type,
-  [5061] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(622), 1,
-      aux_sym_verbose_inner_environment_hash_end_token1,
-  [5068] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(624), 1,
-      anon_sym_DOLLAR,
-  [5075] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(626), 1,
-      sym_short_inner_environment_body,
-  [5082] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(628), 1,
-      anon_sym_COLON,
-  [5089] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(630), 1,
-      anon_sym_COLON,
-  [5096] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(632), 1,
-      anon_sym_COLON,
-  [5103] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(634), 1,
-      anon_sym_COLON,
-  [5110] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(636), 1,
-      sym_outer_environment_type,
-  [5117] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(638), 1,
-      sym_outer_environment_type,
-  [5124] = 2,
-    ACTIONS(3), 1,
-      sym__comment,
-    ACTIONS(640), 1,
-      sym__ex_dedent,
 };
 
 static const uint32_t ts_small_parse_table_map[] = {
@@ -11201,15 +11795,15 @@ static const uint32_t ts_small_parse_table_map[] = {
   [SMALL_STATE(3)] = 51,
   [SMALL_STATE(4)] = 99,
   [SMALL_STATE(5)] = 147,
-  [SMALL_STATE(6)] = 188,
+  [SMALL_STATE(6)] = 196,
   [SMALL_STATE(7)] = 237,
   [SMALL_STATE(8)] = 278,
   [SMALL_STATE(9)] = 318,
-  [SMALL_STATE(10)] = 358,
+  [SMALL_STATE(10)] = 364,
   [SMALL_STATE(11)] = 404,
-  [SMALL_STATE(12)] = 450,
-  [SMALL_STATE(13)] = 496,
-  [SMALL_STATE(14)] = 536,
+  [SMALL_STATE(12)] = 444,
+  [SMALL_STATE(13)] = 484,
+  [SMALL_STATE(14)] = 530,
   [SMALL_STATE(15)] = 576,
   [SMALL_STATE(16)] = 622,
   [SMALL_STATE(17)] = 668,
@@ -11217,591 +11811,561 @@ static const uint32_t ts_small_parse_table_map[] = {
   [SMALL_STATE(19)] = 760,
   [SMALL_STATE(20)] = 806,
   [SMALL_STATE(21)] = 851,
-  [SMALL_STATE(22)] = 889,
-  [SMALL_STATE(23)] = 927,
-  [SMALL_STATE(24)] = 963,
+  [SMALL_STATE(22)] = 887,
+  [SMALL_STATE(23)] = 925,
+  [SMALL_STATE(24)] = 961,
   [SMALL_STATE(25)] = 999,
   [SMALL_STATE(26)] = 1037,
   [SMALL_STATE(27)] = 1072,
   [SMALL_STATE(28)] = 1107,
   [SMALL_STATE(29)] = 1142,
   [SMALL_STATE(30)] = 1177,
-  [SMALL_STATE(31)] = 1217,
-  [SMALL_STATE(32)] = 1251,
-  [SMALL_STATE(33)] = 1285,
+  [SMALL_STATE(31)] = 1211,
+  [SMALL_STATE(32)] = 1235,
+  [SMALL_STATE(33)] = 1269,
   [SMALL_STATE(34)] = 1309,
-  [SMALL_STATE(35)] = 1331,
-  [SMALL_STATE(36)] = 1354,
-  [SMALL_STATE(37)] = 1389,
-  [SMALL_STATE(38)] = 1410,
-  [SMALL_STATE(39)] = 1431,
-  [SMALL_STATE(40)] = 1452,
-  [SMALL_STATE(41)] = 1473,
-  [SMALL_STATE(42)] = 1494,
-  [SMALL_STATE(43)] = 1515,
-  [SMALL_STATE(44)] = 1536,
-  [SMALL_STATE(45)] = 1557,
-  [SMALL_STATE(46)] = 1590,
-  [SMALL_STATE(47)] = 1611,
-  [SMALL_STATE(48)] = 1632,
-  [SMALL_STATE(49)] = 1664,
-  [SMALL_STATE(50)] = 1696,
-  [SMALL_STATE(51)] = 1716,
-  [SMALL_STATE(52)] = 1748,
-  [SMALL_STATE(53)] = 1768,
-  [SMALL_STATE(54)] = 1788,
-  [SMALL_STATE(55)] = 1808,
-  [SMALL_STATE(56)] = 1828,
-  [SMALL_STATE(57)] = 1860,
-  [SMALL_STATE(58)] = 1880,
-  [SMALL_STATE(59)] = 1900,
-  [SMALL_STATE(60)] = 1932,
-  [SMALL_STATE(61)] = 1964,
-  [SMALL_STATE(62)] = 1984,
-  [SMALL_STATE(63)] = 2004,
-  [SMALL_STATE(64)] = 2033,
-  [SMALL_STATE(65)] = 2062,
-  [SMALL_STATE(66)] = 2091,
-  [SMALL_STATE(67)] = 2120,
-  [SMALL_STATE(68)] = 2146,
-  [SMALL_STATE(69)] = 2165,
-  [SMALL_STATE(70)] = 2182,
-  [SMALL_STATE(71)] = 2207,
-  [SMALL_STATE(72)] = 2230,
-  [SMALL_STATE(73)] = 2253,
-  [SMALL_STATE(74)] = 2274,
-  [SMALL_STATE(75)] = 2297,
-  [SMALL_STATE(76)] = 2313,
-  [SMALL_STATE(77)] = 2343,
-  [SMALL_STATE(78)] = 2359,
-  [SMALL_STATE(79)] = 2375,
-  [SMALL_STATE(80)] = 2391,
-  [SMALL_STATE(81)] = 2407,
-  [SMALL_STATE(82)] = 2423,
-  [SMALL_STATE(83)] = 2439,
-  [SMALL_STATE(84)] = 2455,
-  [SMALL_STATE(85)] = 2485,
-  [SMALL_STATE(86)] = 2515,
-  [SMALL_STATE(87)] = 2545,
-  [SMALL_STATE(88)] = 2563,
-  [SMALL_STATE(89)] = 2579,
-  [SMALL_STATE(90)] = 2595,
-  [SMALL_STATE(91)] = 2610,
-  [SMALL_STATE(92)] = 2625,
-  [SMALL_STATE(93)] = 2640,
-  [SMALL_STATE(94)] = 2655,
-  [SMALL_STATE(95)] = 2670,
-  [SMALL_STATE(96)] = 2685,
-  [SMALL_STATE(97)] = 2700,
-  [SMALL_STATE(98)] = 2715,
-  [SMALL_STATE(99)] = 2730,
-  [SMALL_STATE(100)] = 2749,
-  [SMALL_STATE(101)] = 2764,
-  [SMALL_STATE(102)] = 2779,
-  [SMALL_STATE(103)] = 2794,
-  [SMALL_STATE(104)] = 2809,
-  [SMALL_STATE(105)] = 2824,
-  [SMALL_STATE(106)] = 2839,
-  [SMALL_STATE(107)] = 2854,
-  [SMALL_STATE(108)] = 2872,
-  [SMALL_STATE(109)] = 2890,
-  [SMALL_STATE(110)] = 2904,
-  [SMALL_STATE(111)] = 2922,
+  [SMALL_STATE(35)] = 1330,
+  [SMALL_STATE(36)] = 1365,
+  [SMALL_STATE(37)] = 1398,
+  [SMALL_STATE(38)] = 1419,
+  [SMALL_STATE(39)] = 1440,
+  [SMALL_STATE(40)] = 1461,
+  [SMALL_STATE(41)] = 1482,
+  [SMALL_STATE(42)] = 1503,
+  [SMALL_STATE(43)] = 1524,
+  [SMALL_STATE(44)] = 1545,
+  [SMALL_STATE(45)] = 1568,
+  [SMALL_STATE(46)] = 1589,
+  [SMALL_STATE(47)] = 1609,
+  [SMALL_STATE(48)] = 1641,
+  [SMALL_STATE(49)] = 1673,
+  [SMALL_STATE(50)] = 1693,
+  [SMALL_STATE(51)] = 1713,
+  [SMALL_STATE(52)] = 1733,
+  [SMALL_STATE(53)] = 1765,
+  [SMALL_STATE(54)] = 1785,
+  [SMALL_STATE(55)] = 1805,
+  [SMALL_STATE(56)] = 1825,
+  [SMALL_STATE(57)] = 1845,
+  [SMALL_STATE(58)] = 1877,
+  [SMALL_STATE(59)] = 1897,
+  [SMALL_STATE(60)] = 1929,
+  [SMALL_STATE(61)] = 1961,
+  [SMALL_STATE(62)] = 1990,
+  [SMALL_STATE(63)] = 2019,
+  [SMALL_STATE(64)] = 2048,
+  [SMALL_STATE(65)] = 2077,
+  [SMALL_STATE(66)] = 2103,
+  [SMALL_STATE(67)] = 2126,
+  [SMALL_STATE(68)] = 2151,
+  [SMALL_STATE(69)] = 2172,
+  [SMALL_STATE(70)] = 2195,
+  [SMALL_STATE(71)] = 2214,
+  [SMALL_STATE(72)] = 2237,
+  [SMALL_STATE(73)] = 2267,
+  [SMALL_STATE(74)] = 2297,
+  [SMALL_STATE(75)] = 2327,
+  [SMALL_STATE(76)] = 2345,
+  [SMALL_STATE(77)] = 2361,
+  [SMALL_STATE(78)] = 2377,
+  [SMALL_STATE(79)] = 2393,
+  [SMALL_STATE(80)] = 2409,
+  [SMALL_STATE(81)] = 2425,
+  [SMALL_STATE(82)] = 2441,
+  [SMALL_STATE(83)] = 2457,
+  [SMALL_STATE(84)] = 2473,
+  [SMALL_STATE(85)] = 2489,
+  [SMALL_STATE(86)] = 2519,
+  [SMALL_STATE(87)] = 2534,
+  [SMALL_STATE(88)] = 2549,
+  [SMALL_STATE(89)] = 2564,
+  [SMALL_STATE(90)] = 2579,
+  [SMALL_STATE(91)] = 2594,
+  [SMALL_STATE(92)] = 2609,
+  [SMALL_STATE(93)] = 2624,
+  [SMALL_STATE(94)] = 2639,
+  [SMALL_STATE(95)] = 2654,
+  [SMALL_STATE(96)] = 2669,
+  [SMALL_STATE(97)] = 2684,
+  [SMALL_STATE(98)] = 2699,
+  [SMALL_STATE(99)] = 2718,
+  [SMALL_STATE(100)] = 2733,
+  [SMALL_STATE(101)] = 2748,
+  [SMALL_STATE(102)] = 2763,
+  [SMALL_STATE(103)] = 2778,
+  [SMALL_STATE(104)] = 2792,
+  [SMALL_STATE(105)] = 2810,
+  [SMALL_STATE(106)] = 2826,
+  [SMALL_STATE(107)] = 2844,
+  [SMALL_STATE(108)] = 2862,
+  [SMALL_STATE(109)] = 2883,
+  [SMALL_STATE(110)] = 2896,
+  [SMALL_STATE(111)] = 2917,
   [SMALL_STATE(112)] = 2938,
-  [SMALL_STATE(113)] = 2952,
-  [SMALL_STATE(114)] = 2965,
-  [SMALL_STATE(115)] = 2986,
-  [SMALL_STATE(116)] = 3007,
-  [SMALL_STATE(117)] = 3020,
-  [SMALL_STATE(118)] = 3033,
-  [SMALL_STATE(119)] = 3046,
-  [SMALL_STATE(120)] = 3059,
-  [SMALL_STATE(121)] = 3072,
-  [SMALL_STATE(122)] = 3085,
-  [SMALL_STATE(123)] = 3106,
-  [SMALL_STATE(124)] = 3119,
-  [SMALL_STATE(125)] = 3140,
-  [SMALL_STATE(126)] = 3153,
-  [SMALL_STATE(127)] = 3174,
-  [SMALL_STATE(128)] = 3195,
-  [SMALL_STATE(129)] = 3216,
-  [SMALL_STATE(130)] = 3237,
-  [SMALL_STATE(131)] = 3256,
-  [SMALL_STATE(132)] = 3269,
-  [SMALL_STATE(133)] = 3282,
-  [SMALL_STATE(134)] = 3303,
+  [SMALL_STATE(113)] = 2951,
+  [SMALL_STATE(114)] = 2964,
+  [SMALL_STATE(115)] = 2985,
+  [SMALL_STATE(116)] = 3006,
+  [SMALL_STATE(117)] = 3025,
+  [SMALL_STATE(118)] = 3038,
+  [SMALL_STATE(119)] = 3051,
+  [SMALL_STATE(120)] = 3064,
+  [SMALL_STATE(121)] = 3077,
+  [SMALL_STATE(122)] = 3090,
+  [SMALL_STATE(123)] = 3111,
+  [SMALL_STATE(124)] = 3124,
+  [SMALL_STATE(125)] = 3137,
+  [SMALL_STATE(126)] = 3150,
+  [SMALL_STATE(127)] = 3171,
+  [SMALL_STATE(128)] = 3192,
+  [SMALL_STATE(129)] = 3213,
+  [SMALL_STATE(130)] = 3234,
+  [SMALL_STATE(131)] = 3255,
+  [SMALL_STATE(132)] = 3276,
+  [SMALL_STATE(133)] = 3294,
+  [SMALL_STATE(134)] = 3312,
   [SMALL_STATE(135)] = 3324,
-  [SMALL_STATE(136)] = 3345,
-  [SMALL_STATE(137)] = 3366,
-  [SMALL_STATE(138)] = 3378,
-  [SMALL_STATE(139)] = 3398,
-  [SMALL_STATE(140)] = 3410,
-  [SMALL_STATE(141)] = 3428,
-  [SMALL_STATE(142)] = 3440,
-  [SMALL_STATE(143)] = 3458,
-  [SMALL_STATE(144)] = 3470,
-  [SMALL_STATE(145)] = 3482,
-  [SMALL_STATE(146)] = 3498,
-  [SMALL_STATE(147)] = 3516,
-  [SMALL_STATE(148)] = 3535,
-  [SMALL_STATE(149)] = 3552,
-  [SMALL_STATE(150)] = 3569,
-  [SMALL_STATE(151)] = 3586,
-  [SMALL_STATE(152)] = 3601,
-  [SMALL_STATE(153)] = 3618,
-  [SMALL_STATE(154)] = 3635,
-  [SMALL_STATE(155)] = 3652,
-  [SMALL_STATE(156)] = 3666,
-  [SMALL_STATE(157)] = 3682,
-  [SMALL_STATE(158)] = 3692,
-  [SMALL_STATE(159)] = 3706,
-  [SMALL_STATE(160)] = 3720,
-  [SMALL_STATE(161)] = 3736,
-  [SMALL_STATE(162)] = 3746,
-  [SMALL_STATE(163)] = 3762,
-  [SMALL_STATE(164)] = 3772,
-  [SMALL_STATE(165)] = 3782,
-  [SMALL_STATE(166)] = 3796,
-  [SMALL_STATE(167)] = 3810,
-  [SMALL_STATE(168)] = 3820,
-  [SMALL_STATE(169)] = 3830,
-  [SMALL_STATE(170)] = 3840,
-  [SMALL_STATE(171)] = 3854,
-  [SMALL_STATE(172)] = 3868,
-  [SMALL_STATE(173)] = 3878,
-  [SMALL_STATE(174)] = 3892,
-  [SMALL_STATE(175)] = 3906,
-  [SMALL_STATE(176)] = 3922,
-  [SMALL_STATE(177)] = 3936,
-  [SMALL_STATE(178)] = 3952,
-  [SMALL_STATE(179)] = 3968,
-  [SMALL_STATE(180)] = 3984,
-  [SMALL_STATE(181)] = 4000,
-  [SMALL_STATE(182)] = 4016,
-  [SMALL_STATE(183)] = 4032,
-  [SMALL_STATE(184)] = 4048,
-  [SMALL_STATE(185)] = 4061,
-  [SMALL_STATE(186)] = 4074,
-  [SMALL_STATE(187)] = 4087,
-  [SMALL_STATE(188)] = 4100,
-  [SMALL_STATE(189)] = 4113,
-  [SMALL_STATE(190)] = 4126,
-  [SMALL_STATE(191)] = 4139,
-  [SMALL_STATE(192)] = 4152,
-  [SMALL_STATE(193)] = 4165,
-  [SMALL_STATE(194)] = 4176,
-  [SMALL_STATE(195)] = 4189,
-  [SMALL_STATE(196)] = 4198,
-  [SMALL_STATE(197)] = 4211,
-  [SMALL_STATE(198)] = 4224,
-  [SMALL_STATE(199)] = 4233,
-  [SMALL_STATE(200)] = 4242,
-  [SMALL_STATE(201)] = 4255,
-  [SMALL_STATE(202)] = 4268,
-  [SMALL_STATE(203)] = 4277,
-  [SMALL_STATE(204)] = 4290,
-  [SMALL_STATE(205)] = 4303,
-  [SMALL_STATE(206)] = 4316,
-  [SMALL_STATE(207)] = 4329,
-  [SMALL_STATE(208)] = 4342,
-  [SMALL_STATE(209)] = 4355,
-  [SMALL_STATE(210)] = 4368,
-  [SMALL_STATE(211)] = 4381,
-  [SMALL_STATE(212)] = 4394,
-  [SMALL_STATE(213)] = 4403,
-  [SMALL_STATE(214)] = 4416,
-  [SMALL_STATE(215)] = 4425,
-  [SMALL_STATE(216)] = 4436,
-  [SMALL_STATE(217)] = 4445,
-  [SMALL_STATE(218)] = 4455,
-  [SMALL_STATE(219)] = 4465,
-  [SMALL_STATE(220)] = 4475,
-  [SMALL_STATE(221)] = 4485,
-  [SMALL_STATE(222)] = 4495,
-  [SMALL_STATE(223)] = 4505,
-  [SMALL_STATE(224)] = 4515,
-  [SMALL_STATE(225)] = 4525,
-  [SMALL_STATE(226)] = 4533,
-  [SMALL_STATE(227)] = 4543,
-  [SMALL_STATE(228)] = 4553,
-  [SMALL_STATE(229)] = 4563,
-  [SMALL_STATE(230)] = 4573,
-  [SMALL_STATE(231)] = 4583,
-  [SMALL_STATE(232)] = 4591,
-  [SMALL_STATE(233)] = 4599,
-  [SMALL_STATE(234)] = 4609,
-  [SMALL_STATE(235)] = 4617,
-  [SMALL_STATE(236)] = 4627,
-  [SMALL_STATE(237)] = 4637,
-  [SMALL_STATE(238)] = 4645,
-  [SMALL_STATE(239)] = 4655,
-  [SMALL_STATE(240)] = 4663,
-  [SMALL_STATE(241)] = 4673,
-  [SMALL_STATE(242)] = 4681,
-  [SMALL_STATE(243)] = 4689,
-  [SMALL_STATE(244)] = 4699,
-  [SMALL_STATE(245)] = 4709,
-  [SMALL_STATE(246)] = 4719,
-  [SMALL_STATE(247)] = 4729,
-  [SMALL_STATE(248)] = 4739,
-  [SMALL_STATE(249)] = 4746,
-  [SMALL_STATE(250)] = 4753,
-  [SMALL_STATE(251)] = 4760,
-  [SMALL_STATE(252)] = 4767,
-  [SMALL_STATE(253)] = 4774,
-  [SMALL_STATE(254)] = 4781,
-  [SMALL_STATE(255)] = 4788,
-  [SMALL_STATE(256)] = 4795,
-  [SMALL_STATE(257)] = 4802,
-  [SMALL_STATE(258)] = 4809,
-  [SMALL_STATE(259)] = 4816,
-  [SMALL_STATE(260)] = 4823,
-  [SMALL_STATE(261)] = 4830,
-  [SMALL_STATE(262)] = 4837,
-  [SMALL_STATE(263)] = 4844,
-  [SMALL_STATE(264)] = 4851,
-  [SMALL_STATE(265)] = 4858,
-  [SMALL_STATE(266)] = 4865,
-  [SMALL_STATE(267)] = 4872,
-  [SMALL_STATE(268)] = 4879,
-  [SMALL_STATE(269)] = 4886,
-  [SMALL_STATE(270)] = 4893,
-  [SMALL_STATE(271)] = 4900,
-  [SMALL_STATE(272)] = 4907,
-  [SMALL_STATE(273)] = 4914,
-  [SMALL_STATE(274)] = 4921,
-  [SMALL_STATE(275)] = 4928,
-  [SMALL_STATE(276)] = 4935,
-  [SMALL_STATE(277)] = 4942,
-  [SMALL_STATE(278)] = 4949,
-  [SMALL_STATE(279)] = 4956,
-  [SMALL_STATE(280)] = 4963,
-  [SMALL_STATE(281)] = 4970,
-  [SMALL_STATE(282)] = 4977,
-  [SMALL_STATE(283)] = 4984,
-  [SMALL_STATE(284)] = 4991,
-  [SMALL_STATE(285)] = 4998,
-  [SMALL_STATE(286)] = 5005,
-  [SMALL_STATE(287)] = 5012,
-  [SMALL_STATE(288)] = 5019,
-  [SMALL_STATE(289)] = 5026,
-  [SMALL_STATE(290)] = 5033,
-  [SMALL_STATE(291)] = 5040,
-  [SMALL_STATE(292)] = 5047,
-  [SMALL_STATE(293)] = 5054,
-  [SMALL_STATE(294)] = 5061,
-  [SMALL_STATE(295)] = 5068,
-  [SMALL_STATE(296)] = 5075,
-  [SMALL_STATE(297)] = 5082,
-  [SMALL_STATE(298)] = 5089,
-  [SMALL_STATE(299)] = 5096,
-  [SMALL_STATE(300)] = 5103,
-  [SMALL_STATE(301)] = 5110,
-  [SMALL_STATE(302)] = 5117,
-  [SMALL_STATE(303)] = 5124,
+  [SMALL_STATE(136)] = 3344,
+  [SMALL_STATE(137)] = 3362,
+  [SMALL_STATE(138)] = 3374,
+  [SMALL_STATE(139)] = 3386,
+  [SMALL_STATE(140)] = 3398,
+  [SMALL_STATE(141)] = 3410,
+  [SMALL_STATE(142)] = 3426,
+  [SMALL_STATE(143)] = 3445,
+  [SMALL_STATE(144)] = 3462,
+  [SMALL_STATE(145)] = 3479,
+  [SMALL_STATE(146)] = 3496,
+  [SMALL_STATE(147)] = 3513,
+  [SMALL_STATE(148)] = 3530,
+  [SMALL_STATE(149)] = 3545,
+  [SMALL_STATE(150)] = 3562,
+  [SMALL_STATE(151)] = 3572,
+  [SMALL_STATE(152)] = 3586,
+  [SMALL_STATE(153)] = 3602,
+  [SMALL_STATE(154)] = 3616,
+  [SMALL_STATE(155)] = 3626,
+  [SMALL_STATE(156)] = 3642,
+  [SMALL_STATE(157)] = 3658,
+  [SMALL_STATE(158)] = 3668,
+  [SMALL_STATE(159)] = 3684,
+  [SMALL_STATE(160)] = 3700,
+  [SMALL_STATE(161)] = 3716,
+  [SMALL_STATE(162)] = 3732,
+  [SMALL_STATE(163)] = 3748,
+  [SMALL_STATE(164)] = 3758,
+  [SMALL_STATE(165)] = 3772,
+  [SMALL_STATE(166)] = 3782,
+  [SMALL_STATE(167)] = 3792,
+  [SMALL_STATE(168)] = 3802,
+  [SMALL_STATE(169)] = 3816,
+  [SMALL_STATE(170)] = 3826,
+  [SMALL_STATE(171)] = 3842,
+  [SMALL_STATE(172)] = 3856,
+  [SMALL_STATE(173)] = 3870,
+  [SMALL_STATE(174)] = 3886,
+  [SMALL_STATE(175)] = 3900,
+  [SMALL_STATE(176)] = 3916,
+  [SMALL_STATE(177)] = 3929,
+  [SMALL_STATE(178)] = 3942,
+  [SMALL_STATE(179)] = 3955,
+  [SMALL_STATE(180)] = 3968,
+  [SMALL_STATE(181)] = 3977,
+  [SMALL_STATE(182)] = 3990,
+  [SMALL_STATE(183)] = 4001,
+  [SMALL_STATE(184)] = 4014,
+  [SMALL_STATE(185)] = 4027,
+  [SMALL_STATE(186)] = 4036,
+  [SMALL_STATE(187)] = 4045,
+  [SMALL_STATE(188)] = 4054,
+  [SMALL_STATE(189)] = 4063,
+  [SMALL_STATE(190)] = 4072,
+  [SMALL_STATE(191)] = 4083,
+  [SMALL_STATE(192)] = 4096,
+  [SMALL_STATE(193)] = 4105,
+  [SMALL_STATE(194)] = 4118,
+  [SMALL_STATE(195)] = 4131,
+  [SMALL_STATE(196)] = 4144,
+  [SMALL_STATE(197)] = 4157,
+  [SMALL_STATE(198)] = 4170,
+  [SMALL_STATE(199)] = 4183,
+  [SMALL_STATE(200)] = 4196,
+  [SMALL_STATE(201)] = 4209,
+  [SMALL_STATE(202)] = 4222,
+  [SMALL_STATE(203)] = 4235,
+  [SMALL_STATE(204)] = 4248,
+  [SMALL_STATE(205)] = 4261,
+  [SMALL_STATE(206)] = 4274,
+  [SMALL_STATE(207)] = 4284,
+  [SMALL_STATE(208)] = 4294,
+  [SMALL_STATE(209)] = 4304,
+  [SMALL_STATE(210)] = 4314,
+  [SMALL_STATE(211)] = 4322,
+  [SMALL_STATE(212)] = 4332,
+  [SMALL_STATE(213)] = 4342,
+  [SMALL_STATE(214)] = 4350,
+  [SMALL_STATE(215)] = 4360,
+  [SMALL_STATE(216)] = 4370,
+  [SMALL_STATE(217)] = 4380,
+  [SMALL_STATE(218)] = 4388,
+  [SMALL_STATE(219)] = 4398,
+  [SMALL_STATE(220)] = 4406,
+  [SMALL_STATE(221)] = 4414,
+  [SMALL_STATE(222)] = 4424,
+  [SMALL_STATE(223)] = 4434,
+  [SMALL_STATE(224)] = 4442,
+  [SMALL_STATE(225)] = 4452,
+  [SMALL_STATE(226)] = 4462,
+  [SMALL_STATE(227)] = 4472,
+  [SMALL_STATE(228)] = 4482,
+  [SMALL_STATE(229)] = 4490,
+  [SMALL_STATE(230)] = 4500,
+  [SMALL_STATE(231)] = 4510,
+  [SMALL_STATE(232)] = 4518,
+  [SMALL_STATE(233)] = 4525,
+  [SMALL_STATE(234)] = 4532,
+  [SMALL_STATE(235)] = 4539,
+  [SMALL_STATE(236)] = 4546,
+  [SMALL_STATE(237)] = 4553,
+  [SMALL_STATE(238)] = 4560,
+  [SMALL_STATE(239)] = 4567,
+  [SMALL_STATE(240)] = 4574,
+  [SMALL_STATE(241)] = 4581,
+  [SMALL_STATE(242)] = 4588,
+  [SMALL_STATE(243)] = 4595,
+  [SMALL_STATE(244)] = 4602,
+  [SMALL_STATE(245)] = 4609,
+  [SMALL_STATE(246)] = 4616,
+  [SMALL_STATE(247)] = 4623,
+  [SMALL_STATE(248)] = 4630,
+  [SMALL_STATE(249)] = 4637,
+  [SMALL_STATE(250)] = 4644,
+  [SMALL_STATE(251)] = 4651,
+  [SMALL_STATE(252)] = 4658,
+  [SMALL_STATE(253)] = 4665,
+  [SMALL_STATE(254)] = 4672,
+  [SMALL_STATE(255)] = 4679,
+  [SMALL_STATE(256)] = 4686,
+  [SMALL_STATE(257)] = 4693,
+  [SMALL_STATE(258)] = 4700,
+  [SMALL_STATE(259)] = 4707,
+  [SMALL_STATE(260)] = 4714,
+  [SMALL_STATE(261)] = 4721,
+  [SMALL_STATE(262)] = 4728,
+  [SMALL_STATE(263)] = 4735,
+  [SMALL_STATE(264)] = 4742,
+  [SMALL_STATE(265)] = 4749,
+  [SMALL_STATE(266)] = 4756,
+  [SMALL_STATE(267)] = 4763,
+  [SMALL_STATE(268)] = 4770,
+  [SMALL_STATE(269)] = 4777,
+  [SMALL_STATE(270)] = 4784,
+  [SMALL_STATE(271)] = 4791,
+  [SMALL_STATE(272)] = 4798,
+  [SMALL_STATE(273)] = 4805,
+  [SMALL_STATE(274)] = 4812,
+  [SMALL_STATE(275)] = 4819,
+  [SMALL_STATE(276)] = 4826,
+  [SMALL_STATE(277)] = 4833,
+  [SMALL_STATE(278)] = 4840,
+  [SMALL_STATE(279)] = 4847,
+  [SMALL_STATE(280)] = 4854,
+  [SMALL_STATE(281)] = 4861,
+  [SMALL_STATE(282)] = 4868,
+  [SMALL_STATE(283)] = 4875,
+  [SMALL_STATE(284)] = 4882,
+  [SMALL_STATE(285)] = 4889,
+  [SMALL_STATE(286)] = 4896,
+  [SMALL_STATE(287)] = 4903,
+  [SMALL_STATE(288)] = 4910,
+  [SMALL_STATE(289)] = 4917,
 };
 
 static const TSParseActionEntry ts_parse_actions[] = {
   [0] = {.entry = {.count = 0, .reusable = false}},
   [1] = {.entry = {.count = 1, .reusable = false}}, RECOVER(),
   [3] = {.entry = {.count = 1, .reusable = true}}, SHIFT_EXTRA(),
-  [5] = {.entry = {.count = 1, .reusable = true}}, SHIFT(236),
-  [7] = {.entry = {.count = 1, .reusable = false}}, SHIFT(218),
-  [9] = {.entry = {.count = 1, .reusable = true}}, SHIFT(173),
+  [5] = {.entry = {.count = 1, .reusable = true}}, SHIFT(226),
+  [7] = {.entry = {.count = 1, .reusable = false}}, SHIFT(230),
+  [9] = {.entry = {.count = 1, .reusable = true}}, SHIFT(174),
   [11] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_text_block, 1),
-  [13] = {.entry = {.count = 1, .reusable = true}}, SHIFT(244),
-  [15] = {.entry = {.count = 1, .reusable = true}}, SHIFT(205),
-  [17] = {.entry = {.count = 1, .reusable = true}}, SHIFT(5),
-  [19] = {.entry = {.count = 1, .reusable = true}}, SHIFT(204),
-  [21] = {.entry = {.count = 1, .reusable = true}}, SHIFT(9),
+  [13] = {.entry = {.count = 1, .reusable = true}}, SHIFT(224),
+  [15] = {.entry = {.count = 1, .reusable = true}}, SHIFT(196),
+  [17] = {.entry = {.count = 1, .reusable = true}}, SHIFT(6),
+  [19] = {.entry = {.count = 1, .reusable = true}}, SHIFT(195),
+  [21] = {.entry = {.count = 1, .reusable = true}}, SHIFT(11),
   [23] = {.entry = {.count = 1, .reusable = true}}, SHIFT(59),
-  [25] = {.entry = {.count = 1, .reusable = true}}, SHIFT(147),
-  [27] = {.entry = {.count = 1, .reusable = true}}, SHIFT(293),
+  [25] = {.entry = {.count = 1, .reusable = true}}, SHIFT(142),
+  [27] = {.entry = {.count = 1, .reusable = true}}, SHIFT(289),
   [29] = {.entry = {.count = 1, .reusable = true}}, SHIFT(2),
-  [31] = {.entry = {.count = 1, .reusable = true}}, SHIFT(15),
-  [33] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym__text_line, 2),
-  [35] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(244),
-  [38] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(205),
-  [41] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(5),
-  [44] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(59),
-  [47] = {.entry = {.count = 1, .reusable = true}}, SHIFT(213),
-  [49] = {.entry = {.count = 1, .reusable = true}}, SHIFT(209),
-  [51] = {.entry = {.count = 1, .reusable = true}}, SHIFT(302),
-  [53] = {.entry = {.count = 1, .reusable = true}}, SHIFT(19),
-  [55] = {.entry = {.count = 1, .reusable = true}}, SHIFT(18),
-  [57] = {.entry = {.count = 1, .reusable = true}}, SHIFT(60),
+  [31] = {.entry = {.count = 1, .reusable = true}}, SHIFT(9),
+  [33] = {.entry = {.count = 1, .reusable = true}}, SHIFT(203),
+  [35] = {.entry = {.count = 1, .reusable = true}}, SHIFT(201),
+  [37] = {.entry = {.count = 1, .reusable = true}}, SHIFT(288),
+  [39] = {.entry = {.count = 1, .reusable = true}}, SHIFT(19),
+  [41] = {.entry = {.count = 1, .reusable = true}}, SHIFT(17),
+  [43] = {.entry = {.count = 1, .reusable = true}}, SHIFT(52),
+  [45] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym__text_line, 2),
+  [47] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(224),
+  [50] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(196),
+  [53] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(6),
+  [56] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(59),
   [59] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym_text_block_repeat1, 2),
   [61] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_document_part_title, 1),
-  [63] = {.entry = {.count = 1, .reusable = true}}, SHIFT(245),
-  [65] = {.entry = {.count = 1, .reusable = true}}, SHIFT(187),
-  [67] = {.entry = {.count = 1, .reusable = true}}, SHIFT(14),
-  [69] = {.entry = {.count = 1, .reusable = true}}, SHIFT(51),
-  [71] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_text_block, 2),
-  [73] = {.entry = {.count = 1, .reusable = true}}, SHIFT(7),
-  [75] = {.entry = {.count = 1, .reusable = true}}, SHIFT(196),
-  [77] = {.entry = {.count = 1, .reusable = true}}, SHIFT(207),
-  [79] = {.entry = {.count = 1, .reusable = true}}, SHIFT(301),
-  [81] = {.entry = {.count = 1, .reusable = true}}, SHIFT(20),
-  [83] = {.entry = {.count = 1, .reusable = true}}, SHIFT(16),
-  [85] = {.entry = {.count = 1, .reusable = true}}, SHIFT(49),
-  [87] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_text_block, 3),
-  [89] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(245),
-  [92] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(187),
-  [95] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(14),
-  [98] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(51),
-  [101] = {.entry = {.count = 1, .reusable = true}}, SHIFT(247),
-  [103] = {.entry = {.count = 1, .reusable = true}}, SHIFT(23),
-  [105] = {.entry = {.count = 1, .reusable = true}}, SHIFT(210),
-  [107] = {.entry = {.count = 1, .reusable = true}}, SHIFT(26),
-  [109] = {.entry = {.count = 1, .reusable = true}}, SHIFT(246),
-  [111] = {.entry = {.count = 1, .reusable = true}}, SHIFT(29),
-  [113] = {.entry = {.count = 1, .reusable = true}}, SHIFT(206),
+  [63] = {.entry = {.count = 1, .reusable = true}}, SHIFT(206),
+  [65] = {.entry = {.count = 1, .reusable = true}}, SHIFT(178),
+  [67] = {.entry = {.count = 1, .reusable = true}}, SHIFT(10),
+  [69] = {.entry = {.count = 1, .reusable = true}}, SHIFT(48),
+  [71] = {.entry = {.count = 1, .reusable = true}}, SHIFT(177),
+  [73] = {.entry = {.count = 1, .reusable = true}}, SHIFT(199),
+  [75] = {.entry = {.count = 1, .reusable = true}}, SHIFT(287),
+  [77] = {.entry = {.count = 1, .reusable = true}}, SHIFT(20),
+  [79] = {.entry = {.count = 1, .reusable = true}}, SHIFT(15),
+  [81] = {.entry = {.count = 1, .reusable = true}}, SHIFT(60),
+  [83] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(206),
+  [86] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(178),
+  [89] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(10),
+  [92] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(48),
+  [95] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_text_block, 2),
+  [97] = {.entry = {.count = 1, .reusable = true}}, SHIFT(7),
+  [99] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_text_block, 3),
+  [101] = {.entry = {.count = 1, .reusable = true}}, SHIFT(229),
+  [103] = {.entry = {.count = 1, .reusable = true}}, SHIFT(21),
+  [105] = {.entry = {.count = 1, .reusable = true}}, SHIFT(202),
+  [107] = {.entry = {.count = 1, .reusable = true}}, SHIFT(27),
+  [109] = {.entry = {.count = 1, .reusable = true}}, SHIFT(227),
+  [111] = {.entry = {.count = 1, .reusable = true}}, SHIFT(28),
+  [113] = {.entry = {.count = 1, .reusable = true}}, SHIFT(197),
   [115] = {.entry = {.count = 1, .reusable = true}}, SHIFT(32),
-  [117] = {.entry = {.count = 1, .reusable = true}}, SHIFT(211),
-  [119] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(247),
-  [122] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(209),
-  [125] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(23),
-  [128] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(60),
-  [131] = {.entry = {.count = 1, .reusable = true}}, SHIFT(24),
-  [133] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(246),
-  [136] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(207),
-  [139] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(29),
-  [142] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(49),
-  [145] = {.entry = {.count = 1, .reusable = true}}, SHIFT(243),
-  [147] = {.entry = {.count = 1, .reusable = true}}, SHIFT(203),
-  [149] = {.entry = {.count = 1, .reusable = true}}, SHIFT(45),
-  [151] = {.entry = {.count = 1, .reusable = true}}, SHIFT(63),
-  [153] = {.entry = {.count = 1, .reusable = true}}, SHIFT(48),
-  [155] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_verbose_inner_environment_body, 1),
-  [157] = {.entry = {.count = 2, .reusable = true}}, REDUCE(sym_verbose_inner_environment_body, 1), SHIFT(48),
-  [160] = {.entry = {.count = 1, .reusable = true}}, SHIFT(27),
-  [162] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym__verbose_inner_environment_end, 2),
-  [164] = {.entry = {.count = 1, .reusable = true}}, SHIFT(43),
-  [166] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_verbose_inner_environment_type, 2),
-  [168] = {.entry = {.count = 1, .reusable = true}}, SHIFT(50),
-  [170] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_text_block_repeat1, 2), SHIFT(48),
-  [173] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_verbose_inner_environment, 1),
-  [175] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_short_inner_environment, 4),
-  [177] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_verbose_inner_environment_classic, 4),
-  [179] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_math_environment, 3),
-  [181] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_verbose_inner_environment_at_end, 1),
-  [183] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_verbose_inner_environment_at, 5),
-  [185] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym__verbose_inner_environment_end, 3),
-  [187] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_verbose_inner_environment_hash, 5),
-  [189] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(243),
-  [192] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(203),
-  [195] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(45),
-  [198] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(48),
-  [201] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_verbose_inner_environment_hash_end, 1),
-  [203] = {.entry = {.count = 1, .reusable = true}}, SHIFT(30),
-  [205] = {.entry = {.count = 1, .reusable = true}}, SHIFT(8),
-  [207] = {.entry = {.count = 1, .reusable = true}}, SHIFT(36),
-  [209] = {.entry = {.count = 1, .reusable = true}}, SHIFT(13),
-  [211] = {.entry = {.count = 1, .reusable = true}}, SHIFT(83),
-  [213] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_document_part, 4),
-  [215] = {.entry = {.count = 1, .reusable = true}}, SHIFT(194),
-  [217] = {.entry = {.count = 1, .reusable = true}}, SHIFT(3),
-  [219] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym_block_repeat1, 2),
-  [221] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_block_repeat1, 2), SHIFT_REPEAT(15),
-  [224] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_block_repeat1, 2), SHIFT_REPEAT(21),
-  [227] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_block, 1),
-  [229] = {.entry = {.count = 1, .reusable = true}}, SHIFT(21),
-  [231] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_text_block_repeat1, 2), SHIFT_REPEAT(64),
-  [234] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_block, 2),
-  [236] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_source_file, 1),
-  [238] = {.entry = {.count = 1, .reusable = true}}, SHIFT(155),
-  [240] = {.entry = {.count = 1, .reusable = true}}, SHIFT(127),
-  [242] = {.entry = {.count = 1, .reusable = true}}, SHIFT(188),
-  [244] = {.entry = {.count = 1, .reusable = true}}, SHIFT(150),
-  [246] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_source_file, 2),
-  [248] = {.entry = {.count = 1, .reusable = true}}, SHIFT(114),
-  [250] = {.entry = {.count = 1, .reusable = true}}, SHIFT(191),
-  [252] = {.entry = {.count = 1, .reusable = true}}, SHIFT(152),
-  [254] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_source_file, 3),
-  [256] = {.entry = {.count = 1, .reusable = true}}, SHIFT(122),
-  [258] = {.entry = {.count = 1, .reusable = true}}, SHIFT(184),
-  [260] = {.entry = {.count = 1, .reusable = true}}, SHIFT(154),
-  [262] = {.entry = {.count = 1, .reusable = true}}, SHIFT(97),
-  [264] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_implicit_outer_environment, 3),
-  [266] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_meta_block, 3),
-  [268] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_document_part, 5),
-  [270] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_fragile_outer_environment, 7),
-  [272] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_classic_outer_environment, 7),
-  [274] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym_document_part_body_repeat1, 2),
-  [276] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_document_part_body_repeat1, 2), SHIFT_REPEAT(4),
-  [279] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_document_part_body, 2),
-  [281] = {.entry = {.count = 1, .reusable = true}}, SHIFT(4),
-  [283] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_document_part_body, 3),
-  [285] = {.entry = {.count = 1, .reusable = true}}, SHIFT(121),
-  [287] = {.entry = {.count = 1, .reusable = true}}, SHIFT(128),
-  [289] = {.entry = {.count = 1, .reusable = true}}, SHIFT(176),
-  [291] = {.entry = {.count = 1, .reusable = true}}, SHIFT(278),
-  [293] = {.entry = {.count = 1, .reusable = true}}, SHIFT(208),
-  [295] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_source_file, 4),
-  [297] = {.entry = {.count = 1, .reusable = true}}, SHIFT(264),
-  [299] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_zobject, 7),
-  [301] = {.entry = {.count = 1, .reusable = true}}, SHIFT(281),
-  [303] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym_source_file_repeat2, 2),
-  [305] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_source_file_repeat2, 2), SHIFT_REPEAT(155),
-  [308] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_source_file_repeat2, 2), SHIFT_REPEAT(128),
-  [311] = {.entry = {.count = 1, .reusable = true}}, SHIFT(28),
-  [313] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym_source_file_repeat1, 2),
-  [315] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_source_file_repeat1, 2), SHIFT_REPEAT(240),
-  [318] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_source_file_repeat1, 2), SHIFT_REPEAT(174),
-  [321] = {.entry = {.count = 1, .reusable = true}}, SHIFT(282),
-  [323] = {.entry = {.count = 1, .reusable = true}}, SHIFT(283),
-  [325] = {.entry = {.count = 1, .reusable = true}}, SHIFT(287),
-  [327] = {.entry = {.count = 1, .reusable = true}}, SHIFT(288),
-  [329] = {.entry = {.count = 1, .reusable = true}}, SHIFT(31),
-  [331] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_document_part, 6),
-  [333] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_block_repeat1, 2), SHIFT_REPEAT(18),
-  [336] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_block_repeat1, 2), SHIFT_REPEAT(22),
-  [339] = {.entry = {.count = 1, .reusable = true}}, SHIFT(22),
+  [117] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(229),
+  [120] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(201),
+  [123] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(21),
+  [126] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(52),
+  [129] = {.entry = {.count = 1, .reusable = true}}, SHIFT(176),
+  [131] = {.entry = {.count = 1, .reusable = true}}, SHIFT(23),
+  [133] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(227),
+  [136] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(199),
+  [139] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(28),
+  [142] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(60),
+  [145] = {.entry = {.count = 1, .reusable = true}}, SHIFT(29),
+  [147] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym__verbose_inner_environment_end, 2),
+  [149] = {.entry = {.count = 1, .reusable = true}}, SHIFT(40),
+  [151] = {.entry = {.count = 1, .reusable = true}}, SHIFT(222),
+  [153] = {.entry = {.count = 1, .reusable = true}}, SHIFT(194),
+  [155] = {.entry = {.count = 1, .reusable = true}}, SHIFT(36),
+  [157] = {.entry = {.count = 1, .reusable = true}}, SHIFT(62),
+  [159] = {.entry = {.count = 1, .reusable = true}}, SHIFT(57),
+  [161] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_verbose_inner_environment_body, 1),
+  [163] = {.entry = {.count = 2, .reusable = true}}, REDUCE(sym_verbose_inner_environment_body, 1), SHIFT(57),
+  [166] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_short_inner_environment, 4),
+  [168] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_text_block_repeat1, 2), SHIFT(57),
+  [171] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(222),
+  [174] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(194),
+  [177] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(36),
+  [180] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(57),
+  [183] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_verbose_inner_environment_classic, 4),
+  [185] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_verbose_inner_environment_at, 5),
+  [187] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_verbose_inner_environment_at_end, 1),
+  [189] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym__verbose_inner_environment_end, 3),
+  [191] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_verbose_inner_environment_hash_end, 1),
+  [193] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_verbose_inner_environment_hash, 5),
+  [195] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_verbose_inner_environment, 1),
+  [197] = {.entry = {.count = 1, .reusable = true}}, SHIFT(50),
+  [199] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_math_environment, 3),
+  [201] = {.entry = {.count = 1, .reusable = true}}, SHIFT(8),
+  [203] = {.entry = {.count = 1, .reusable = true}}, SHIFT(33),
+  [205] = {.entry = {.count = 1, .reusable = true}}, SHIFT(35),
+  [207] = {.entry = {.count = 1, .reusable = true}}, SHIFT(12),
+  [209] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym_block_repeat1, 2),
+  [211] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_block_repeat1, 2), SHIFT_REPEAT(9),
+  [214] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_block_repeat1, 2), SHIFT_REPEAT(22),
+  [217] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_document_part, 4),
+  [219] = {.entry = {.count = 1, .reusable = true}}, SHIFT(193),
+  [221] = {.entry = {.count = 1, .reusable = true}}, SHIFT(3),
+  [223] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_text_block_repeat1, 2), SHIFT_REPEAT(63),
+  [226] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_block, 1),
+  [228] = {.entry = {.count = 1, .reusable = true}}, SHIFT(22),
+  [230] = {.entry = {.count = 1, .reusable = true}}, SHIFT(82),
+  [232] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_block, 2),
+  [234] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_source_file, 2),
+  [236] = {.entry = {.count = 1, .reusable = true}}, SHIFT(172),
+  [238] = {.entry = {.count = 1, .reusable = true}}, SHIFT(115),
+  [240] = {.entry = {.count = 1, .reusable = true}}, SHIFT(179),
+  [242] = {.entry = {.count = 1, .reusable = true}}, SHIFT(143),
+  [244] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_source_file, 3),
+  [246] = {.entry = {.count = 1, .reusable = true}}, SHIFT(122),
+  [248] = {.entry = {.count = 1, .reusable = true}}, SHIFT(184),
+  [250] = {.entry = {.count = 1, .reusable = true}}, SHIFT(145),
+  [252] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_source_file, 1),
+  [254] = {.entry = {.count = 1, .reusable = true}}, SHIFT(110),
+  [256] = {.entry = {.count = 1, .reusable = true}}, SHIFT(183),
+  [258] = {.entry = {.count = 1, .reusable = true}}, SHIFT(149),
+  [260] = {.entry = {.count = 1, .reusable = true}}, SHIFT(97),
+  [262] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_classic_outer_environment, 7),
+  [264] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_fragile_outer_environment, 7),
+  [266] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_document_part, 5),
+  [268] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_meta_block, 3),
+  [270] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_implicit_outer_environment, 3),
+  [272] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_document_part_body, 3),
+  [274] = {.entry = {.count = 1, .reusable = true}}, SHIFT(4),
+  [276] = {.entry = {.count = 1, .reusable = true}}, SHIFT(123),
+  [278] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym_document_part_body_repeat1, 2),
+  [280] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_document_part_body_repeat1, 2), SHIFT_REPEAT(4),
+  [283] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_document_part_body, 2),
+  [285] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym_source_file_repeat2, 2),
+  [287] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_source_file_repeat2, 2), SHIFT_REPEAT(172),
+  [290] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_source_file_repeat2, 2), SHIFT_REPEAT(108),
+  [293] = {.entry = {.count = 1, .reusable = true}}, SHIFT(108),
+  [295] = {.entry = {.count = 1, .reusable = true}}, SHIFT(26),
+  [297] = {.entry = {.count = 1, .reusable = true}}, SHIFT(171),
+  [299] = {.entry = {.count = 1, .reusable = true}}, SHIFT(281),
+  [301] = {.entry = {.count = 1, .reusable = true}}, SHIFT(200),
+  [303] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym_source_file_repeat1, 2),
+  [305] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_source_file_repeat1, 2), SHIFT_REPEAT(212),
+  [308] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_source_file_repeat1, 2), SHIFT_REPEAT(153),
+  [311] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_source_file, 4),
+  [313] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_zobject, 7),
+  [315] = {.entry = {.count = 1, .reusable = true}}, SHIFT(272),
+  [317] = {.entry = {.count = 1, .reusable = true}}, SHIFT(278),
+  [319] = {.entry = {.count = 1, .reusable = true}}, SHIFT(268),
+  [321] = {.entry = {.count = 1, .reusable = true}}, SHIFT(269),
+  [323] = {.entry = {.count = 1, .reusable = true}}, SHIFT(273),
+  [325] = {.entry = {.count = 1, .reusable = true}}, SHIFT(274),
+  [327] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_block_repeat1, 2), SHIFT_REPEAT(17),
+  [330] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_block_repeat1, 2), SHIFT_REPEAT(25),
+  [333] = {.entry = {.count = 1, .reusable = true}}, SHIFT(25),
+  [335] = {.entry = {.count = 1, .reusable = true}}, SHIFT(30),
+  [337] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_filename, 1),
+  [339] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_document_part, 6),
   [341] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_include, 2),
-  [343] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_filename, 1),
-  [345] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_text_block_repeat1, 2), SHIFT_REPEAT(66),
-  [348] = {.entry = {.count = 1, .reusable = true}}, SHIFT(253),
-  [350] = {.entry = {.count = 1, .reusable = true}}, SHIFT(200),
-  [352] = {.entry = {.count = 1, .reusable = false}}, SHIFT(279),
-  [354] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_block_repeat1, 2), SHIFT_REPEAT(16),
-  [357] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_block_repeat1, 2), SHIFT_REPEAT(25),
-  [360] = {.entry = {.count = 1, .reusable = true}}, SHIFT(25),
-  [362] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_text_block_repeat1, 2), SHIFT_REPEAT(65),
-  [365] = {.entry = {.count = 1, .reusable = true}}, SHIFT(158),
-  [367] = {.entry = {.count = 1, .reusable = true}}, SHIFT(157),
-  [369] = {.entry = {.count = 1, .reusable = true}}, SHIFT(193),
-  [371] = {.entry = {.count = 1, .reusable = true}}, SHIFT(172),
-  [373] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym__newline_char, 2),
-  [375] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__newline_char_repeat1, 2), SHIFT_REPEAT(158),
-  [378] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym__newline_char_repeat1, 2),
-  [380] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_verbose_inner_environment_body, 2),
-  [382] = {.entry = {.count = 1, .reusable = true}}, SHIFT(233),
-  [384] = {.entry = {.count = 1, .reusable = true}}, SHIFT(235),
-  [386] = {.entry = {.count = 1, .reusable = true}}, SHIFT(238),
-  [388] = {.entry = {.count = 1, .reusable = true}}, SHIFT(109),
-  [390] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_document_part_type, 1),
-  [392] = {.entry = {.count = 1, .reusable = true}}, SHIFT(170),
-  [394] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym_document_part_type_repeat1, 2),
-  [396] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_document_part_type_repeat1, 2), SHIFT_REPEAT(166),
-  [399] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_document_part_type, 2),
-  [401] = {.entry = {.count = 1, .reusable = true}}, SHIFT(166),
-  [403] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_text_block_repeat1, 2), SHIFT_REPEAT(63),
-  [406] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_meta_block_repeat1, 2), SHIFT_REPEAT(193),
-  [409] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym_meta_block_repeat1, 2),
-  [411] = {.entry = {.count = 1, .reusable = true}}, SHIFT(292),
-  [413] = {.entry = {.count = 1, .reusable = true}}, SHIFT(219),
-  [415] = {.entry = {.count = 1, .reusable = true}}, SHIFT(220),
-  [417] = {.entry = {.count = 1, .reusable = true}}, SHIFT(221),
-  [419] = {.entry = {.count = 1, .reusable = true}}, SHIFT(98),
-  [421] = {.entry = {.count = 1, .reusable = true}}, SHIFT(222),
-  [423] = {.entry = {.count = 1, .reusable = true}}, SHIFT(223),
-  [425] = {.entry = {.count = 1, .reusable = true}}, SHIFT(224),
-  [427] = {.entry = {.count = 1, .reusable = true}}, SHIFT(198),
-  [429] = {.entry = {.count = 1, .reusable = true}}, SHIFT(226),
-  [431] = {.entry = {.count = 1, .reusable = true}}, SHIFT(227),
-  [433] = {.entry = {.count = 1, .reusable = true}}, SHIFT(217),
-  [435] = {.entry = {.count = 1, .reusable = true}}, SHIFT(274),
-  [437] = {.entry = {.count = 1, .reusable = true}}, SHIFT(228),
-  [439] = {.entry = {.count = 1, .reusable = true}}, SHIFT(229),
-  [441] = {.entry = {.count = 1, .reusable = true}}, SHIFT(230),
-  [443] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_math_environment_body, 1),
-  [445] = {.entry = {.count = 1, .reusable = true}}, SHIFT(215),
+  [343] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_text_block_repeat1, 2), SHIFT_REPEAT(64),
+  [346] = {.entry = {.count = 1, .reusable = true}}, SHIFT(260),
+  [348] = {.entry = {.count = 1, .reusable = true}}, SHIFT(246),
+  [350] = {.entry = {.count = 1, .reusable = false}}, SHIFT(267),
+  [352] = {.entry = {.count = 1, .reusable = true}}, SHIFT(24),
+  [354] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_block_repeat1, 2), SHIFT_REPEAT(15),
+  [357] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_block_repeat1, 2), SHIFT_REPEAT(24),
+  [360] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_text_block_repeat1, 2), SHIFT_REPEAT(61),
+  [363] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_text_block_repeat1, 2), SHIFT_REPEAT(62),
+  [366] = {.entry = {.count = 1, .reusable = true}}, SHIFT(182),
+  [368] = {.entry = {.count = 1, .reusable = true}}, SHIFT(100),
+  [370] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym__newline_char, 2),
+  [372] = {.entry = {.count = 1, .reusable = true}}, SHIFT(264),
+  [374] = {.entry = {.count = 1, .reusable = true}}, SHIFT(216),
+  [376] = {.entry = {.count = 1, .reusable = true}}, SHIFT(218),
+  [378] = {.entry = {.count = 1, .reusable = true}}, SHIFT(192),
+  [380] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_meta_block_repeat1, 2), SHIFT_REPEAT(182),
+  [383] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym_meta_block_repeat1, 2),
+  [385] = {.entry = {.count = 1, .reusable = true}}, SHIFT(233),
+  [387] = {.entry = {.count = 1, .reusable = true}}, SHIFT(221),
+  [389] = {.entry = {.count = 1, .reusable = true}}, SHIFT(225),
+  [391] = {.entry = {.count = 1, .reusable = true}}, SHIFT(279),
+  [393] = {.entry = {.count = 1, .reusable = true}}, SHIFT(240),
+  [395] = {.entry = {.count = 1, .reusable = true}}, SHIFT(207),
+  [397] = {.entry = {.count = 1, .reusable = true}}, SHIFT(208),
+  [399] = {.entry = {.count = 1, .reusable = true}}, SHIFT(150),
+  [401] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__newline_char_repeat1, 2), SHIFT_REPEAT(164),
+  [404] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym__newline_char_repeat1, 2),
+  [406] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_verbose_inner_environment_body, 2),
+  [408] = {.entry = {.count = 1, .reusable = true}}, SHIFT(258),
+  [410] = {.entry = {.count = 1, .reusable = true}}, SHIFT(214),
+  [412] = {.entry = {.count = 1, .reusable = true}}, SHIFT(215),
+  [414] = {.entry = {.count = 1, .reusable = true}}, SHIFT(164),
+  [416] = {.entry = {.count = 1, .reusable = true}}, SHIFT(282),
+  [418] = {.entry = {.count = 1, .reusable = true}}, SHIFT(154),
+  [420] = {.entry = {.count = 1, .reusable = true}}, SHIFT(103),
+  [422] = {.entry = {.count = 1, .reusable = true}}, SHIFT(243),
+  [424] = {.entry = {.count = 1, .reusable = true}}, SHIFT(209),
+  [426] = {.entry = {.count = 1, .reusable = true}}, SHIFT(211),
+  [428] = {.entry = {.count = 1, .reusable = true}}, SHIFT(283),
+  [430] = {.entry = {.count = 1, .reusable = true}}, SHIFT(190),
+  [432] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym_math_environment_body_repeat1, 2),
+  [434] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_math_environment_body_repeat1, 2), SHIFT_REPEAT(190),
+  [437] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym_meta_block_repeat1, 1),
+  [439] = {.entry = {.count = 1, .reusable = true}}, SHIFT(223),
+  [441] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym_math_environment_body_repeat1, 1),
+  [443] = {.entry = {.count = 1, .reusable = true}}, SHIFT(228),
+  [445] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_math_environment_body, 1),
   [447] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym__zobject_body, 1),
-  [449] = {.entry = {.count = 1, .reusable = true}}, SHIFT(12),
-  [451] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym__zobject_body, 2),
-  [453] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym__zobject_body_repeat1, 2),
-  [455] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__zobject_body_repeat1, 2), SHIFT_REPEAT(12),
-  [458] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym_math_environment_body_repeat1, 2),
-  [460] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_math_environment_body_repeat1, 2), SHIFT_REPEAT(215),
-  [463] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym_meta_block_repeat1, 1),
-  [465] = {.entry = {.count = 1, .reusable = true}}, SHIFT(242),
-  [467] = {.entry = {.count = 1, .reusable = true}}, SHIFT(297),
-  [469] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_zobject_type, 2),
-  [471] = {.entry = {.count = 1, .reusable = true}}, SHIFT(201),
-  [473] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_zobject_type, 1),
-  [475] = {.entry = {.count = 1, .reusable = true}}, SHIFT(197),
-  [477] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym_zobject_type_repeat1, 2),
-  [479] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_zobject_type_repeat1, 2), SHIFT_REPEAT(201),
-  [482] = {.entry = {.count = 1, .reusable = true}}, SHIFT(299),
-  [484] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym_math_environment_body_repeat1, 1),
-  [486] = {.entry = {.count = 1, .reusable = true}}, SHIFT(231),
-  [488] = {.entry = {.count = 1, .reusable = true}}, SHIFT(94),
-  [490] = {.entry = {.count = 1, .reusable = true}}, SHIFT(165),
-  [492] = {.entry = {.count = 1, .reusable = true}}, SHIFT(265),
-  [494] = {.entry = {.count = 1, .reusable = true}}, SHIFT(118),
-  [496] = {.entry = {.count = 1, .reusable = true}}, SHIFT(120),
-  [498] = {.entry = {.count = 1, .reusable = true}}, SHIFT(269),
-  [500] = {.entry = {.count = 1, .reusable = true}}, SHIFT(41),
-  [502] = {.entry = {.count = 1, .reusable = true}}, SHIFT(46),
-  [504] = {.entry = {.count = 1, .reusable = true}}, SHIFT(294),
-  [506] = {.entry = {.count = 1, .reusable = true}}, SHIFT(92),
-  [508] = {.entry = {.count = 1, .reusable = true}}, SHIFT(256),
-  [510] = {.entry = {.count = 1, .reusable = true}}, SHIFT(79),
-  [512] = {.entry = {.count = 1, .reusable = true}}, SHIFT(81),
-  [514] = {.entry = {.count = 1, .reusable = true}}, SHIFT(177),
-  [516] = {.entry = {.count = 1, .reusable = true}}, SHIFT(252),
-  [518] = {.entry = {.count = 1, .reusable = true}}, SHIFT(179),
-  [520] = {.entry = {.count = 1, .reusable = true}}, SHIFT(61),
-  [522] = {.entry = {.count = 1, .reusable = true}}, SHIFT(144),
-  [524] = {.entry = {.count = 1, .reusable = true}}, SHIFT(160),
-  [526] = {.entry = {.count = 1, .reusable = true}}, SHIFT(57),
-  [528] = {.entry = {.count = 1, .reusable = true}}, SHIFT(181),
-  [530] = {.entry = {.count = 1, .reusable = true}}, SHIFT(183),
-  [532] = {.entry = {.count = 1, .reusable = true}}, SHIFT(279),
-  [534] = {.entry = {.count = 1, .reusable = true}}, SHIFT(125),
-  [536] = {.entry = {.count = 1, .reusable = true}}, SHIFT(75),
-  [538] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_short_inner_environment_type, 2),
-  [540] = {.entry = {.count = 1, .reusable = true}}, SHIFT(77),
-  [542] = {.entry = {.count = 1, .reusable = true}}, SHIFT(47),
-  [544] = {.entry = {.count = 1, .reusable = true}}, SHIFT(115),
-  [546] = {.entry = {.count = 1, .reusable = true}}, SHIFT(284),
-  [548] = {.entry = {.count = 1, .reusable = true}}, SHIFT(38),
-  [550] = {.entry = {.count = 1, .reusable = true}}, SHIFT(69),
-  [552] = {.entry = {.count = 1, .reusable = true}},  ACCEPT_INPUT(),
-  [554] = {.entry = {.count = 1, .reusable = true}}, SHIFT(212),
-  [556] = {.entry = {.count = 1, .reusable = true}}, SHIFT(296),
-  [558] = {.entry = {.count = 1, .reusable = true}}, SHIFT(91),
-  [560] = {.entry = {.count = 1, .reusable = true}}, SHIFT(124),
-  [562] = {.entry = {.count = 1, .reusable = true}}, SHIFT(126),
-  [564] = {.entry = {.count = 1, .reusable = true}}, SHIFT(286),
-  [566] = {.entry = {.count = 1, .reusable = true}}, SHIFT(6),
-  [568] = {.entry = {.count = 1, .reusable = true}}, SHIFT(112),
-  [570] = {.entry = {.count = 1, .reusable = true}}, SHIFT(255),
-  [572] = {.entry = {.count = 1, .reusable = true}}, SHIFT(163),
-  [574] = {.entry = {.count = 1, .reusable = true}}, SHIFT(54),
-  [576] = {.entry = {.count = 1, .reusable = true}}, SHIFT(34),
-  [578] = {.entry = {.count = 1, .reusable = true}}, SHIFT(303),
-  [580] = {.entry = {.count = 1, .reusable = true}}, SHIFT(168),
-  [582] = {.entry = {.count = 1, .reusable = true}}, SHIFT(56),
-  [584] = {.entry = {.count = 1, .reusable = true}}, SHIFT(280),
-  [586] = {.entry = {.count = 1, .reusable = true}}, SHIFT(103),
-  [588] = {.entry = {.count = 1, .reusable = true}}, SHIFT(195),
-  [590] = {.entry = {.count = 1, .reusable = true}}, SHIFT(251),
-  [592] = {.entry = {.count = 1, .reusable = true}}, SHIFT(10),
-  [594] = {.entry = {.count = 1, .reusable = true}}, SHIFT(250),
-  [596] = {.entry = {.count = 1, .reusable = true}}, SHIFT(105),
-  [598] = {.entry = {.count = 1, .reusable = true}}, SHIFT(254),
-  [600] = {.entry = {.count = 1, .reusable = true}}, SHIFT(17),
-  [602] = {.entry = {.count = 1, .reusable = true}}, SHIFT(263),
-  [604] = {.entry = {.count = 1, .reusable = true}}, SHIFT(100),
-  [606] = {.entry = {.count = 1, .reusable = true}}, SHIFT(106),
-  [608] = {.entry = {.count = 1, .reusable = true}}, SHIFT(202),
-  [610] = {.entry = {.count = 1, .reusable = true}}, SHIFT(11),
-  [612] = {.entry = {.count = 1, .reusable = true}}, SHIFT(270),
-  [614] = {.entry = {.count = 1, .reusable = true}}, SHIFT(123),
-  [616] = {.entry = {.count = 1, .reusable = true}}, SHIFT(40),
-  [618] = {.entry = {.count = 1, .reusable = true}}, SHIFT(268),
-  [620] = {.entry = {.count = 1, .reusable = true}}, SHIFT(262),
-  [622] = {.entry = {.count = 1, .reusable = true}}, SHIFT(88),
-  [624] = {.entry = {.count = 1, .reusable = true}}, SHIFT(53),
-  [626] = {.entry = {.count = 1, .reusable = true}}, SHIFT(117),
-  [628] = {.entry = {.count = 1, .reusable = true}}, SHIFT(133),
-  [630] = {.entry = {.count = 1, .reusable = true}}, SHIFT(134),
-  [632] = {.entry = {.count = 1, .reusable = true}}, SHIFT(135),
-  [634] = {.entry = {.count = 1, .reusable = true}}, SHIFT(136),
-  [636] = {.entry = {.count = 1, .reusable = true}}, SHIFT(298),
-  [638] = {.entry = {.count = 1, .reusable = true}}, SHIFT(300),
-  [640] = {.entry = {.count = 1, .reusable = true}}, SHIFT(169),
+  [449] = {.entry = {.count = 1, .reusable = true}}, SHIFT(14),
+  [451] = {.entry = {.count = 1, .reusable = true}}, SHIFT(285),
+  [453] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym__zobject_body, 2),
+  [455] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym__zobject_body_repeat1, 2),
+  [457] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__zobject_body_repeat1, 2), SHIFT_REPEAT(14),
+  [460] = {.entry = {.count = 1, .reusable = true}}, SHIFT(267),
+  [462] = {.entry = {.count = 1, .reusable = true}}, SHIFT(80),
+  [464] = {.entry = {.count = 1, .reusable = true}}, SHIFT(84),
+  [466] = {.entry = {.count = 1, .reusable = true}}, SHIFT(117),
+  [468] = {.entry = {.count = 1, .reusable = true}}, SHIFT(175),
+  [470] = {.entry = {.count = 1, .reusable = true}}, SHIFT(120),
+  [472] = {.entry = {.count = 1, .reusable = true}}, SHIFT(155),
+  [474] = {.entry = {.count = 1, .reusable = true}}, SHIFT(53),
+  [476] = {.entry = {.count = 1, .reusable = true}}, SHIFT(55),
+  [478] = {.entry = {.count = 1, .reusable = true}}, SHIFT(39),
+  [480] = {.entry = {.count = 1, .reusable = true}}, SHIFT(159),
+  [482] = {.entry = {.count = 1, .reusable = true}}, SHIFT(41),
+  [484] = {.entry = {.count = 1, .reusable = true}}, SHIFT(170),
+  [486] = {.entry = {.count = 1, .reusable = true}}, SHIFT(161),
+  [488] = {.entry = {.count = 1, .reusable = true}}, SHIFT(93),
+  [490] = {.entry = {.count = 1, .reusable = true}}, SHIFT(95),
+  [492] = {.entry = {.count = 1, .reusable = true}}, SHIFT(137),
+  [494] = {.entry = {.count = 1, .reusable = true}}, SHIFT(266),
+  [496] = {.entry = {.count = 1, .reusable = true}}, SHIFT(77),
+  [498] = {.entry = {.count = 1, .reusable = true}}, SHIFT(75),
+  [500] = {.entry = {.count = 1, .reusable = true}}, SHIFT(114),
+  [502] = {.entry = {.count = 1, .reusable = true}}, SHIFT(109),
+  [504] = {.entry = {.count = 1, .reusable = true}}, SHIFT(102),
+  [506] = {.entry = {.count = 1, .reusable = true}}, SHIFT(244),
+  [508] = {.entry = {.count = 1, .reusable = true}}, SHIFT(83),
+  [510] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_short_inner_environment_type, 2),
+  [512] = {.entry = {.count = 1, .reusable = true}}, SHIFT(70),
+  [514] = {.entry = {.count = 1, .reusable = true}}, SHIFT(113),
+  [516] = {.entry = {.count = 1, .reusable = true}}, SHIFT(58),
+  [518] = {.entry = {.count = 1, .reusable = true}}, SHIFT(105),
+  [520] = {.entry = {.count = 1, .reusable = true}}, SHIFT(46),
+  [522] = {.entry = {.count = 1, .reusable = true}}, SHIFT(241),
+  [524] = {.entry = {.count = 1, .reusable = true}}, SHIFT(126),
+  [526] = {.entry = {.count = 1, .reusable = true}}, SHIFT(265),
+  [528] = {.entry = {.count = 1, .reusable = true}}, SHIFT(87),
+  [530] = {.entry = {.count = 1, .reusable = true}}, SHIFT(255),
+  [532] = {.entry = {.count = 1, .reusable = true}}, SHIFT(185),
+  [534] = {.entry = {.count = 1, .reusable = true}}, SHIFT(127),
+  [536] = {.entry = {.count = 1, .reusable = true}}, SHIFT(261),
+  [538] = {.entry = {.count = 1, .reusable = true}}, SHIFT(188),
+  [540] = {.entry = {.count = 1, .reusable = true}}, SHIFT(125),
+  [542] = {.entry = {.count = 1, .reusable = true}}, SHIFT(189),
+  [544] = {.entry = {.count = 1, .reusable = true}}, SHIFT(276),
+  [546] = {.entry = {.count = 1, .reusable = true}}, SHIFT(45),
+  [548] = {.entry = {.count = 1, .reusable = true}}, SHIFT(44),
+  [550] = {.entry = {.count = 1, .reusable = true}}, SHIFT(280),
+  [552] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_zobject_type, 1),
+  [554] = {.entry = {.count = 1, .reusable = true}}, SHIFT(34),
+  [556] = {.entry = {.count = 1, .reusable = true}}, SHIFT(47),
+  [558] = {.entry = {.count = 1, .reusable = true}}, SHIFT(238),
+  [560] = {.entry = {.count = 1, .reusable = true}}, SHIFT(31),
+  [562] = {.entry = {.count = 1, .reusable = true}}, SHIFT(92),
+  [564] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_document_part_type, 1),
+  [566] = {.entry = {.count = 1, .reusable = true}}, SHIFT(239),
+  [568] = {.entry = {.count = 1, .reusable = true}}, SHIFT(16),
+  [570] = {.entry = {.count = 1, .reusable = true}}, SHIFT(249),
+  [572] = {.entry = {.count = 1, .reusable = true}},  ACCEPT_INPUT(),
+  [574] = {.entry = {.count = 1, .reusable = true}}, SHIFT(167),
+  [576] = {.entry = {.count = 1, .reusable = true}}, SHIFT(13),
+  [578] = {.entry = {.count = 1, .reusable = true}}, SHIFT(18),
+  [580] = {.entry = {.count = 1, .reusable = true}}, SHIFT(256),
+  [582] = {.entry = {.count = 1, .reusable = true}}, SHIFT(163),
+  [584] = {.entry = {.count = 1, .reusable = true}}, SHIFT(166),
+  [586] = {.entry = {.count = 1, .reusable = true}}, SHIFT(89),
+  [588] = {.entry = {.count = 1, .reusable = true}}, SHIFT(5),
+  [590] = {.entry = {.count = 1, .reusable = true}}, SHIFT(91),
+  [592] = {.entry = {.count = 1, .reusable = true}}, SHIFT(247),
+  [594] = {.entry = {.count = 1, .reusable = true}}, SHIFT(128),
+  [596] = {.entry = {.count = 1, .reusable = true}}, SHIFT(129),
+  [598] = {.entry = {.count = 1, .reusable = true}}, SHIFT(130),
+  [600] = {.entry = {.count = 1, .reusable = true}}, SHIFT(131),
+  [602] = {.entry = {.count = 1, .reusable = true}}, SHIFT(284),
+  [604] = {.entry = {.count = 1, .reusable = true}}, SHIFT(286),
+  [606] = {.entry = {.count = 1, .reusable = true}}, SHIFT(234),
 };
 
 #ifdef __cplusplus

@@ -126,7 +126,8 @@ public:
     // Spaces counted on the line being examined; lives for one scan call.
     int32_t spaceCount = 0;
     // Working storage of one scan call: the byte column where it began and
-    // the characters it has advanced over since, up to the first line break.
+    // the characters it has advanced over since, and whether it has crossed
+    // a line break.
     uint32_t startByteColumnValue = 0;
     uint32_t advancedSinceStart = 0;
     bool crossedLineBreak = false;
@@ -188,7 +189,7 @@ private:
     // Whether the token began within the current level's indentation (or the
     // scan has crossed a line break).
     bool atLineStart(TSLexer* lexer, int newlines) {
-        return newlines > 0 || startedWithin(lexer, static_cast<uint32_t>(2 * indentation));
+        return newlines > 0 || crossedLineBreak || startedWithin(lexer, static_cast<uint32_t>(2 * indentation));
     }
     void rawAdvance(TSLexer* lexer);
     int lineStart(TSLexer* lexer);
@@ -218,7 +219,9 @@ bool Scanner::startedWithin(TSLexer* lexer, uint32_t columns) {
 }
 
 // The start's column in characters: the lexer's column less what this call
-// advanced over, asked before the first line break is crossed.
+// advanced over. Only asked while the scan is on the line it began on (past a
+// line break the token is at a line start anyway), and only where the byte
+// column cannot settle it, so the runtime's re-read of the line is rare.
 uint32_t Scanner::startColumn(TSLexer* lexer) {
     if (startColumnValue < 0) {
         const uint32_t current = atEnd(lexer) ? advancedSinceStart : lexer->get_column(lexer);
@@ -230,11 +233,8 @@ uint32_t Scanner::startColumn(TSLexer* lexer) {
 void Scanner::rawAdvance(TSLexer* lexer) {
     if (atEnd(lexer))
         return;
-    if (peek(lexer) == '\n' && !crossedLineBreak) {
-        if (startByteColumnValue > 0 && startByteColumnValue <= 4 * 2 * kMaxIndentation + 8)
-            startColumn(lexer);
+    if (peek(lexer) == '\n')
         crossedLineBreak = true;
-    }
     advancedSinceStart++;
     lexer->advance(lexer, false);
 }
