@@ -3,7 +3,8 @@
 // tests/grammar-identity/previous), tree-sitter-yaml and tree-sitter-json,
 // each on a generated document of about 1 MB.
 //
-// - Throughput: process CPU time of a full parse, median of interleaved runs.
+// - Throughput: process CPU time of a full parse (the tree's release not
+//   counted), median of interleaved runs.
 // - Version steps per KB: the runtime logs one "process version:N" line per
 //   parse step of each version of the parse stack; steps of versions other
 //   than the first (N > 0) are steps spent on parallel versions. Counted on
@@ -42,6 +43,15 @@ double cpuSeconds(const std::function<void()>& work) {
     const std::clock_t start = std::clock();
     work();
     return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+// The CPU time of one parse, without releasing the tree.
+double parseSeconds(TSParser* parser, const std::string& text, const TSTree* old = nullptr) {
+    TSTree* tree = nullptr;
+    const double seconds = cpuSeconds(
+        [&] { tree = ts_parser_parse_string(parser, old, text.data(), static_cast<uint32_t>(text.size())); });
+    ts_tree_delete(tree);
+    return seconds;
 }
 
 double median(std::vector<double> values) {
@@ -178,8 +188,8 @@ Incremental measureIncremental(TSParser* parser, const std::string& text, const 
     for (int run = 0; run < kRuns; ++run) {
         TreePtr edited(ts_tree_copy(old.get()));
         ts_tree_edit(edited.get(), &typing.edit);
-        incremental.push_back(cpuSeconds([&] { parse(parser, typing.text, edited.get()); }));
-        full.push_back(cpuSeconds([&] { parse(parser, typing.text); }));
+        incremental.push_back(parseSeconds(parser, typing.text, edited.get()));
+        full.push_back(parseSeconds(parser, typing.text));
     }
     TreePtr edited(ts_tree_copy(old.get()));
     ts_tree_edit(edited.get(), &typing.edit);
@@ -230,7 +240,7 @@ int main() {
     // Interleaved, so that a slow moment of the shared machine hits all alike.
     for (int run = 0; run < kRuns; ++run) {
         for (Subject& subject : subjects) {
-            subject.seconds.push_back(cpuSeconds([&] { parse(subject.parser.get(), subject.document); }));
+            subject.seconds.push_back(parseSeconds(subject.parser.get(), subject.document));
         }
     }
     auto megabytesPerSecond = [](const Subject& subject) {

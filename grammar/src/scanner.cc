@@ -676,20 +676,23 @@ TokenType Scanner::quoteByParagraph(TSLexer* lexer) {
     bool openingFits = false;
     bool inMath = false;
     auto step = [](int depth, bool mayClose) { return mayClose ? (depth == 0 ? 1 : depth - 1) : depth + 1; };
+    // The runtime's lookahead is read directly: this loop runs over whole
+    // paragraphs, and the end of input shows as a 0 (the check for it is
+    // only made then).
     for (int read = 0; read < kQuoteLookahead; ++read) {
-        if (atEnd(lexer) || peek(lexer) == '\n') {
+        const int32_t c = lexer->lookahead;
+        if (c == '\n' || (c == 0 && atEnd(lexer))) {
             closingFits = closingFits || closing == 0;
             openingFits = openingFits || opening == 0;
             if ((closingFits && openingFits) || !nextParagraphLine(lexer))
                 break;
             continue;
         }
-        const int32_t c = peek(lexer);
-        rawAdvance(lexer);
+        lexer->advance(lexer, false);
         if (c == '$') {
             inMath = !inMath;
         } else if (c == '"' && !inMath) {
-            const int32_t next = peek(lexer);
+            const int32_t next = lexer->lookahead;
             const bool mayClose = next == '.' || next == '@' || next == '#';
             closing = step(closing, mayClose);
             opening = step(opening, mayClose);
