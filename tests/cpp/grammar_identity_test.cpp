@@ -9,6 +9,8 @@
 #include <tree_sitter/api.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -233,6 +235,56 @@ INSTANTIATE_TEST_SUITE_P(
                     Source{"benchmark_documents", benchmarkDocuments, 100},
                     Source{"generated", generatedDocuments, 85}),
     [](const testing::TestParamInfo<Source>& info) { return std::string(info.param.name); });
+
+// Counts, from the runtime's log, the parse steps of versions beside the
+// first and the tokens lexed.
+struct ParseLog {
+    long parallelSteps = 0;
+    long lexed = 0;
+
+    static void log(void* payload, TSLogType, const char* message) {
+        auto* counts = static_cast<ParseLog*>(payload);
+        unsigned version = 0;
+        if (std::sscanf(message, "process version:%u,", &version) == 1 && version > 0)
+            counts->parallelSteps++;
+        if (std::strncmp(message, "lexed_lookahead", 15) == 0)
+            counts->lexed++;
+    }
+};
+
+ParseLog logParse(TSParser* parser, const std::string& text, const TSTree* old = nullptr) {
+    ParseLog counts;
+    ts_parser_set_logger(parser, TSLogger{&counts, &ParseLog::log});
+    TreePtr tree(ts_parser_parse_string(parser, old, text.data(), static_cast<uint32_t>(text.size())));
+    ts_parser_set_logger(parser, TSLogger{nullptr, nullptr});
+    return counts;
+}
+
+// Valid documents parse with one version of the parse stack, so that typing
+// a character re-lexes only the tokens around it.
+TEST(GrammarDeterminism, ValidDocumentsKeepOneVersionAndReparseLocally) {
+    ParserPtr parser(ts_parser_new());
+    ts_parser_set_language(parser.get(), tree_sitter_zanther());
+    for (const Text& text : benchmarkDocuments()) {
+        EXPECT_EQ(logParse(parser.get(), text.content).parallelSteps, 0) << text.name;
+    }
+    const std::string document = bench::makeDocument(256 * 1024);
+    TreePtr old(ts_parser_parse_string(parser.get(), nullptr, document.data(), static_cast<uint32_t>(document.size())));
+    for (const char* place : {"Running text", "  label: par"}) {
+        const uint32_t at = static_cast<uint32_t>(document.find(place, document.size() / 2) + std::strlen(place));
+        std::string typed = document;
+        typed.insert(at, "x");
+        TSPoint point{0, 0};
+        for (uint32_t i = 0; i < at; ++i)
+            point = document[i] == '\n' ? TSPoint{point.row + 1, 0} : TSPoint{point.row, point.column + 1};
+        const TSInputEdit edit{at, at, at + 1, point, point, TSPoint{point.row, point.column + 1}};
+        TreePtr edited(ts_tree_copy(old.get()));
+        ts_tree_edit(edited.get(), &edit);
+        const long again = logParse(parser.get(), typed, edited.get()).lexed;
+        const long whole = logParse(parser.get(), typed).lexed;
+        EXPECT_LT(again * 100, whole) << place << ": " << again << " of " << whole << " tokens lexed again";
+    }
+}
 
 // The comparison itself must see a difference: one parser's tree against a
 // tree of another text.
