@@ -147,6 +147,7 @@ public:
     TokenType quoteByParagraph(TSLexer* lexer);
     bool nextParagraphLine(TSLexer* lexer);
     bool reportQuote(TSLexer* lexer, TokenType token);
+    bool refuseQuoteLines(TSLexer* lexer);
     bool reportSeparator(TSLexer* lexer, TokenType token);
     bool partFollows(TSLexer* lexer, bool headerToo);
     bool isOperatorColonOp(TSLexer* lexer, int& consumed, int& separators, char op);
@@ -177,10 +178,14 @@ public:
     }
 
 private:
-    static bool atEnd(TSLexer* lexer) { return lexer->eof(lexer); }
-    // The lookahead character, or 0 at the end of input (where the lexer may
-    // still hold a stale character).
-    static int32_t peek(TSLexer* lexer) { return atEnd(lexer) ? 0 : lexer->lookahead; }
+    // The runtime reads the lookahead when a token begins, unless it begins at
+    // the end of input: the lexer then still holds the character before.
+    // Each advance sets it again, to 0 at the end. So once the scan has begun
+    // before the end, a lookahead other than 0 settles that the input goes on.
+    bool lookaheadIsFresh = false;
+    bool atEnd(TSLexer* lexer) const { return (!lookaheadIsFresh || lexer->lookahead == 0) && lexer->eof(lexer); }
+    // The lookahead character, or 0 at the end of input.
+    int32_t peek(TSLexer* lexer) const { return atEnd(lexer) ? 0 : lexer->lookahead; }
     static void markEnd(TSLexer* lexer) { lexer->mark_end(lexer); }
     bool atLineStartOrEnd(TSLexer* lexer) { return atEnd(lexer) || byteColumn(lexer) == 0; }
     bool startedWithin(TSLexer* lexer, uint32_t columns);
@@ -369,6 +374,7 @@ bool canFollowPreamble(const bool* valid) {
 }
 
 bool Scanner::scan(TSLexer* lexer, const bool* validTokens) {
+    lookaheadIsFresh = !lexer->eof(lexer);
     requested = validTokens;
     bool valid[TOKEN_COUNT];
     std::copy(validTokens, validTokens + TOKEN_COUNT, valid);
@@ -607,8 +613,33 @@ bool Scanner::scanQuote(TSLexer* lexer, const bool* valid) {
         return quoteValid && reportQuote(lexer, decideQuote(lexer, valid, true));
     }
     if (atEnd(lexer) || peek(lexer) == '\n' || peek(lexer) == '\r')
-        return false;
+        return valid[TEXT] && refuseQuoteLines(lexer);
     return quoteValid && reportQuote(lexer, decideQuote(lexer, valid, false));
+}
+
+// A quote right before a line break can neither open (a body begins with
+// text) nor close (an ending must follow): no token. A run of kMaxQuoteRun
+// lines or more that hold one such quote each is refused whole, like a run
+// of quotes: a syntax error of that many parts would not fit the runtime's
+// child count.
+bool Scanner::refuseQuoteLines(TSLexer* lexer) {
+    int lines = 1;
+    for (;;) {
+        if (peek(lexer) == '\r')
+            rawAdvance(lexer);
+        if (peek(lexer) != '\n')
+            break;
+        rawAdvance(lexer);
+        if (peek(lexer) != '"')
+            break;
+        rawAdvance(lexer);
+        if (!atEnd(lexer) && peek(lexer) != '\n' && peek(lexer) != '\r')
+            break;
+        lines++;
+        if (lines >= kMaxQuoteRun)
+            markEnd(lexer);
+    }
+    return lines >= kMaxQuoteRun && report(lexer, TEXT_NO_SPACE_NO_DOT);
 }
 
 bool Scanner::reportQuote(TSLexer* lexer, TokenType token) {

@@ -636,9 +636,18 @@ TEST_F(ScannerFixture, QuotesWhereOnlyOneReadingIsValid) {
     EXPECT_EQ(opening.lexer.result_symbol, EX_OPENING_QUOTE);
     EXPECT_EQ(state(), (Bytes{0x00, 0xFF, 0x01}));
 
-    // A quote right before a line break can neither open nor close.
+    // A quote right before a line break can neither open nor close; a run of
+    // 128 lines of such quotes is refused whole.
     FakeLexer atLineEnd("Text \"\nmore", 5);
     EXPECT_FALSE(scan(atLineEnd, {TEXT, EX_OPENING_QUOTE, EX_QUOTE}));
+    std::string lines;
+    for (int line = 0; line < 200; ++line) lines += "\"\n";
+    FakeLexer quoteLines(lines + "Text.");
+    ASSERT_TRUE(scan(quoteLines, {TEXT, EX_OPENING_QUOTE, EX_QUOTE}));
+    EXPECT_EQ(quoteLines.lexer.result_symbol, TEXT_NO_SPACE_NO_DOT);
+    EXPECT_EQ(quoteLines.token(0), lines.substr(0, lines.size() - 1));
+    FakeLexer fewQuoteLines(lines.substr(0, 2 * 127) + "Text.");
+    EXPECT_FALSE(scan(fewQuoteLines, {TEXT, EX_OPENING_QUOTE, EX_QUOTE}));
 
     // A layout token between paragraphs forgets the depth.
     setState(0, -1);
