@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -284,6 +285,55 @@ TEST(GrammarDeterminism, ValidDocumentsKeepOneVersionAndReparseLocally) {
         const long whole = logParse(parser.get(), typed).lexed;
         EXPECT_LT(again * 100, whole) << place << ": " << again << " of " << whole << " tokens lexed again";
     }
+}
+
+// An edited tree re-parsed incrementally equals a fresh parse of the new
+// text: the scanner's lookahead (to the end of a paragraph for a quote, to
+// the next line for blank lines) and its state let the runtime reuse only
+// what the edit left intact. One character inserted or removed at a random
+// place of each generated document; compared where the new text is valid.
+TEST(GrammarIdentityTool, IncrementalReparseAfterRandomEditsEqualsAFreshParse) {
+    ParserPtr parser(ts_parser_new());
+    ts_parser_set_language(parser.get(), tree_sitter_zanther());
+    std::mt19937 random(13);
+    const std::string inserted = "\"\". \n$x#@%";
+    int compared = 0;
+    for (uint32_t seed = 1; seed <= 600; ++seed) {
+        const std::string text = grammar_identity::RandomDocument(seed).generate();
+        TreePtr old(ts_parser_parse_string(parser.get(), nullptr, text.data(), static_cast<uint32_t>(text.size())));
+        const uint32_t at = std::uniform_int_distribution<uint32_t>(0, static_cast<uint32_t>(text.size()) - 1)(random);
+        const bool insert = random() % 2 == 0;
+        std::string edited = text;
+        if (insert) {
+            edited.insert(at, 1, inserted[random() % inserted.size()]);
+        } else {
+            edited.erase(at, 1);
+        }
+        TSPoint point{0, 0};
+        for (uint32_t i = 0; i < at; ++i)
+            point = text[i] == '\n' ? TSPoint{point.row + 1, 0} : TSPoint{point.row, point.column + 1};
+        auto after = [&](uint32_t end, const std::string& in) {
+            TSPoint p = point;
+            for (uint32_t i = at; i < end; ++i)
+                p = in[i] == '\n' ? TSPoint{p.row + 1, 0} : TSPoint{p.row, p.column + 1};
+            return p;
+        };
+        const TSInputEdit edit = insert ? TSInputEdit{at, at, at + 1, point, point, after(at + 1, edited)}
+                                        : TSInputEdit{at, at + 1, at, point, after(at + 1, text), point};
+        ts_tree_edit(old.get(), &edit);
+        TreePtr incremental(
+            ts_parser_parse_string(parser.get(), old.get(), edited.data(), static_cast<uint32_t>(edited.size())));
+        TreePtr fresh(
+            ts_parser_parse_string(parser.get(), nullptr, edited.data(), static_cast<uint32_t>(edited.size())));
+        if (ts_node_has_error(ts_tree_root_node(fresh.get())))
+            continue;
+        compared++;
+        const std::string difference =
+            firstDifference(ts_tree_root_node(fresh.get()), ts_tree_root_node(incremental.get()), edited);
+        ASSERT_TRUE(difference.empty()) << "seed " << seed << ", " << (insert ? "inserted at " : "removed at ") << at
+                                        << ": " << difference;
+    }
+    EXPECT_GT(compared, 300);
 }
 
 // The comparison itself must see a difference: one parser's tree against a
