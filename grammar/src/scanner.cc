@@ -238,7 +238,7 @@ uint32_t Scanner::startColumn(TSLexer* lexer) {
 void Scanner::rawAdvance(TSLexer* lexer) {
     if (atEnd(lexer))
         return;
-    if (peek(lexer) == '\n')
+    if (lexer->lookahead == '\n')
         crossedLineBreak = true;
     advancedSinceStart++;
     lexer->advance(lexer, false);
