@@ -112,11 +112,12 @@ std::string describe(TSNode node, const char* field) {
     return out.str();
 }
 
-// The first difference between two trees walked side by side, with the path
-// of node types that leads to it and the text around it; empty when they match.
-std::string firstDifference(TSNode previous, TSNode current, const std::string& text) {
-    TSTreeCursor left = ts_tree_cursor_new(previous);
-    TSTreeCursor right = ts_tree_cursor_new(current);
+// The first difference between two trees walked side by side (the expected
+// one first), with the path of node types that leads to it and the text
+// around it; empty when they match.
+std::string firstDifference(TSNode expected, TSNode actual, const std::string& text) {
+    TSTreeCursor left = ts_tree_cursor_new(expected);
+    TSTreeCursor right = ts_tree_cursor_new(actual);
     std::vector<std::string> path;
     std::string difference;
     for (;;) {
@@ -130,7 +131,7 @@ std::string firstDifference(TSNode previous, TSNode current, const std::string& 
             std::ostringstream out;
             out << "at ";
             for (const std::string& step : path) out << step << " > ";
-            out << "\n  previous: " << before << "\n  current:  " << after << "\n  text from byte " << from << ": "
+            out << "\n  expected: " << before << "\n  actual:   " << after << "\n  text from byte " << from << ": "
                 << testing::PrintToString(text.substr(from, 120));
             difference = out.str();
             break;
