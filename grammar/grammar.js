@@ -14,6 +14,12 @@ const unicode = require('./unicode_classes.js');
 
 const letterClass = (body, extra = '') => new RegExp(`[${extra}${body}]`, 'u');
 const LETTER = letterClass(unicode.LETTER);
+const UPPERCASE_LETTER = letterClass(unicode.UPPERCASE_LETTER);
+const LOWERCASE_LETTER = letterClass(unicode.LOWERCASE_LETTER);
+
+// The name of a document part or object type: an uppercase letter, then
+// letters.
+const TYPE_NAME = token(seq(UPPERCASE_LETTER, repeat(LETTER)));
 
 // The label word shared by the three verbose endings.
 const LABEL_WORD = /[a-zA-Z0-9_\-]+/;
@@ -33,27 +39,37 @@ module.exports = grammar({
     $._ex_empty_line,
     $._ex_multi_empty_line,
     $.error_sentinel,
+    $._ex_part_empty_line,
+    $._ex_part_multi_empty_line,
+    $._ex_opening_quote,
+    $._ex_closing_quote,
+    $._ex_quote,
   ],
 
   extras: $ => [$._comment],
 
+  inline: $ => [$._opening_quote, $._closing_quote],
+
+  // Only `_ex_quote` keeps two readings open: a quote that the rest of the
+  // paragraph allows to open or to close (see `_opening_quote`).
   conflicts: $ => [
-    [$.document_part],
-    [$.document_part_body],
     [$.verbose_inner_environment_body],
   ],
 
   rules: {
+    // Blank lines that end a document part (before an include, another part
+    // or the end of input) are their own tokens, so that the parser never
+    // has to guess whether a part's body goes on.
     source_file: $ => seq(
       optional(choice($._ex_empty_line, $._ex_multi_empty_line)),
       choice($.include, $.document_part),
       repeat(choice(
-        seq($._ex_empty_line, $.include),
-        seq($._ex_multi_empty_line, choice($.include, $.document_part)),
+        seq($._ex_part_empty_line, $.include),
+        seq($._ex_part_multi_empty_line, choice($.include, $.document_part)),
       )),
       optional(choice(
-        $._ex_empty_line,
-        $._ex_multi_empty_line,
+        $._ex_part_empty_line,
+        $._ex_part_multi_empty_line,
         repeat1($._newline_char),
       )),
     ),
@@ -71,12 +87,9 @@ module.exports = grammar({
       optional($.document_part_body),
     ),
 
-    document_part_type: $ => seq(
-      $._uppercase_letter,
-      repeat($._document_part_type_char),
-    ),
-
-    _document_part_type_char: $ => $._letter,
+    // Type names are single tokens: a letter at a time, they cost the parser
+    // a token and a reduction each.
+    document_part_type: _ => TYPE_NAME,
 
     document_part_title: $ => $._text_line,
 
@@ -109,7 +122,7 @@ module.exports = grammar({
       $._ex_dedent,
     ),
 
-    zobject_type: $ => seq($._uppercase_letter, repeat($._letter)),
+    zobject_type: _ => TYPE_NAME,
 
     _zobject_body: $ => seq(
       $.block,
@@ -174,27 +187,34 @@ module.exports = grammar({
     ),
 
     verbose_inner_environment_classic: $ => seq(
-      '"',
+      $._opening_quote,
       $.verbose_inner_environment_body,
-      '"',
+      $._closing_quote,
       $._verbose_inner_environment_end,
     ),
 
     verbose_inner_environment_at: $ => seq(
-      '"',
+      $._opening_quote,
       $.verbose_inner_environment_body,
-      '"',
+      $._closing_quote,
       '@',
       $.verbose_inner_environment_at_end,
     ),
 
     verbose_inner_environment_hash: $ => seq(
-      '"',
+      $._opening_quote,
       $.verbose_inner_environment_body,
-      '"',
+      $._closing_quote,
       '#',
       $.verbose_inner_environment_hash_end,
     ),
+
+    // The scanner tells an opening quote from a closing one where the rest
+    // of the paragraph allows only one reading; where both could hold it
+    // hands out `_ex_quote`, which takes either place.
+    _opening_quote: $ => choice(alias($._ex_opening_quote, '"'), alias($._ex_quote, '"')),
+
+    _closing_quote: $ => choice(alias($._ex_closing_quote, '"'), alias($._ex_quote, '"')),
 
     _verbose_inner_environment_end: $ => seq(
       '.',
@@ -206,7 +226,7 @@ module.exports = grammar({
 
     verbose_inner_environment_at_end: _ => LABEL_WORD,
 
-    verbose_inner_environment_type: $ => seq($._lowercase_letter, LABEL_WORD),
+    verbose_inner_environment_type: _ => token(seq(LOWERCASE_LETTER, LABEL_WORD)),
 
     _outer_environment: $ => choice(
       $._explicit_outer_environment,
@@ -230,11 +250,7 @@ module.exports = grammar({
 
     outer_environment_type: _ => /[a-z]+/,
 
-    _letter: _ => LETTER,
-
-    _uppercase_letter: _ => letterClass(unicode.UPPERCASE_LETTER),
-
-    _lowercase_letter: _ => letterClass(unicode.LOWERCASE_LETTER),
+    _lowercase_letter: _ => LOWERCASE_LETTER,
 
     classic_outer_environment: $ => seq(
       '.',

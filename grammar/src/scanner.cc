@@ -9,6 +9,7 @@
 // produces those tokens; nothing is ever skipped as whitespace, so every
 // space and line break belongs to the token that consumed it.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -32,6 +33,12 @@ enum TokenType {
     EX_EMPTY_LINE,
     EX_MULTI_EMPTY_LINE,
     ERROR_SENTINEL,
+    EX_PART_EMPTY_LINE,
+    EX_PART_MULTI_EMPTY_LINE,
+    EX_OPENING_QUOTE,
+    EX_CLOSING_QUOTE,
+    EX_QUOTE,
+    TOKEN_COUNT,
 };
 
 // The serialized state keeps each level in one signed byte.
@@ -42,6 +49,12 @@ constexpr int kMaxIndentation = 127;
 // stack into one node, whose child count the runtime keeps in 16 bits: some
 // 65,530 quotes made it wrap, and releasing the tree freed memory twice.
 constexpr int kMaxQuoteRun = 128;
+// How far past a quote the scanner reads to find out whether it opens or
+// closes; beyond that the quote is left to the parser to decide.
+constexpr int kQuoteLookahead = 4096;
+// The nesting depth of verbose inner environments when it is not known.
+constexpr int8_t kUnknownDepth = -1;
+constexpr int8_t kMaxQuoteDepth = 100;
 
 bool isAsciiLetter(int32_t c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -59,10 +72,29 @@ bool isLowercase(int32_t c) {
     return zanther_unicode::inRanges(zanther_unicode::kLowercaseRanges, c);
 }
 
+bool isLabelCharacter(int32_t c) {
+    return isAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_' || c == '-';
+}
+
 bool isAlphanumeric(int32_t c) {
     if (c < 128)
         return isAsciiLetter(c) || (c >= '0' && c <= '9');
     return zanther_unicode::inRanges(zanther_unicode::kAlphanumericRanges, c);
+}
+
+// Tokens that never stand inside a verbose inner environment: after one, no
+// environment is open.
+bool isBetweenParagraphs(TokenType token) {
+    switch (token) {
+        case FRAGILE_OUTER_ENVIRONMENT_BODY:
+        case EX_INDENT:
+        case EX_DEDENT:
+        case EX_EMPTY_LINE:
+        case EX_MULTI_EMPTY_LINE:
+        case EX_PART_EMPTY_LINE:
+        case EX_PART_MULTI_EMPTY_LINE: return true;
+        default: return false;
+    }
 }
 
 // The runtime hands the scanner the TSLexer that opens its own lexer record;
@@ -87,10 +119,15 @@ class Scanner {
 public:
     int16_t indentation = 0;
     int16_t unprocessedIndentation = -1;
+    // How many verbose inner environments are open at the last quote the
+    // scanner decided, or kUnknownDepth after a quote it left undecided. Any
+    // layout token between paragraphs sets it back to 0.
+    int8_t quoteDepth = 0;
     // Spaces counted on the line being examined; lives for one scan call.
     int32_t spaceCount = 0;
     // Working storage of one scan call: the byte column where it began and
-    // the characters it has advanced over since, up to the first line break.
+    // the characters it has advanced over since, and whether it has crossed
+    // a line break.
     uint32_t startByteColumnValue = 0;
     uint32_t advancedSinceStart = 0;
     bool crossedLineBreak = false;
@@ -104,31 +141,51 @@ public:
     void advance(TSLexer* lexer);
     bool scanText(TSLexer* lexer, const bool* valid);
     bool scanFragile(TSLexer* lexer);
-    bool refuseQuoteRun(TSLexer* lexer, const bool* valid);
+    bool scanQuote(TSLexer* lexer, const bool* valid);
+    TokenType decideQuote(TSLexer* lexer, const bool* valid, bool quoteFollows);
+    bool endingFollows(TSLexer* lexer);
+    TokenType quoteByParagraph(TSLexer* lexer);
+    bool nextParagraphLine(TSLexer* lexer);
+    bool reportQuote(TSLexer* lexer, TokenType token);
+    bool refuseQuoteLines(TSLexer* lexer);
+    bool reportSeparator(TSLexer* lexer, TokenType token);
+    bool partFollows(TSLexer* lexer, bool headerToo);
     bool isOperatorColonOp(TSLexer* lexer, int& consumed, int& separators, char op);
 
+    // The depth of open verbose environments is only written when it is not
+    // 0, which keeps the state of layout tokens at two bytes.
     unsigned serialize(char* buffer) const {
         buffer[0] = static_cast<char>(indentation & 0xFF);
         buffer[1] = static_cast<char>(unprocessedIndentation & 0xFF);
-        return 2;
+        if (quoteDepth == 0)
+            return 2;
+        buffer[2] = static_cast<char>(quoteDepth);
+        return 3;
     }
 
     void deserialize(const char* buffer, unsigned length) {
         indentation = 0;
         unprocessedIndentation = -1;
+        quoteDepth = 0;
         spaceCount = 0;
         if (length == 0)
             return;
         indentation = static_cast<int8_t>(buffer[0]);
         if (length > 1)
             unprocessedIndentation = static_cast<int8_t>(buffer[1]);
+        if (length > 2)
+            quoteDepth = static_cast<int8_t>(buffer[2]);
     }
 
 private:
-    static bool atEnd(TSLexer* lexer) { return lexer->eof(lexer); }
-    // The lookahead character, or 0 at the end of input (where the lexer may
-    // still hold a stale character).
-    static int32_t peek(TSLexer* lexer) { return atEnd(lexer) ? 0 : lexer->lookahead; }
+    // The runtime reads the lookahead when a token begins, unless it begins at
+    // the end of input: the lexer then still holds the character before.
+    // Each advance sets it again, to 0 at the end. So once the scan has begun
+    // before the end, a lookahead other than 0 settles that the input goes on.
+    bool lookaheadIsFresh = false;
+    bool atEnd(TSLexer* lexer) const { return (!lookaheadIsFresh || lexer->lookahead == 0) && lexer->eof(lexer); }
+    // The lookahead character, or 0 at the end of input.
+    int32_t peek(TSLexer* lexer) const { return atEnd(lexer) ? 0 : lexer->lookahead; }
     static void markEnd(TSLexer* lexer) { lexer->mark_end(lexer); }
     bool atLineStartOrEnd(TSLexer* lexer) { return atEnd(lexer) || byteColumn(lexer) == 0; }
     bool startedWithin(TSLexer* lexer, uint32_t columns);
@@ -137,7 +194,7 @@ private:
     // Whether the token began within the current level's indentation (or the
     // scan has crossed a line break).
     bool atLineStart(TSLexer* lexer, int newlines) {
-        return newlines > 0 || startedWithin(lexer, static_cast<uint32_t>(2 * indentation));
+        return newlines > 0 || crossedLineBreak || startedWithin(lexer, static_cast<uint32_t>(2 * indentation));
     }
     void rawAdvance(TSLexer* lexer);
     int lineStart(TSLexer* lexer);
@@ -145,8 +202,13 @@ private:
     void countSpaces(TSLexer* lexer);
     bool report(TSLexer* lexer, TokenType token) {
         lexer->result_symbol = token;
+        if (isBetweenParagraphs(token))
+            quoteDepth = 0;
         return true;
     }
+    // The tokens the parser asked for in this scan call. The scan itself
+    // reads a part separator as the blank lines it is made of.
+    const bool* requested = nullptr;
 };
 
 // Whether the scan began at most `columns` characters into its line. The
@@ -162,7 +224,9 @@ bool Scanner::startedWithin(TSLexer* lexer, uint32_t columns) {
 }
 
 // The start's column in characters: the lexer's column less what this call
-// advanced over, asked before the first line break is crossed.
+// advanced over. Only asked while the scan is on the line it began on (past a
+// line break the token is at a line start anyway), and only where the byte
+// column cannot settle it, so the runtime's re-read of the line is rare.
 uint32_t Scanner::startColumn(TSLexer* lexer) {
     if (startColumnValue < 0) {
         const uint32_t current = atEnd(lexer) ? advancedSinceStart : lexer->get_column(lexer);
@@ -174,11 +238,8 @@ uint32_t Scanner::startColumn(TSLexer* lexer) {
 void Scanner::rawAdvance(TSLexer* lexer) {
     if (atEnd(lexer))
         return;
-    if (peek(lexer) == '\n' && !crossedLineBreak) {
-        if (startByteColumnValue > 0 && startByteColumnValue <= 4 * 2 * kMaxIndentation + 8)
-            startColumn(lexer);
+    if (lexer->lookahead == '\n')
         crossedLineBreak = true;
-    }
     advancedSinceStart++;
     lexer->advance(lexer, false);
 }
@@ -292,7 +353,7 @@ bool Scanner::handleUnprocessedIndentation(TSLexer* lexer, const bool* valid) {
             bool multiple = blank >= 2 && valid[EX_MULTI_EMPTY_LINE];
             if (single || multiple) {
                 unprocessedIndentation = -1;
-                return report(lexer, single ? EX_EMPTY_LINE : EX_MULTI_EMPTY_LINE);
+                return reportSeparator(lexer, single ? EX_EMPTY_LINE : EX_MULTI_EMPTY_LINE);
             }
         }
     }
@@ -312,7 +373,13 @@ bool canFollowPreamble(const bool* valid) {
     return false;
 }
 
-bool Scanner::scan(TSLexer* lexer, const bool* valid) {
+bool Scanner::scan(TSLexer* lexer, const bool* validTokens) {
+    lookaheadIsFresh = !lexer->eof(lexer);
+    requested = validTokens;
+    bool valid[TOKEN_COUNT];
+    std::copy(validTokens, validTokens + TOKEN_COUNT, valid);
+    valid[EX_EMPTY_LINE] = valid[EX_EMPTY_LINE] || valid[EX_PART_EMPTY_LINE];
+    valid[EX_MULTI_EMPTY_LINE] = valid[EX_MULTI_EMPTY_LINE] || valid[EX_PART_MULTI_EMPTY_LINE];
     startByteColumnValue = atEnd(lexer) ? 0 : byteColumn(lexer);
     advancedSinceStart = 0;
     crossedLineBreak = false;
@@ -325,7 +392,7 @@ bool Scanner::scan(TSLexer* lexer, const bool* valid) {
     // ends here either way.
     const bool verbatim = valid[FRAGILE_OUTER_ENVIRONMENT_BODY] && !valid[ERROR_SENTINEL];
     if (peek(lexer) == '"' && !verbatim)
-        return refuseQuoteRun(lexer, valid);
+        return scanQuote(lexer, valid);
     // Where only a comment could follow (as between the spaces of a line end
     // that the parser takes one at a time), reading on would only find out
     // again, at every one of those spaces, that nothing else is valid.
@@ -420,7 +487,8 @@ bool Scanner::scan(TSLexer* lexer, const bool* valid) {
                 level = spaceCount / 2;
                 if (level == indentation) {
                     markEnd(lexer);
-                    return report(lexer, multi || startByteColumnValue == 0 ? EX_MULTI_EMPTY_LINE : EX_EMPTY_LINE);
+                    return reportSeparator(lexer,
+                                           multi || startByteColumnValue == 0 ? EX_MULTI_EMPTY_LINE : EX_EMPTY_LINE);
                 }
             } else {
                 spaceCount += spacesAfter;
@@ -470,29 +538,215 @@ bool Scanner::scan(TSLexer* lexer, const bool* valid) {
         break;
     }
     if (newlines >= 2)
-        return report(lexer, EX_MULTI_EMPTY_LINE);
+        return reportSeparator(lexer, EX_MULTI_EMPTY_LINE);
     if (atEnd(lexer) || !valid[EX_EMPTY_LINE] || spaceCount / 2 != indentation)
         return false;
-    return report(lexer, EX_EMPTY_LINE);
+    return reportSeparator(lexer, EX_EMPTY_LINE);
 }
 
-// At a quote where running text could stand, a run of kMaxQuoteRun quotes
-// or more is refused as a whole: reported as a token no rule takes, it is one syntax
-// error. A shorter run is left to the parser (reading it cost at most the
-// limit).
-bool Scanner::refuseQuoteRun(TSLexer* lexer, const bool* valid) {
-    if (!valid[TEXT])
+// Blank lines that end a document part are reported as a part separator
+// where the parser could also take them as the part's own: the lexer stands
+// after them, on the first character of the next line that is not blank, and
+// the part ends when that line is an include, a part header (after two blank
+// lines or more), or the end of input. No body can begin with either. One
+// blank line after an element of a block (where an implicit environment, and
+// so an indent, could follow, and the scan began on the blank line itself)
+// always continues the block.
+bool Scanner::reportSeparator(TSLexer* lexer, TokenType token) {
+    const TokenType separator = token == EX_EMPTY_LINE ? EX_PART_EMPTY_LINE : EX_PART_MULTI_EMPTY_LINE;
+    if (!requested[separator])
+        return report(lexer, token);
+    if (!requested[token])
+        return report(lexer, separator);
+    if (token == EX_EMPTY_LINE && requested[EX_INDENT] && startByteColumnValue == 0)
+        return report(lexer, token);
+    return report(lexer, partFollows(lexer, token == EX_MULTI_EMPTY_LINE) ? separator : token);
+}
+
+// Does an include (".include ") or, when `headerToo`, a part header ("." and
+// a letter that is not lowercase, further letters and a space) begin here?
+// A header whose first letter is no uppercase letter is no part, but no body
+// content either: both readings fail alike.
+bool Scanner::partFollows(TSLexer* lexer, bool headerToo) {
+    if (atEnd(lexer))
+        return true;
+    if (byteColumn(lexer) != 0 || peek(lexer) != '.')
         return false;
-    int quotes = 0;
-    while (peek(lexer) == '"' && quotes < kMaxQuoteRun) {
-        rawAdvance(lexer);
-        quotes++;
+    rawAdvance(lexer);
+    if (peek(lexer) == 'i') {
+        for (const char* rest = "include "; *rest != '\0'; ++rest) {
+            if (peek(lexer) != *rest)
+                return false;
+            rawAdvance(lexer);
+        }
+        return true;
     }
-    if (quotes < kMaxQuoteRun)
+    if (!headerToo || !isLetter(peek(lexer)) || isLowercase(peek(lexer)))
         return false;
-    while (peek(lexer) == '"') rawAdvance(lexer);
+    while (isLetter(peek(lexer))) rawAdvance(lexer);
+    return peek(lexer) == ' ';
+}
+
+// A quote where running text could stand. A run of kMaxQuoteRun quotes or
+// more is refused as a whole: reported as a token no rule takes, it is one
+// syntax error (the parse stack would otherwise grow by one entry per quote,
+// and the error node that ends such a run overflowed the runtime's child
+// count). Otherwise the token is the one quote.
+bool Scanner::scanQuote(TSLexer* lexer, const bool* valid) {
+    const bool quoteValid = valid[EX_OPENING_QUOTE] || valid[EX_CLOSING_QUOTE] || valid[EX_QUOTE];
+    if (!quoteValid && !valid[TEXT])
+        return false;
+    rawAdvance(lexer);
     markEnd(lexer);
-    return report(lexer, TEXT_NO_SPACE_NO_DOT);
+    if (peek(lexer) == '"' && valid[TEXT]) {
+        int quotes = 1;
+        while (peek(lexer) == '"' && quotes < kMaxQuoteRun) {
+            rawAdvance(lexer);
+            quotes++;
+        }
+        if (quotes >= kMaxQuoteRun) {
+            while (peek(lexer) == '"') rawAdvance(lexer);
+            markEnd(lexer);
+            return report(lexer, TEXT_NO_SPACE_NO_DOT);
+        }
+        // Another quote follows, so this one cannot close.
+        return quoteValid && reportQuote(lexer, decideQuote(lexer, valid, true));
+    }
+    if (atEnd(lexer) || peek(lexer) == '\n' || peek(lexer) == '\r')
+        return valid[TEXT] && refuseQuoteLines(lexer);
+    return quoteValid && reportQuote(lexer, decideQuote(lexer, valid, false));
+}
+
+// A quote right before a line break can neither open (a body begins with
+// text) nor close (an ending must follow): no token. A run of kMaxQuoteRun
+// lines or more that hold one such quote each is refused whole, like a run
+// of quotes: a syntax error of that many parts would not fit the runtime's
+// child count.
+bool Scanner::refuseQuoteLines(TSLexer* lexer) {
+    int lines = 1;
+    for (;;) {
+        if (peek(lexer) == '\r')
+            rawAdvance(lexer);
+        if (peek(lexer) != '\n')
+            break;
+        rawAdvance(lexer);
+        if (peek(lexer) != '"')
+            break;
+        rawAdvance(lexer);
+        if (!atEnd(lexer) && peek(lexer) != '\n' && peek(lexer) != '\r')
+            break;
+        lines++;
+        if (lines >= kMaxQuoteRun)
+            markEnd(lexer);
+    }
+    return lines >= kMaxQuoteRun && report(lexer, TEXT_NO_SPACE_NO_DOT);
+}
+
+bool Scanner::reportQuote(TSLexer* lexer, TokenType token) {
+    if (token == EX_OPENING_QUOTE && quoteDepth < kMaxQuoteDepth) {
+        quoteDepth++;
+    } else if (token == EX_CLOSING_QUOTE && quoteDepth > 0) {
+        quoteDepth--;
+    } else {
+        quoteDepth = kUnknownDepth;
+    }
+    return report(lexer, token);
+}
+
+// Opening or closing? Inside a verbose environment's body, a quote closes it
+// only when an ending follows (".type", "@label", "#label"), and both
+// readings must leave every environment closed when the paragraph ends. The
+// parser is handed the undecided `_ex_quote` while recovering from an error,
+// once an earlier quote of the paragraph was left undecided, and where the
+// rest of the paragraph allows both readings, as in "a ".cc d".ee".ff.
+TokenType Scanner::decideQuote(TSLexer* lexer, const bool* valid, bool quoteFollows) {
+    if (valid[ERROR_SENTINEL] || quoteDepth == kUnknownDepth)
+        return EX_QUOTE;
+    if (!valid[EX_CLOSING_QUOTE])
+        return valid[EX_OPENING_QUOTE] ? EX_OPENING_QUOTE : EX_QUOTE;
+    // Where a closing quote is valid, an opening one was too before the
+    // parser reduced for the closing reading of an `_ex_quote`: the quote is
+    // read again for that reading, and must come out the same.
+    // (A quote that may close with no environment known to be open means the
+    // count is off, as it can be after a syntax error.)
+    if (quoteDepth == 0)
+        return EX_QUOTE;
+    if (quoteFollows || !endingFollows(lexer))
+        return EX_OPENING_QUOTE;
+    return quoteByParagraph(lexer);
+}
+
+// Whether the text after a quote may end a verbose environment: "." with a
+// lowercase letter (any letter beyond ASCII) and a label character, or "@"
+// or "#" with a label character. Consumes what it reads.
+bool Scanner::endingFollows(TSLexer* lexer) {
+    const int32_t mark = peek(lexer);
+    if (mark != '.' && mark != '@' && mark != '#')
+        return false;
+    rawAdvance(lexer);
+    if (mark == '.') {
+        const int32_t first = peek(lexer);
+        if (first < 128 && (first < 'a' || first > 'z'))
+            return false;
+        rawAdvance(lexer);
+    }
+    return isLabelCharacter(peek(lexer));
+}
+
+// Reads on to the end of the paragraph (a blank line or the end of input)
+// and follows both readings of the quote: every later quote outside a
+// formula opens, or closes when ".", "@" or "#" follows it. Each reading may
+// end the paragraph at any line end where it can stand at depth 0. The
+// depths a reading can reach are every other number from the smallest one,
+// so the smallest is all that needs keeping. A reading that can never get
+// back to 0 is impossible; when exactly one is left, it is the quote's.
+TokenType Scanner::quoteByParagraph(TSLexer* lexer) {
+    int closing = quoteDepth - 1;
+    int opening = quoteDepth + 1;
+    bool closingFits = false;
+    bool openingFits = false;
+    bool inMath = false;
+    auto step = [](int depth, bool mayClose) { return mayClose ? (depth == 0 ? 1 : depth - 1) : depth + 1; };
+    // The runtime's lookahead is read directly: this loop runs over whole
+    // paragraphs, and the end of input shows as a 0 (the check for it is
+    // only made then).
+    for (int read = 0; read < kQuoteLookahead; ++read) {
+        const int32_t c = lexer->lookahead;
+        if (c == '\n' || (c == 0 && atEnd(lexer))) {
+            closingFits = closingFits || closing == 0;
+            openingFits = openingFits || opening == 0;
+            if ((closingFits && openingFits) || !nextParagraphLine(lexer))
+                break;
+            continue;
+        }
+        lexer->advance(lexer, false);
+        if (c == '$') {
+            inMath = !inMath;
+        } else if (c == '"' && !inMath) {
+            const int32_t next = lexer->lookahead;
+            const bool mayClose = next == '.' || next == '@' || next == '#';
+            closing = step(closing, mayClose);
+            opening = step(opening, mayClose);
+        }
+    }
+    if (closingFits == openingFits)
+        return EX_QUOTE;
+    return closingFits ? EX_CLOSING_QUOTE : EX_OPENING_QUOTE;
+}
+
+// At a line break: moves to the next line of the paragraph, false when the
+// paragraph ends there (a blank line or the end of input). A comment line is
+// left to be read as a line of its own, which only adds line ends.
+bool Scanner::nextParagraphLine(TSLexer* lexer) {
+    if (atEnd(lexer))
+        return false;
+    rawAdvance(lexer);
+    if (peek(lexer) == '%') {
+        while (!atEnd(lexer) && peek(lexer) != '\n') rawAdvance(lexer);
+        return true;
+    }
+    while (peek(lexer) == ' ' || peek(lexer) == '\r') rawAdvance(lexer);
+    return !atEnd(lexer) && peek(lexer) != '\n';
 }
 
 // Running text runs to the end of the line, a quote or a "$", and stops

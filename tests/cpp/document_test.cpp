@@ -207,14 +207,14 @@ TEST_F(ParserMetas, TreeRowsPlusLineOffsetAreDocumentRows) {
     EXPECT_EQ(ts_node_start_point(key).column, 2u);
 }
 
-// Seventy thousand lines of one quote each make an error node with more
-// children than the runtime's 16-bit count holds; its tree cannot be
-// released. The document gets one syntax error instead, and replacing or
-// dropping its tree is safe (ASan checks the release).
+// Seventy thousand lines that each open a verbose environment make an error
+// node with more children than the runtime's 16-bit count holds; its tree
+// cannot be released. The document gets one syntax error instead, and
+// replacing or dropping its tree is safe (ASan checks the release).
 TEST(ParserZanther, TreeWithAnOverlongErrorNodeBecomesOneSyntaxError) {
     Parser parser;
     std::string text = ".Section T\n\n";
-    for (int line = 0; line < 70'000; line++) text += "\"\n";
+    for (int line = 0; line < 70'000; line++) text += "\"a\n";
     TreePtr tree = parser.parseZanther(text);
     const TSNode root = ts_tree_root_node(tree.get());
     EXPECT_STREQ(ts_node_type(root), "ERROR");

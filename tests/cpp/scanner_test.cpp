@@ -42,6 +42,11 @@ enum External {
     EX_EMPTY_LINE,
     EX_MULTI_EMPTY_LINE,
     ERROR_SENTINEL,
+    EX_PART_EMPTY_LINE,
+    EX_PART_MULTI_EMPTY_LINE,
+    EX_OPENING_QUOTE,
+    EX_CLOSING_QUOTE,
+    EX_QUOTE,
     EXTERNAL_COUNT,
 };
 
@@ -178,8 +183,8 @@ std::vector<Token> layoutTokens(std::string_view document) {
     ts_parser_set_logger(parser.get(), TSLogger{&tokenLog, &TokenLog::log});
     TreePtr tree = parse(parser.get(), document);
     EXPECT_FALSE(ts_node_has_error(ts_tree_root_node(tree.get()))) << document;
-    return tokenLog.tokens(
-        {"_ex_indent", "_ex_dedent", "_ex_newline", "_ex_empty_line", "_ex_multi_empty_line", "_comment", "text"});
+    return tokenLog.tokens({"_ex_indent", "_ex_dedent", "_ex_newline", "_ex_empty_line", "_ex_multi_empty_line",
+                            "_ex_part_empty_line", "_ex_part_multi_empty_line", "_comment", "text"});
 }
 
 // ---------------------------------------------------------------------------
@@ -325,10 +330,32 @@ TEST(GrammarLayoutTokens, LineEndsBlankLinesAndIndentation) {
           {"_ex_multi_empty_line", "\n\n"},
           {"text", "More."},
           {"_ex_newline", ""}}},
-        // Header without a body: the header's own line break counts.
-        {".Section A\n\n.Section B", {{"text", "A"}, {"_ex_multi_empty_line", "\n\n"}, {"text", "B"}}},
+        // Header without a body: the header's own line break counts. Before
+        // another part, blank lines are the part separator.
+        {".Section A\n\n.Section B", {{"text", "A"}, {"_ex_part_multi_empty_line", "\n\n"}, {"text", "B"}}},
         // Between two include lines, the bare line break.
-        {".include a\n.include b", {{"_ex_empty_line", "\n"}}},
+        {".include a\n.include b", {{"_ex_part_empty_line", "\n"}}},
+        // After a body: blank lines before an include, a part header or the
+        // end of input end the part; before anything else they go on with
+        // the body.
+        {".Section A\n\nText.\n\n\n.Theorem:\n  a: 1\n\n  T.\n\n\n.include b\n\n\n.Section B\n\nEnd.\n\n\n",
+         {{"text", "A"},
+          {"_ex_multi_empty_line", "\n\n"},
+          {"text", "Text."},
+          {"_ex_newline", "\n"},
+          {"_ex_multi_empty_line", "\n\n"},
+          {"_ex_indent", "\n  "},
+          {"_ex_dedent", "\n"},
+          {"_ex_indent", "\n  "},
+          {"text", "T."},
+          {"_ex_dedent", "\n"},
+          {"_ex_part_multi_empty_line", "\n\n"},
+          {"_ex_part_multi_empty_line", "\n\n\n"},
+          {"text", "B"},
+          {"_ex_multi_empty_line", "\n\n"},
+          {"text", "End."},
+          {"_ex_newline", "\n"},
+          {"_ex_part_multi_empty_line", "\n\n"}}},
         // Two levels at once: the blank line's break, then two spaces; the
         // remaining spaces start the text. Both levels close at the end.
         {".Section A\n\nPara.\n\n    Deep.\n",
@@ -402,7 +429,7 @@ TEST(GrammarLayoutTokens, CommentLines) {
           {"_ex_newline", ""}}},
         // Between two blank lines: they count as two.
         {".Section A\n\n% note\n\n.Section B",
-         {{"text", "A"}, {"_ex_multi_empty_line", "\n\n% note\n\n"}, {"text", "B"}}},
+         {{"text", "A"}, {"_ex_part_multi_empty_line", "\n\n% note\n\n"}, {"text", "B"}}},
     };
     for (const auto& testCase : cases) {
         EXPECT_EQ(layoutTokens(testCase.document), testCase.tokens) << testCase.document;
@@ -556,6 +583,108 @@ TEST_F(ScannerFixture, SerializedStateIsTwoBytes) {
     EXPECT_EQ(state(), (Bytes{0x00, 0xFF}));
 
     tree_sitter_zanther_external_scanner_destroy(nullptr);
+}
+
+// A quote that may open or close (both valid) is decided by the rest of its
+// paragraph: each reading must be able to bring every environment to a close
+// at a line end before the paragraph ends. The state keeps the depth of open
+// environments (a third byte, only when not 0; 0xFF once unknown).
+struct QuoteCase {
+    const char* text;  // the scan starts at the first "|"
+    int8_t depth;      // environments open before the quote
+    External token;
+    Bytes stateAfter;
+};
+
+TEST_F(ScannerFixture, QuotesAreDecidedByTheRestOfTheParagraph) {
+    const QuoteCase cases[] = {
+        // An ending follows and nothing could close a further environment.
+        {"\"word|\".emph rest", 1, EX_CLOSING_QUOTE, {0x00, 0xFF}},
+        {"\"nested \"inner|\".bb quote\".cc here.", 2, EX_CLOSING_QUOTE, {0x00, 0xFF, 0x01}},
+        // No ending follows: it opens.
+        {"\"nested |\"inner\".bb quote\".cc", 1, EX_OPENING_QUOTE, {0x00, 0xFF, 0x02}},
+        // Both readings can end the paragraph closed: left to the parser.
+        {"\"a |\".cc d\".ee\".ff", 1, EX_QUOTE, {0x00, 0xFF, 0xFF}},
+        // The quotes on the next line of the paragraph count...
+        {"\"a |\".cc x\n\".dd\".ee", 1, EX_QUOTE, {0x00, 0xFF, 0xFF}},
+        // ...those after a blank line do not,
+        {"\"a |\".cc x\n\n\".dd\".ee", 1, EX_CLOSING_QUOTE, {0x00, 0xFF}},
+        // nor those inside a formula.
+        {"\"a |\".cc $x\".b\".c$ y", 1, EX_CLOSING_QUOTE, {0x00, 0xFF}},
+        // Once a quote was left undecided, the paragraph's others are too.
+        {"\"word|\".emph rest", -1, EX_QUOTE, {0x00, 0xFF, 0xFF}},
+    };
+    for (const QuoteCase& testCase : cases) {
+        std::string text = testCase.text;
+        const size_t start = text.find('|');
+        text.erase(start, 1);
+        const char buffer[3] = {0, -1, static_cast<char>(testCase.depth)};
+        tree_sitter_zanther_external_scanner_deserialize(scanner, buffer, 3);
+        FakeLexer fake(text, start);
+        ASSERT_TRUE(scan(fake, {TEXT, EX_OPENING_QUOTE, EX_CLOSING_QUOTE, EX_QUOTE})) << testCase.text;
+        EXPECT_EQ(fake.lexer.result_symbol, testCase.token) << testCase.text;
+        EXPECT_EQ(fake.token(start), "\"") << testCase.text;
+        EXPECT_EQ(state(), testCase.stateAfter) << testCase.text;
+    }
+}
+
+TEST_F(ScannerFixture, QuotesWhereOnlyOneReadingIsValid) {
+    // Where no closing quote is valid (outside any environment, or right after
+    // an opening quote) a quote opens.
+    FakeLexer opening("Text \"word\".emph", 5);
+    ASSERT_TRUE(scan(opening, {TEXT, EX_OPENING_QUOTE, EX_QUOTE}));
+    EXPECT_EQ(opening.lexer.result_symbol, EX_OPENING_QUOTE);
+    EXPECT_EQ(state(), (Bytes{0x00, 0xFF, 0x01}));
+
+    // A quote right before a line break can neither open nor close; a run of
+    // 128 lines of such quotes is refused whole.
+    FakeLexer atLineEnd("Text \"\nmore", 5);
+    EXPECT_FALSE(scan(atLineEnd, {TEXT, EX_OPENING_QUOTE, EX_QUOTE}));
+    std::string lines;
+    for (int line = 0; line < 200; ++line) lines += "\"\n";
+    FakeLexer quoteLines(lines + "Text.");
+    ASSERT_TRUE(scan(quoteLines, {TEXT, EX_OPENING_QUOTE, EX_QUOTE}));
+    EXPECT_EQ(quoteLines.lexer.result_symbol, TEXT_NO_SPACE_NO_DOT);
+    EXPECT_EQ(quoteLines.token(0), lines.substr(0, lines.size() - 1));
+    FakeLexer fewQuoteLines(lines.substr(0, 2 * 127) + "Text.");
+    EXPECT_FALSE(scan(fewQuoteLines, {TEXT, EX_OPENING_QUOTE, EX_QUOTE}));
+
+    // A layout token between paragraphs forgets the depth.
+    setState(0, -1);
+    const char buffer[3] = {0, -1, -1};
+    tree_sitter_zanther_external_scanner_deserialize(scanner, buffer, 3);
+    FakeLexer blank("Text.\n\nMore.", 5);
+    ASSERT_TRUE(scan(blank, {EX_NEWLINE}));
+    ASSERT_TRUE(scan(blank, {EX_EMPTY_LINE, EX_MULTI_EMPTY_LINE}));
+    EXPECT_EQ(state(), (Bytes{0x00, 0xFF}));
+}
+
+// Blank lines where a body could go on or its part end: before an include,
+// a part header (after two blank lines or more) or the end of input they are
+// the part separator.
+struct SeparatorCase {
+    const char* text;  // scanned from the line break after "Text."
+    External token;
+};
+
+TEST_F(ScannerFixture, BlankLinesBeforeAPartOrIncludeSeparateParts) {
+    const SeparatorCase cases[] = {
+        {"Text.\n\n\n.Section B", EX_PART_MULTI_EMPTY_LINE},
+        {"Text.\n\n% comment\n\n.S B", EX_PART_MULTI_EMPTY_LINE},
+        {"Text.\n\n\n.include b.zan", EX_PART_MULTI_EMPTY_LINE},
+        {"Text.\n\n\n", EX_PART_MULTI_EMPTY_LINE},
+        {"Text.\n\n\n.Theorem:", EX_MULTI_EMPTY_LINE},
+        {"Text.\n\n\n.note:", EX_MULTI_EMPTY_LINE},
+        {"Text.\n\n\nMore.", EX_MULTI_EMPTY_LINE},
+        {"Text.\n\n\n  .Section B", EX_MULTI_EMPTY_LINE},
+    };
+    for (const SeparatorCase& testCase : cases) {
+        FakeLexer fake(testCase.text, 5);
+        ASSERT_TRUE(scan(fake, {EX_NEWLINE})) << testCase.text;
+        ASSERT_TRUE(scan(fake, {EX_EMPTY_LINE, EX_MULTI_EMPTY_LINE, EX_PART_EMPTY_LINE, EX_PART_MULTI_EMPTY_LINE}))
+            << testCase.text;
+        EXPECT_EQ(fake.lexer.result_symbol, testCase.token) << testing::PrintToString(std::string(testCase.text));
+    }
 }
 
 TEST_F(ScannerFixture, OddIndentationIsRefusedOutsideErrorRecovery) {

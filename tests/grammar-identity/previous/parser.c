@@ -1,0 +1,11531 @@
+#include <tree_sitter/parser.h>
+
+#if defined(__GNUC__) || defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#endif
+
+#define LANGUAGE_VERSION 14
+#define STATE_COUNT 304
+#define LARGE_STATE_COUNT 2
+#define SYMBOL_COUNT 80
+#define ALIAS_COUNT 0
+#define TOKEN_COUNT 32
+#define EXTERNAL_TOKEN_COUNT 11
+#define FIELD_COUNT 0
+#define MAX_ALIAS_SEQUENCE_LENGTH 7
+#define PRODUCTION_ID_COUNT 1
+
+enum {
+  anon_sym_DOTinclude = 1,
+  aux_sym_filename_token1 = 2,
+  anon_sym_DOT = 3,
+  anon_sym_ = 4,
+  anon_sym_COLON = 5,
+  anon_sym_DOLLAR = 6,
+  aux_sym_math_environment_body_token1 = 7,
+  aux_sym_short_inner_environment_type_token1 = 8,
+  sym_short_inner_environment_body = 9,
+  anon_sym_DQUOTE = 10,
+  anon_sym_AT = 11,
+  anon_sym_POUND = 12,
+  aux_sym_verbose_inner_environment_hash_end_token1 = 13,
+  anon_sym_BANG = 14,
+  sym_outer_environment_type = 15,
+  sym__letter = 16,
+  sym__uppercase_letter = 17,
+  sym__lowercase_letter = 18,
+  anon_sym_LF = 19,
+  anon_sym_CR_LF = 20,
+  sym__text_no_space_no_dot = 21,
+  sym_text = 22,
+  sym_fragile_outer_environment_body = 23,
+  sym__comment = 24,
+  sym_verbose_inner_environment_meta = 25,
+  sym__ex_indent = 26,
+  sym__ex_dedent = 27,
+  sym__ex_newline = 28,
+  sym__ex_empty_line = 29,
+  sym__ex_multi_empty_line = 30,
+  sym_error_sentinel = 31,
+  sym_source_file = 32,
+  sym_include = 33,
+  sym_filename = 34,
+  sym_document_part = 35,
+  sym_document_part_type = 36,
+  sym__document_part_type_char = 37,
+  sym_document_part_title = 38,
+  sym_meta_block = 39,
+  sym__meta_block_content = 40,
+  sym_document_part_body = 41,
+  sym__document_part_content = 42,
+  sym_zobject = 43,
+  sym_zobject_type = 44,
+  sym__zobject_body = 45,
+  sym_block = 46,
+  sym_text_block = 47,
+  aux_sym__text_line = 48,
+  sym_math_environment = 49,
+  sym_math_environment_body = 50,
+  sym__inner_environment = 51,
+  sym_short_inner_environment = 52,
+  sym_short_inner_environment_type = 53,
+  sym_verbose_inner_environment_body = 54,
+  sym_verbose_inner_environment = 55,
+  sym_verbose_inner_environment_classic = 56,
+  sym_verbose_inner_environment_at = 57,
+  sym_verbose_inner_environment_hash = 58,
+  sym__verbose_inner_environment_end = 59,
+  sym_verbose_inner_environment_hash_end = 60,
+  sym_verbose_inner_environment_at_end = 61,
+  sym_verbose_inner_environment_type = 62,
+  sym__outer_environment = 63,
+  sym__explicit_outer_environment = 64,
+  sym_fragile_outer_environment = 65,
+  sym_classic_outer_environment = 66,
+  sym_implicit_outer_environment = 67,
+  sym__newline_char = 68,
+  aux_sym_source_file_repeat1 = 69,
+  aux_sym_source_file_repeat2 = 70,
+  aux_sym_document_part_type_repeat1 = 71,
+  aux_sym_meta_block_repeat1 = 72,
+  aux_sym_document_part_body_repeat1 = 73,
+  aux_sym_zobject_type_repeat1 = 74,
+  aux_sym__zobject_body_repeat1 = 75,
+  aux_sym_block_repeat1 = 76,
+  aux_sym_text_block_repeat1 = 77,
+  aux_sym_math_environment_body_repeat1 = 78,
+  aux_sym__newline_char_repeat1 = 79,
+};
+
+static const char * const ts_symbol_names[] = {
+  [ts_builtin_sym_end] = "end",
+  [anon_sym_DOTinclude] = ".include ",
+  [aux_sym_filename_token1] = "filename_token1",
+  [anon_sym_DOT] = ".",
+  [anon_sym_] = " ",
+  [anon_sym_COLON] = ":",
+  [anon_sym_DOLLAR] = "$",
+  [aux_sym_math_environment_body_token1] = "math_environment_body_token1",
+  [aux_sym_short_inner_environment_type_token1] = "short_inner_environment_type_token1",
+  [sym_short_inner_environment_body] = "short_inner_environment_body",
+  [anon_sym_DQUOTE] = "\"",
+  [anon_sym_AT] = "@",
+  [anon_sym_POUND] = "#",
+  [aux_sym_verbose_inner_environment_hash_end_token1] = "verbose_inner_environment_hash_end_token1",
+  [anon_sym_BANG] = "!",
+  [sym_outer_environment_type] = "outer_environment_type",
+  [sym__letter] = "_letter",
+  [sym__uppercase_letter] = "_uppercase_letter",
+  [sym__lowercase_letter] = "_lowercase_letter",
+  [anon_sym_LF] = "\n",
+  [anon_sym_CR_LF] = "\r\n",
+  [sym__text_no_space_no_dot] = "_text_no_space_no_dot",
+  [sym_text] = "text",
+  [sym_fragile_outer_environment_body] = "fragile_outer_environment_body",
+  [sym__comment] = "_comment",
+  [sym_verbose_inner_environment_meta] = "verbose_inner_environment_meta",
+  [sym__ex_indent] = "_ex_indent",
+  [sym__ex_dedent] = "_ex_dedent",
+  [sym__ex_newline] = "_ex_newline",
+  [sym__ex_empty_line] = "_ex_empty_line",
+  [sym__ex_multi_empty_line] = "_ex_multi_empty_line",
+  [sym_error_sentinel] = "error_sentinel",
+  [sym_source_file] = "source_file",
+  [sym_include] = "include",
+  [sym_filename] = "filename",
+  [sym_document_part] = "document_part",
+  [sym_document_part_type] = "document_part_type",
+  [sym__document_part_type_char] = "_document_part_type_char",
+  [sym_document_part_title] = "document_part_title",
+  [sym_meta_block] = "meta_block",
+  [sym__meta_block_content] = "_meta_block_content",
+  [sym_document_part_body] = "document_part_body",
+  [sym__document_part_content] = "_document_part_content",
+  [sym_zobject] = "zobject",
+  [sym_zobject_type] = "zobject_type",
+  [sym__zobject_body] = "_zobject_body",
+  [sym_block] = "block",
+  [sym_text_block] = "text_block",
+  [aux_sym__text_line] = "_text_line",
+  [sym_math_environment] = "math_environment",
+  [sym_math_environment_body] = "math_environment_body",
+  [sym__inner_environment] = "_inner_environment",
+  [sym_short_inner_environment] = "short_inner_environment",
+  [sym_short_inner_environment_type] = "short_inner_environment_type",
+  [sym_verbose_inner_environment_body] = "verbose_inner_environment_body",
+  [sym_verbose_inner_environment] = "verbose_inner_environment",
+  [sym_verbose_inner_environment_classic] = "verbose_inner_environment_classic",
+  [sym_verbose_inner_environment_at] = "verbose_inner_environment_at",
+  [sym_verbose_inner_environment_hash] = "verbose_inner_environment_hash",
+  [sym__verbose_inner_environment_end] = "_verbose_inner_environment_end",
+  [sym_verbose_inner_environment_hash_end] = "verbose_inner_environment_hash_end",
+  [sym_verbose_inner_environment_at_end] = "verbose_inner_environment_at_end",
+  [sym_verbose_inner_environment_type] = "verbose_inner_environment_type",
+  [sym__outer_environment] = "_outer_environment",
+  [sym__explicit_outer_environment] = "_explicit_outer_environment",
+  [sym_fragile_outer_environment] = "fragile_outer_environment",
+  [sym_classic_outer_environment] = "classic_outer_environment",
+  [sym_implicit_outer_environment] = "implicit_outer_environment",
+  [sym__newline_char] = "_newline_char",
+  [aux_sym_source_file_repeat1] = "source_file_repeat1",
+  [aux_sym_source_file_repeat2] = "source_file_repeat2",
+  [aux_sym_document_part_type_repeat1] = "document_part_type_repeat1",
+  [aux_sym_meta_block_repeat1] = "meta_block_repeat1",
+  [aux_sym_document_part_body_repeat1] = "document_part_body_repeat1",
+  [aux_sym_zobject_type_repeat1] = "zobject_type_repeat1",
+  [aux_sym__zobject_body_repeat1] = "_zobject_body_repeat1",
+  [aux_sym_block_repeat1] = "block_repeat1",
+  [aux_sym_text_block_repeat1] = "text_block_repeat1",
+  [aux_sym_math_environment_body_repeat1] = "math_environment_body_repeat1",
+  [aux_sym__newline_char_repeat1] = "_newline_char_repeat1",
+};
+
+static const TSSymbol ts_symbol_map[] = {
+  [ts_builtin_sym_end] = ts_builtin_sym_end,
+  [anon_sym_DOTinclude] = anon_sym_DOTinclude,
+  [aux_sym_filename_token1] = aux_sym_filename_token1,
+  [anon_sym_DOT] = anon_sym_DOT,
+  [anon_sym_] = anon_sym_,
+  [anon_sym_COLON] = anon_sym_COLON,
+  [anon_sym_DOLLAR] = anon_sym_DOLLAR,
+  [aux_sym_math_environment_body_token1] = aux_sym_math_environment_body_token1,
+  [aux_sym_short_inner_environment_type_token1] = aux_sym_short_inner_environment_type_token1,
+  [sym_short_inner_environment_body] = sym_short_inner_environment_body,
+  [anon_sym_DQUOTE] = anon_sym_DQUOTE,
+  [anon_sym_AT] = anon_sym_AT,
+  [anon_sym_POUND] = anon_sym_POUND,
+  [aux_sym_verbose_inner_environment_hash_end_token1] = aux_sym_verbose_inner_environment_hash_end_token1,
+  [anon_sym_BANG] = anon_sym_BANG,
+  [sym_outer_environment_type] = sym_outer_environment_type,
+  [sym__letter] = sym__letter,
+  [sym__uppercase_letter] = sym__uppercase_letter,
+  [sym__lowercase_letter] = sym__lowercase_letter,
+  [anon_sym_LF] = anon_sym_LF,
+  [anon_sym_CR_LF] = anon_sym_CR_LF,
+  [sym__text_no_space_no_dot] = sym__text_no_space_no_dot,
+  [sym_text] = sym_text,
+  [sym_fragile_outer_environment_body] = sym_fragile_outer_environment_body,
+  [sym__comment] = sym__comment,
+  [sym_verbose_inner_environment_meta] = sym_verbose_inner_environment_meta,
+  [sym__ex_indent] = sym__ex_indent,
+  [sym__ex_dedent] = sym__ex_dedent,
+  [sym__ex_newline] = sym__ex_newline,
+  [sym__ex_empty_line] = sym__ex_empty_line,
+  [sym__ex_multi_empty_line] = sym__ex_multi_empty_line,
+  [sym_error_sentinel] = sym_error_sentinel,
+  [sym_source_file] = sym_source_file,
+  [sym_include] = sym_include,
+  [sym_filename] = sym_filename,
+  [sym_document_part] = sym_document_part,
+  [sym_document_part_type] = sym_document_part_type,
+  [sym__document_part_type_char] = sym__document_part_type_char,
+  [sym_document_part_title] = sym_document_part_title,
+  [sym_meta_block] = sym_meta_block,
+  [sym__meta_block_content] = sym__meta_block_content,
+  [sym_document_part_body] = sym_document_part_body,
+  [sym__document_part_content] = sym__document_part_content,
+  [sym_zobject] = sym_zobject,
+  [sym_zobject_type] = sym_zobject_type,
+  [sym__zobject_body] = sym__zobject_body,
+  [sym_block] = sym_block,
+  [sym_text_block] = sym_text_block,
+  [aux_sym__text_line] = aux_sym__text_line,
+  [sym_math_environment] = sym_math_environment,
+  [sym_math_environment_body] = sym_math_environment_body,
+  [sym__inner_environment] = sym__inner_environment,
+  [sym_short_inner_environment] = sym_short_inner_environment,
+  [sym_short_inner_environment_type] = sym_short_inner_environment_type,
+  [sym_verbose_inner_environment_body] = sym_verbose_inner_environment_body,
+  [sym_verbose_inner_environment] = sym_verbose_inner_environment,
+  [sym_verbose_inner_environment_classic] = sym_verbose_inner_environment_classic,
+  [sym_verbose_inner_environment_at] = sym_verbose_inner_environment_at,
+  [sym_verbose_inner_environment_hash] = sym_verbose_inner_environment_hash,
+  [sym__verbose_inner_environment_end] = sym__verbose_inner_environment_end,
+  [sym_verbose_inner_environment_hash_end] = sym_verbose_inner_environment_hash_end,
+  [sym_verbose_inner_environment_at_end] = sym_verbose_inner_environment_at_end,
+  [sym_verbose_inner_environment_type] = sym_verbose_inner_environment_type,
+  [sym__outer_environment] = sym__outer_environment,
+  [sym__explicit_outer_environment] = sym__explicit_outer_environment,
+  [sym_fragile_outer_environment] = sym_fragile_outer_environment,
+  [sym_classic_outer_environment] = sym_classic_outer_environment,
+  [sym_implicit_outer_environment] = sym_implicit_outer_environment,
+  [sym__newline_char] = sym__newline_char,
+  [aux_sym_source_file_repeat1] = aux_sym_source_file_repeat1,
+  [aux_sym_source_file_repeat2] = aux_sym_source_file_repeat2,
+  [aux_sym_document_part_type_repeat1] = aux_sym_document_part_type_repeat1,
+  [aux_sym_meta_block_repeat1] = aux_sym_meta_block_repeat1,
+  [aux_sym_document_part_body_repeat1] = aux_sym_document_part_body_repeat1,
+  [aux_sym_zobject_type_repeat1] = aux_sym_zobject_type_repeat1,
+  [aux_sym__zobject_body_repeat1] = aux_sym__zobject_body_repeat1,
+  [aux_sym_block_repeat1] = aux_sym_block_repeat1,
+  [aux_sym_text_block_repeat1] = aux_sym_text_block_repeat1,
+  [aux_sym_math_environment_body_repeat1] = aux_sym_math_environment_body_repeat1,
+  [aux_sym__newline_char_repeat1] = aux_sym__newline_char_repeat1,
+};
+
+static const TSSymbolMetadata ts_symbol_metadata[] = {
+  [ts_builtin_sym_end] = {
+    .visible = false,
+    .named = true,
+  },
+  [anon_sym_DOTinclude] = {
+    .visible = true,
+    .named = false,
+  },
+  [aux_sym_filename_token1] = {
+    .visible = false,
+    .named = false,
+  },
+  [anon_sym_DOT] = {
+    .visible = true,
+    .named = false,
+  },
+  [anon_sym_] = {
+    .visible = true,
+    .named = false,
+  },
+  [anon_sym_COLON] = {
+    .visible = true,
+    .named = false,
+  },
+  [anon_sym_DOLLAR] = {
+    .visible = true,
+    .named = false,
+  },
+  [aux_sym_math_environment_body_token1] = {
+    .visible = false,
+    .named = false,
+  },
+  [aux_sym_short_inner_environment_type_token1] = {
+    .visible = false,
+    .named = false,
+  },
+  [sym_short_inner_environment_body] = {
+    .visible = true,
+    .named = true,
+  },
+  [anon_sym_DQUOTE] = {
+    .visible = true,
+    .named = false,
+  },
+  [anon_sym_AT] = {
+    .visible = true,
+    .named = false,
+  },
+  [anon_sym_POUND] = {
+    .visible = true,
+    .named = false,
+  },
+  [aux_sym_verbose_inner_environment_hash_end_token1] = {
+    .visible = false,
+    .named = false,
+  },
+  [anon_sym_BANG] = {
+    .visible = true,
+    .named = false,
+  },
+  [sym_outer_environment_type] = {
+    .visible = true,
+    .named = true,
+  },
+  [sym__letter] = {
+    .visible = false,
+    .named = true,
+  },
+  [sym__uppercase_letter] = {
+    .visible = false,
+    .named = true,
+  },
+  [sym__lowercase_letter] = {
+    .visible = false,
+    .named = true,
+  },
+  [anon_sym_LF] = {
+    .visible = true,
+    .named = false,
+  },
+  [anon_sym_CR_LF] = {
+    .visible = true,
+    .named = false,
+  },
+  [sym__text_no_space_no_dot] = {
+    .visible = false,
+    .named = true,
+  },
+  [sym_text] = {
+    .visible = true,
+    .named = true,
+  },
+  [sym_fragile_outer_environment_body] = {
+    .visible = true,
+    .named = true,
+  },
+  [sym__comment] = {
+    .visible = false,
+    .named = true,
+  },
+  [sym_verbose_inner_environment_meta] = {
+    .visible = true,
+    .named = true,
+  },
+  [sym__ex_indent] = {
+    .visible = false,
+    .named = true,
+  },
+  [sym__ex_dedent] = {
+    .visible = false,
+    .named = true,
+  },
+  [sym__ex_newline] = {
+    .visible = false,
+    .named = true,
+  },
+  [sym__ex_empty_line] = {
+    .visible = false,
+    .named = true,
+  },
+  [sym__ex_multi_empty_line] = {
+    .visible = false,
+    .named = true,
+  },
+  [sym_error_sentinel] = {
+    .visible = true,
+    .named = true,
+  },
+  [sym_source_file] = {
+    .visible = true,
+    .named = true,
+  },
+  [sym_include] = {
+    .visible = true,
+    .named = true,
+  },
+  [sym_filename] = {
+    .visible = true,
+    .named = true,
+  },
+  [sym_document_part] = {
+    .visible = true,
+    .named = true,
+  },
+  [sym_document_part_type] = {
+    .visible = true,
+    .named = true,
+  },
+  [sym__document_part_type_char] = {
+    .visible = false,
+    .named = true,
+  },
+  [sym_document_part_title] = {
+    .visible = true,
+    .named = true,
+  },
+  [sym_meta_block] = {
+    .visible = true,
+    .named = true,
+  },
+  [sym__meta_block_content] = {
+    .visible = false,
+    .named = true,
+  },
+  [sym_document_part_body] = {
+    .visible = true,
+    .named = true,
+  },
+  [sym__document_part_content] = {
+    .visible = false,
+    .named = true,
+  },
+  [sym_zobject] = {
+    .visible = true,
+    .named = true,
+  },
+  [sym_zobject_type] = {
+    .visible = true,
+    .named = true,
+  },
+  [sym__zobject_body] = {
+    .visible = false,
+    .named = true,
+  },
+  [sym_block] = {
+    .visible = true,
+    .named = true,
+  },
+  [sym_text_block] = {
+    .visible = true,
+    .named = true,
+  },
+  [aux_sym__text_line] = {
+    .visible = false,
+    .named = false,
+  },
+  [sym_math_environment] = {
+    .visible = true,
+    .named = true,
+  },
+  [sym_math_environment_body] = {
+    .visible = true,
+    .named = true,
+  },
+  [sym__inner_environment] = {
+    .visible = false,
+    .named = true,
+  },
+  [sym_short_inner_environment] = {
+    .visible = true,
+    .named = true,
+  },
+  [sym_short_inner_environment_type] = {
+    .visible = true,
+    .named = true,
+  },
+  [sym_verbose_inner_environment_body] = {
+    .visible = true,
+    .named = true,
+  },
+  [sym_verbose_inner_environment] = {
+    .visible = true,
+    .named = true,
+  },
+  [sym_verbose_inner_environment_classic] = {
+    .visible = true,
+    .named = true,
+  },
+  [sym_verbose_inner_environment_at] = {
+    .visible = true,
+    .named = true,
+  },
+  [sym_verbose_inner_environment_hash] = {
+    .visible = true,
+    .named = true,
+  },
+  [sym__verbose_inner_environment_end] = {
+    .visible = false,
+    .named = true,
+  },
+  [sym_verbose_inner_environment_hash_end] = {
+    .visible = true,
+    .named = true,
+  },
+  [sym_verbose_inner_environment_at_end] = {
+    .visible = true,
+    .named = true,
+  },
+  [sym_verbose_inner_environment_type] = {
+    .visible = true,
+    .named = true,
+  },
+  [sym__outer_environment] = {
+    .visible = false,
+    .named = true,
+  },
+  [sym__explicit_outer_environment] = {
+    .visible = false,
+    .named = true,
+  },
+  [sym_fragile_outer_environment] = {
+    .visible = true,
+    .named = true,
+  },
+  [sym_classic_outer_environment] = {
+    .visible = true,
+    .named = true,
+  },
+  [sym_implicit_outer_environment] = {
+    .visible = true,
+    .named = true,
+  },
+  [sym__newline_char] = {
+    .visible = false,
+    .named = true,
+  },
+  [aux_sym_source_file_repeat1] = {
+    .visible = false,
+    .named = false,
+  },
+  [aux_sym_source_file_repeat2] = {
+    .visible = false,
+    .named = false,
+  },
+  [aux_sym_document_part_type_repeat1] = {
+    .visible = false,
+    .named = false,
+  },
+  [aux_sym_meta_block_repeat1] = {
+    .visible = false,
+    .named = false,
+  },
+  [aux_sym_document_part_body_repeat1] = {
+    .visible = false,
+    .named = false,
+  },
+  [aux_sym_zobject_type_repeat1] = {
+    .visible = false,
+    .named = false,
+  },
+  [aux_sym__zobject_body_repeat1] = {
+    .visible = false,
+    .named = false,
+  },
+  [aux_sym_block_repeat1] = {
+    .visible = false,
+    .named = false,
+  },
+  [aux_sym_text_block_repeat1] = {
+    .visible = false,
+    .named = false,
+  },
+  [aux_sym_math_environment_body_repeat1] = {
+    .visible = false,
+    .named = false,
+  },
+  [aux_sym__newline_char_repeat1] = {
+    .visible = false,
+    .named = false,
+  },
+};
+
+static const TSSymbol ts_alias_sequences[PRODUCTION_ID_COUNT][MAX_ALIAS_SEQUENCE_LENGTH] = {
+  [0] = {0},
+};
+
+static const uint16_t ts_non_terminal_alias_map[] = {
+  0,
+};
+
+static const TSStateId ts_primary_state_ids[STATE_COUNT] = {
+  [0] = 0,
+  [1] = 1,
+  [2] = 2,
+  [3] = 3,
+  [4] = 4,
+  [5] = 5,
+  [6] = 6,
+  [7] = 7,
+  [8] = 8,
+  [9] = 6,
+  [10] = 7,
+  [11] = 6,
+  [12] = 7,
+  [13] = 13,
+  [14] = 14,
+  [15] = 4,
+  [16] = 14,
+  [17] = 17,
+  [18] = 18,
+  [19] = 19,
+  [20] = 4,
+  [21] = 21,
+  [22] = 14,
+  [23] = 21,
+  [24] = 13,
+  [25] = 21,
+  [26] = 18,
+  [27] = 13,
+  [28] = 17,
+  [29] = 14,
+  [30] = 18,
+  [31] = 17,
+  [32] = 32,
+  [33] = 33,
+  [34] = 13,
+  [35] = 35,
+  [36] = 14,
+  [37] = 33,
+  [38] = 38,
+  [39] = 39,
+  [40] = 33,
+  [41] = 33,
+  [42] = 33,
+  [43] = 43,
+  [44] = 44,
+  [45] = 38,
+  [46] = 46,
+  [47] = 47,
+  [48] = 48,
+  [49] = 49,
+  [50] = 50,
+  [51] = 51,
+  [52] = 52,
+  [53] = 53,
+  [54] = 52,
+  [55] = 52,
+  [56] = 52,
+  [57] = 39,
+  [58] = 48,
+  [59] = 53,
+  [60] = 43,
+  [61] = 44,
+  [62] = 49,
+  [63] = 50,
+  [64] = 46,
+  [65] = 51,
+  [66] = 47,
+  [67] = 67,
+  [68] = 68,
+  [69] = 69,
+  [70] = 70,
+  [71] = 39,
+  [72] = 38,
+  [73] = 73,
+  [74] = 74,
+  [75] = 75,
+  [76] = 76,
+  [77] = 38,
+  [78] = 78,
+  [79] = 39,
+  [80] = 49,
+  [81] = 46,
+  [82] = 43,
+  [83] = 47,
+  [84] = 44,
+  [85] = 48,
+  [86] = 50,
+  [87] = 51,
+  [88] = 53,
+  [89] = 89,
+  [90] = 44,
+  [91] = 46,
+  [92] = 47,
+  [93] = 43,
+  [94] = 48,
+  [95] = 49,
+  [96] = 50,
+  [97] = 53,
+  [98] = 51,
+  [99] = 99,
+  [100] = 73,
+  [101] = 101,
+  [102] = 102,
+  [103] = 103,
+  [104] = 104,
+  [105] = 105,
+  [106] = 106,
+  [107] = 107,
+  [108] = 108,
+  [109] = 109,
+  [110] = 110,
+  [111] = 111,
+  [112] = 112,
+  [113] = 113,
+  [114] = 114,
+  [115] = 115,
+  [116] = 116,
+  [117] = 117,
+  [118] = 118,
+  [119] = 116,
+  [120] = 102,
+  [121] = 116,
+  [122] = 102,
+  [123] = 123,
+  [124] = 76,
+  [125] = 125,
+  [126] = 74,
+  [127] = 73,
+  [128] = 38,
+  [129] = 129,
+  [130] = 75,
+  [131] = 131,
+  [132] = 39,
+  [133] = 133,
+  [134] = 134,
+  [135] = 135,
+  [136] = 89,
+  [137] = 108,
+  [138] = 50,
+  [139] = 139,
+  [140] = 76,
+  [141] = 75,
+  [142] = 46,
+  [143] = 143,
+  [144] = 144,
+  [145] = 53,
+  [146] = 43,
+  [147] = 47,
+  [148] = 89,
+  [149] = 48,
+  [150] = 150,
+  [151] = 49,
+  [152] = 44,
+  [153] = 51,
+  [154] = 74,
+  [155] = 155,
+  [156] = 156,
+  [157] = 157,
+  [158] = 158,
+  [159] = 112,
+  [160] = 160,
+  [161] = 156,
+  [162] = 111,
+  [163] = 104,
+  [164] = 164,
+  [165] = 165,
+  [166] = 109,
+  [167] = 117,
+  [168] = 114,
+  [169] = 169,
+  [170] = 170,
+  [171] = 108,
+  [172] = 172,
+  [173] = 173,
+  [174] = 155,
+  [175] = 160,
+  [176] = 156,
+  [177] = 160,
+  [178] = 156,
+  [179] = 160,
+  [180] = 156,
+  [181] = 160,
+  [182] = 182,
+  [183] = 183,
+  [184] = 74,
+  [185] = 185,
+  [186] = 186,
+  [187] = 108,
+  [188] = 188,
+  [189] = 189,
+  [190] = 190,
+  [191] = 191,
+  [192] = 192,
+  [193] = 182,
+  [194] = 112,
+  [195] = 195,
+  [196] = 196,
+  [197] = 197,
+  [198] = 198,
+  [199] = 199,
+  [200] = 182,
+  [201] = 198,
+  [202] = 182,
+  [203] = 198,
+  [204] = 114,
+  [205] = 198,
+  [206] = 182,
+  [207] = 198,
+  [208] = 208,
+  [209] = 189,
+  [210] = 111,
+  [211] = 189,
+  [212] = 104,
+  [213] = 213,
+  [214] = 109,
+  [215] = 117,
+  [216] = 216,
+  [217] = 217,
+  [218] = 218,
+  [219] = 219,
+  [220] = 220,
+  [221] = 221,
+  [222] = 219,
+  [223] = 220,
+  [224] = 221,
+  [225] = 225,
+  [226] = 226,
+  [227] = 219,
+  [228] = 220,
+  [229] = 221,
+  [230] = 230,
+  [231] = 219,
+  [232] = 220,
+  [233] = 221,
+  [234] = 219,
+  [235] = 220,
+  [236] = 221,
+  [237] = 218,
+  [238] = 238,
+  [239] = 239,
+  [240] = 218,
+  [241] = 218,
+  [242] = 218,
+  [243] = 243,
+  [244] = 244,
+  [245] = 245,
+  [246] = 246,
+  [247] = 247,
+  [248] = 248,
+  [249] = 245,
+  [250] = 246,
+  [251] = 251,
+  [252] = 248,
+  [253] = 253,
+  [254] = 254,
+  [255] = 254,
+  [256] = 248,
+  [257] = 246,
+  [258] = 258,
+  [259] = 259,
+  [260] = 157,
+  [261] = 261,
+  [262] = 262,
+  [263] = 263,
+  [264] = 264,
+  [265] = 258,
+  [266] = 259,
+  [267] = 267,
+  [268] = 268,
+  [269] = 258,
+  [270] = 263,
+  [271] = 108,
+  [272] = 258,
+  [273] = 259,
+  [274] = 248,
+  [275] = 254,
+  [276] = 258,
+  [277] = 259,
+  [278] = 278,
+  [279] = 248,
+  [280] = 278,
+  [281] = 253,
+  [282] = 244,
+  [283] = 283,
+  [284] = 245,
+  [285] = 285,
+  [286] = 246,
+  [287] = 244,
+  [288] = 283,
+  [289] = 289,
+  [290] = 263,
+  [291] = 253,
+  [292] = 245,
+  [293] = 245,
+  [294] = 246,
+  [295] = 278,
+  [296] = 259,
+  [297] = 247,
+  [298] = 262,
+  [299] = 247,
+  [300] = 262,
+  [301] = 285,
+  [302] = 285,
+  [303] = 283,
+};
+
+static inline bool sym_short_inner_environment_body_character_set_1(int32_t c) {
+  return (c < 7770
+    ? (c < 996
+      ? (c < 437
+        ? (c < 334
+          ? (c < 292
+            ? (c < 272
+              ? (c < 262
+                ? (c < 256
+                  ? (c < 216
+                    ? (c >= 192 && c <= 214)
+                    : c <= 222)
+                  : (c <= 256 || (c < 260
+                    ? c == 258
+                    : c <= 260)))
+                : (c <= 262 || (c < 268
+                  ? (c < 266
+                    ? c == 264
+                    : c <= 266)
+                  : (c <= 268 || c == 270))))
+              : (c <= 272 || (c < 282
+                ? (c < 278
+                  ? (c < 276
+                    ? c == 274
+                    : c <= 276)
+                  : (c <= 278 || c == 280))
+                : (c <= 282 || (c < 288
+                  ? (c < 286
+                    ? c == 284
+                    : c <= 286)
+                  : (c <= 288 || c == 290))))))
+            : (c <= 292 || (c < 313
+              ? (c < 302
+                ? (c < 298
+                  ? (c < 296
+                    ? c == 294
+                    : c <= 296)
+                  : (c <= 298 || c == 300))
+                : (c <= 302 || (c < 308
+                  ? (c < 306
+                    ? c == 304
+                    : c <= 306)
+                  : (c <= 308 || c == 310))))
+              : (c <= 313 || (c < 323
+                ? (c < 319
+                  ? (c < 317
+                    ? c == 315
+                    : c <= 317)
+                  : (c <= 319 || c == 321))
+                : (c <= 323 || (c < 330
+                  ? (c < 327
+                    ? c == 325
+                    : c <= 327)
+                  : (c <= 330 || c == 332))))))))
+          : (c <= 334 || (c < 374
+            ? (c < 354
+              ? (c < 344
+                ? (c < 340
+                  ? (c < 338
+                    ? c == 336
+                    : c <= 338)
+                  : (c <= 340 || c == 342))
+                : (c <= 344 || (c < 350
+                  ? (c < 348
+                    ? c == 346
+                    : c <= 348)
+                  : (c <= 350 || c == 352))))
+              : (c <= 354 || (c < 364
+                ? (c < 360
+                  ? (c < 358
+                    ? c == 356
+                    : c <= 358)
+                  : (c <= 360 || c == 362))
+                : (c <= 364 || (c < 370
+                  ? (c < 368
+                    ? c == 366
+                    : c <= 368)
+                  : (c <= 370 || c == 372))))))
+            : (c <= 374 || (c < 406
+              ? (c < 388
+                ? (c < 381
+                  ? (c < 379
+                    ? (c >= 376 && c <= 377)
+                    : c <= 379)
+                  : (c <= 381 || (c >= 385 && c <= 386)))
+                : (c <= 388 || (c < 398
+                  ? (c < 393
+                    ? (c >= 390 && c <= 391)
+                    : c <= 395)
+                  : (c <= 401 || (c >= 403 && c <= 404)))))
+              : (c <= 408 || (c < 422
+                ? (c < 418
+                  ? (c < 415
+                    ? (c >= 412 && c <= 413)
+                    : c <= 416)
+                  : (c <= 418 || c == 420))
+                : (c <= 423 || (c < 430
+                  ? (c < 428
+                    ? c == 425
+                    : c <= 428)
+                  : (c <= 431 || (c >= 433 && c <= 435)))))))))))
+        : (c <= 437 || (c < 536
+          ? (c < 492
+            ? (c < 471
+              ? (c < 461
+                ? (c < 452
+                  ? (c < 444
+                    ? (c >= 439 && c <= 440)
+                    : c <= 444)
+                  : (c <= 452 || (c < 458
+                    ? c == 455
+                    : c <= 458)))
+                : (c <= 461 || (c < 467
+                  ? (c < 465
+                    ? c == 463
+                    : c <= 465)
+                  : (c <= 467 || c == 469))))
+              : (c <= 471 || (c < 482
+                ? (c < 478
+                  ? (c < 475
+                    ? c == 473
+                    : c <= 475)
+                  : (c <= 478 || c == 480))
+                : (c <= 482 || (c < 488
+                  ? (c < 486
+                    ? c == 484
+                    : c <= 486)
+                  : (c <= 488 || c == 490))))))
+            : (c <= 492 || (c < 516
+              ? (c < 506
+                ? (c < 500
+                  ? (c < 497
+                    ? c == 494
+                    : c <= 497)
+                  : (c <= 500 || (c >= 502 && c <= 504)))
+                : (c <= 506 || (c < 512
+                  ? (c < 510
+                    ? c == 508
+                    : c <= 510)
+                  : (c <= 512 || c == 514))))
+              : (c <= 516 || (c < 526
+                ? (c < 522
+                  ? (c < 520
+                    ? c == 518
+                    : c <= 520)
+                  : (c <= 522 || c == 524))
+                : (c <= 526 || (c < 532
+                  ? (c < 530
+                    ? c == 528
+                    : c <= 530)
+                  : (c <= 532 || c == 534))))))))
+          : (c <= 536 || (c < 588
+            ? (c < 556
+              ? (c < 546
+                ? (c < 542
+                  ? (c < 540
+                    ? c == 538
+                    : c <= 540)
+                  : (c <= 542 || c == 544))
+                : (c <= 546 || (c < 552
+                  ? (c < 550
+                    ? c == 548
+                    : c <= 550)
+                  : (c <= 552 || c == 554))))
+              : (c <= 556 || (c < 573
+                ? (c < 562
+                  ? (c < 560
+                    ? c == 558
+                    : c <= 560)
+                  : (c <= 562 || (c >= 570 && c <= 571)))
+                : (c <= 574 || (c < 584
+                  ? (c < 579
+                    ? c == 577
+                    : c <= 582)
+                  : (c <= 584 || c == 586))))))
+            : (c <= 588 || (c < 913
+              ? (c < 895
+                ? (c < 882
+                  ? (c < 880
+                    ? c == 590
+                    : c <= 880)
+                  : (c <= 882 || c == 886))
+                : (c <= 895 || (c < 908
+                  ? (c < 904
+                    ? c == 902
+                    : c <= 906)
+                  : (c <= 908 || (c >= 910 && c <= 911)))))
+              : (c <= 929 || (c < 986
+                ? (c < 978
+                  ? (c < 975
+                    ? (c >= 931 && c <= 939)
+                    : c <= 975)
+                  : (c <= 980 || c == 984))
+                : (c <= 986 || (c < 992
+                  ? (c < 990
+                    ? c == 988
+                    : c <= 990)
+                  : (c <= 992 || c == 994))))))))))))
+      : (c <= 996 || (c < 1272
+        ? (c < 1190
+          ? (c < 1142
+            ? (c < 1122
+              ? (c < 1012
+                ? (c < 1002
+                  ? (c < 1000
+                    ? c == 998
+                    : c <= 1000)
+                  : (c <= 1002 || (c < 1006
+                    ? c == 1004
+                    : c <= 1006)))
+                : (c <= 1012 || (c < 1021
+                  ? (c < 1017
+                    ? c == 1015
+                    : c <= 1018)
+                  : (c <= 1071 || c == 1120))))
+              : (c <= 1122 || (c < 1132
+                ? (c < 1128
+                  ? (c < 1126
+                    ? c == 1124
+                    : c <= 1126)
+                  : (c <= 1128 || c == 1130))
+                : (c <= 1132 || (c < 1138
+                  ? (c < 1136
+                    ? c == 1134
+                    : c <= 1136)
+                  : (c <= 1138 || c == 1140))))))
+            : (c <= 1142 || (c < 1170
+              ? (c < 1152
+                ? (c < 1148
+                  ? (c < 1146
+                    ? c == 1144
+                    : c <= 1146)
+                  : (c <= 1148 || c == 1150))
+                : (c <= 1152 || (c < 1166
+                  ? (c < 1164
+                    ? c == 1162
+                    : c <= 1164)
+                  : (c <= 1166 || c == 1168))))
+              : (c <= 1170 || (c < 1180
+                ? (c < 1176
+                  ? (c < 1174
+                    ? c == 1172
+                    : c <= 1174)
+                  : (c <= 1176 || c == 1178))
+                : (c <= 1180 || (c < 1186
+                  ? (c < 1184
+                    ? c == 1182
+                    : c <= 1184)
+                  : (c <= 1186 || c == 1188))))))))
+          : (c <= 1190 || (c < 1232
+            ? (c < 1210
+              ? (c < 1200
+                ? (c < 1196
+                  ? (c < 1194
+                    ? c == 1192
+                    : c <= 1194)
+                  : (c <= 1196 || c == 1198))
+                : (c <= 1200 || (c < 1206
+                  ? (c < 1204
+                    ? c == 1202
+                    : c <= 1204)
+                  : (c <= 1206 || c == 1208))))
+              : (c <= 1210 || (c < 1221
+                ? (c < 1216
+                  ? (c < 1214
+                    ? c == 1212
+                    : c <= 1214)
+                  : (c <= 1217 || c == 1219))
+                : (c <= 1221 || (c < 1227
+                  ? (c < 1225
+                    ? c == 1223
+                    : c <= 1225)
+                  : (c <= 1227 || c == 1229))))))
+            : (c <= 1232 || (c < 1252
+              ? (c < 1242
+                ? (c < 1238
+                  ? (c < 1236
+                    ? c == 1234
+                    : c <= 1236)
+                  : (c <= 1238 || c == 1240))
+                : (c <= 1242 || (c < 1248
+                  ? (c < 1246
+                    ? c == 1244
+                    : c <= 1246)
+                  : (c <= 1248 || c == 1250))))
+              : (c <= 1252 || (c < 1262
+                ? (c < 1258
+                  ? (c < 1256
+                    ? c == 1254
+                    : c <= 1256)
+                  : (c <= 1258 || c == 1260))
+                : (c <= 1262 || (c < 1268
+                  ? (c < 1266
+                    ? c == 1264
+                    : c <= 1266)
+                  : (c <= 1268 || c == 1270))))))))))
+        : (c <= 1272 || (c < 7690
+          ? (c < 1312
+            ? (c < 1292
+              ? (c < 1282
+                ? (c < 1278
+                  ? (c < 1276
+                    ? c == 1274
+                    : c <= 1276)
+                  : (c <= 1278 || c == 1280))
+                : (c <= 1282 || (c < 1288
+                  ? (c < 1286
+                    ? c == 1284
+                    : c <= 1286)
+                  : (c <= 1288 || c == 1290))))
+              : (c <= 1292 || (c < 1302
+                ? (c < 1298
+                  ? (c < 1296
+                    ? c == 1294
+                    : c <= 1296)
+                  : (c <= 1298 || c == 1300))
+                : (c <= 1302 || (c < 1308
+                  ? (c < 1306
+                    ? c == 1304
+                    : c <= 1306)
+                  : (c <= 1308 || c == 1310))))))
+            : (c <= 1312 || (c < 4295
+              ? (c < 1322
+                ? (c < 1318
+                  ? (c < 1316
+                    ? c == 1314
+                    : c <= 1316)
+                  : (c <= 1318 || c == 1320))
+                : (c <= 1322 || (c < 1329
+                  ? (c < 1326
+                    ? c == 1324
+                    : c <= 1326)
+                  : (c <= 1366 || (c >= 4256 && c <= 4293)))))
+              : (c <= 4295 || (c < 7680
+                ? (c < 7312
+                  ? (c < 5024
+                    ? c == 4301
+                    : c <= 5109)
+                  : (c <= 7354 || (c >= 7357 && c <= 7359)))
+                : (c <= 7680 || (c < 7686
+                  ? (c < 7684
+                    ? c == 7682
+                    : c <= 7684)
+                  : (c <= 7686 || c == 7688))))))))
+          : (c <= 7690 || (c < 7730
+            ? (c < 7710
+              ? (c < 7700
+                ? (c < 7696
+                  ? (c < 7694
+                    ? c == 7692
+                    : c <= 7694)
+                  : (c <= 7696 || c == 7698))
+                : (c <= 7700 || (c < 7706
+                  ? (c < 7704
+                    ? c == 7702
+                    : c <= 7704)
+                  : (c <= 7706 || c == 7708))))
+              : (c <= 7710 || (c < 7720
+                ? (c < 7716
+                  ? (c < 7714
+                    ? c == 7712
+                    : c <= 7714)
+                  : (c <= 7716 || c == 7718))
+                : (c <= 7720 || (c < 7726
+                  ? (c < 7724
+                    ? c == 7722
+                    : c <= 7724)
+                  : (c <= 7726 || c == 7728))))))
+            : (c <= 7730 || (c < 7750
+              ? (c < 7740
+                ? (c < 7736
+                  ? (c < 7734
+                    ? c == 7732
+                    : c <= 7734)
+                  : (c <= 7736 || c == 7738))
+                : (c <= 7740 || (c < 7746
+                  ? (c < 7744
+                    ? c == 7742
+                    : c <= 7744)
+                  : (c <= 7746 || c == 7748))))
+              : (c <= 7750 || (c < 7760
+                ? (c < 7756
+                  ? (c < 7754
+                    ? c == 7752
+                    : c <= 7754)
+                  : (c <= 7756 || c == 7758))
+                : (c <= 7760 || (c < 7766
+                  ? (c < 7764
+                    ? c == 7762
+                    : c <= 7764)
+                  : (c <= 7766 || c == 7768))))))))))))))
+    : (c <= 7770 || (c < 11482
+      ? (c < 7976
+        ? (c < 7860
+          ? (c < 7812
+            ? (c < 7792
+              ? (c < 7782
+                ? (c < 7776
+                  ? (c < 7774
+                    ? c == 7772
+                    : c <= 7774)
+                  : (c <= 7776 || (c < 7780
+                    ? c == 7778
+                    : c <= 7780)))
+                : (c <= 7782 || (c < 7788
+                  ? (c < 7786
+                    ? c == 7784
+                    : c <= 7786)
+                  : (c <= 7788 || c == 7790))))
+              : (c <= 7792 || (c < 7802
+                ? (c < 7798
+                  ? (c < 7796
+                    ? c == 7794
+                    : c <= 7796)
+                  : (c <= 7798 || c == 7800))
+                : (c <= 7802 || (c < 7808
+                  ? (c < 7806
+                    ? c == 7804
+                    : c <= 7806)
+                  : (c <= 7808 || c == 7810))))))
+            : (c <= 7812 || (c < 7840
+              ? (c < 7822
+                ? (c < 7818
+                  ? (c < 7816
+                    ? c == 7814
+                    : c <= 7816)
+                  : (c <= 7818 || c == 7820))
+                : (c <= 7822 || (c < 7828
+                  ? (c < 7826
+                    ? c == 7824
+                    : c <= 7826)
+                  : (c <= 7828 || c == 7838))))
+              : (c <= 7840 || (c < 7850
+                ? (c < 7846
+                  ? (c < 7844
+                    ? c == 7842
+                    : c <= 7844)
+                  : (c <= 7846 || c == 7848))
+                : (c <= 7850 || (c < 7856
+                  ? (c < 7854
+                    ? c == 7852
+                    : c <= 7854)
+                  : (c <= 7856 || c == 7858))))))))
+          : (c <= 7860 || (c < 7900
+            ? (c < 7880
+              ? (c < 7870
+                ? (c < 7866
+                  ? (c < 7864
+                    ? c == 7862
+                    : c <= 7864)
+                  : (c <= 7866 || c == 7868))
+                : (c <= 7870 || (c < 7876
+                  ? (c < 7874
+                    ? c == 7872
+                    : c <= 7874)
+                  : (c <= 7876 || c == 7878))))
+              : (c <= 7880 || (c < 7890
+                ? (c < 7886
+                  ? (c < 7884
+                    ? c == 7882
+                    : c <= 7884)
+                  : (c <= 7886 || c == 7888))
+                : (c <= 7890 || (c < 7896
+                  ? (c < 7894
+                    ? c == 7892
+                    : c <= 7894)
+                  : (c <= 7896 || c == 7898))))))
+            : (c <= 7900 || (c < 7920
+              ? (c < 7910
+                ? (c < 7906
+                  ? (c < 7904
+                    ? c == 7902
+                    : c <= 7904)
+                  : (c <= 7906 || c == 7908))
+                : (c <= 7910 || (c < 7916
+                  ? (c < 7914
+                    ? c == 7912
+                    : c <= 7914)
+                  : (c <= 7916 || c == 7918))))
+              : (c <= 7920 || (c < 7930
+                ? (c < 7926
+                  ? (c < 7924
+                    ? c == 7922
+                    : c <= 7924)
+                  : (c <= 7926 || c == 7928))
+                : (c <= 7930 || (c < 7944
+                  ? (c < 7934
+                    ? c == 7932
+                    : c <= 7934)
+                  : (c <= 7951 || (c >= 7960 && c <= 7965)))))))))))
+        : (c <= 7983 || (c < 11402
+          ? (c < 8488
+            ? (c < 8168
+              ? (c < 8031
+                ? (c < 8025
+                  ? (c < 8008
+                    ? (c >= 7992 && c <= 7999)
+                    : c <= 8013)
+                  : (c <= 8025 || (c < 8029
+                    ? c == 8027
+                    : c <= 8029)))
+                : (c <= 8031 || (c < 8136
+                  ? (c < 8120
+                    ? (c >= 8040 && c <= 8047)
+                    : c <= 8123)
+                  : (c <= 8139 || (c >= 8152 && c <= 8155)))))
+              : (c <= 8172 || (c < 8464
+                ? (c < 8455
+                  ? (c < 8450
+                    ? (c >= 8184 && c <= 8187)
+                    : c <= 8450)
+                  : (c <= 8455 || (c >= 8459 && c <= 8461)))
+                : (c <= 8466 || (c < 8484
+                  ? (c < 8473
+                    ? c == 8469
+                    : c <= 8477)
+                  : (c <= 8484 || c == 8486))))))
+            : (c <= 8488 || (c < 11369
+              ? (c < 8579
+                ? (c < 8510
+                  ? (c < 8496
+                    ? (c >= 8490 && c <= 8493)
+                    : c <= 8499)
+                  : (c <= 8511 || c == 8517))
+                : (c <= 8579 || (c < 11362
+                  ? (c < 11360
+                    ? (c >= 11264 && c <= 11311)
+                    : c <= 11360)
+                  : (c <= 11364 || c == 11367))))
+              : (c <= 11369 || (c < 11390
+                ? (c < 11378
+                  ? (c < 11373
+                    ? c == 11371
+                    : c <= 11376)
+                  : (c <= 11378 || c == 11381))
+                : (c <= 11392 || (c < 11398
+                  ? (c < 11396
+                    ? c == 11394
+                    : c <= 11396)
+                  : (c <= 11398 || c == 11400))))))))
+          : (c <= 11402 || (c < 11442
+            ? (c < 11422
+              ? (c < 11412
+                ? (c < 11408
+                  ? (c < 11406
+                    ? c == 11404
+                    : c <= 11406)
+                  : (c <= 11408 || c == 11410))
+                : (c <= 11412 || (c < 11418
+                  ? (c < 11416
+                    ? c == 11414
+                    : c <= 11416)
+                  : (c <= 11418 || c == 11420))))
+              : (c <= 11422 || (c < 11432
+                ? (c < 11428
+                  ? (c < 11426
+                    ? c == 11424
+                    : c <= 11426)
+                  : (c <= 11428 || c == 11430))
+                : (c <= 11432 || (c < 11438
+                  ? (c < 11436
+                    ? c == 11434
+                    : c <= 11436)
+                  : (c <= 11438 || c == 11440))))))
+            : (c <= 11442 || (c < 11462
+              ? (c < 11452
+                ? (c < 11448
+                  ? (c < 11446
+                    ? c == 11444
+                    : c <= 11446)
+                  : (c <= 11448 || c == 11450))
+                : (c <= 11452 || (c < 11458
+                  ? (c < 11456
+                    ? c == 11454
+                    : c <= 11456)
+                  : (c <= 11458 || c == 11460))))
+              : (c <= 11462 || (c < 11472
+                ? (c < 11468
+                  ? (c < 11466
+                    ? c == 11464
+                    : c <= 11466)
+                  : (c <= 11468 || c == 11470))
+                : (c <= 11472 || (c < 11478
+                  ? (c < 11476
+                    ? c == 11474
+                    : c <= 11476)
+                  : (c <= 11478 || c == 11480))))))))))))
+      : (c <= 11482 || (c < 42860
+        ? (c < 42644
+          ? (c < 42586
+            ? (c < 42566
+              ? (c < 11501
+                ? (c < 11488
+                  ? (c < 11486
+                    ? c == 11484
+                    : c <= 11486)
+                  : (c <= 11488 || (c < 11499
+                    ? c == 11490
+                    : c <= 11499)))
+                : (c <= 11501 || (c < 42562
+                  ? (c < 42560
+                    ? c == 11506
+                    : c <= 42560)
+                  : (c <= 42562 || c == 42564))))
+              : (c <= 42566 || (c < 42576
+                ? (c < 42572
+                  ? (c < 42570
+                    ? c == 42568
+                    : c <= 42570)
+                  : (c <= 42572 || c == 42574))
+                : (c <= 42576 || (c < 42582
+                  ? (c < 42580
+                    ? c == 42578
+                    : c <= 42580)
+                  : (c <= 42582 || c == 42584))))))
+            : (c <= 42586 || (c < 42624
+              ? (c < 42596
+                ? (c < 42592
+                  ? (c < 42590
+                    ? c == 42588
+                    : c <= 42590)
+                  : (c <= 42592 || c == 42594))
+                : (c <= 42596 || (c < 42602
+                  ? (c < 42600
+                    ? c == 42598
+                    : c <= 42600)
+                  : (c <= 42602 || c == 42604))))
+              : (c <= 42624 || (c < 42634
+                ? (c < 42630
+                  ? (c < 42628
+                    ? c == 42626
+                    : c <= 42628)
+                  : (c <= 42630 || c == 42632))
+                : (c <= 42634 || (c < 42640
+                  ? (c < 42638
+                    ? c == 42636
+                    : c <= 42638)
+                  : (c <= 42640 || c == 42642))))))))
+          : (c <= 42644 || (c < 42820
+            ? (c < 42798
+              ? (c < 42788
+                ? (c < 42650
+                  ? (c < 42648
+                    ? c == 42646
+                    : c <= 42648)
+                  : (c <= 42650 || c == 42786))
+                : (c <= 42788 || (c < 42794
+                  ? (c < 42792
+                    ? c == 42790
+                    : c <= 42792)
+                  : (c <= 42794 || c == 42796))))
+              : (c <= 42798 || (c < 42810
+                ? (c < 42806
+                  ? (c < 42804
+                    ? c == 42802
+                    : c <= 42804)
+                  : (c <= 42806 || c == 42808))
+                : (c <= 42810 || (c < 42816
+                  ? (c < 42814
+                    ? c == 42812
+                    : c <= 42814)
+                  : (c <= 42816 || c == 42818))))))
+            : (c <= 42820 || (c < 42840
+              ? (c < 42830
+                ? (c < 42826
+                  ? (c < 42824
+                    ? c == 42822
+                    : c <= 42824)
+                  : (c <= 42826 || c == 42828))
+                : (c <= 42830 || (c < 42836
+                  ? (c < 42834
+                    ? c == 42832
+                    : c <= 42834)
+                  : (c <= 42836 || c == 42838))))
+              : (c <= 42840 || (c < 42850
+                ? (c < 42846
+                  ? (c < 42844
+                    ? c == 42842
+                    : c <= 42844)
+                  : (c <= 42846 || c == 42848))
+                : (c <= 42850 || (c < 42856
+                  ? (c < 42854
+                    ? c == 42852
+                    : c <= 42854)
+                  : (c <= 42856 || c == 42858))))))))))
+        : (c <= 42860 || (c < 66736
+          ? (c < 42916
+            ? (c < 42893
+              ? (c < 42880
+                ? (c < 42875
+                  ? (c < 42873
+                    ? c == 42862
+                    : c <= 42873)
+                  : (c <= 42875 || (c >= 42877 && c <= 42878)))
+                : (c <= 42880 || (c < 42886
+                  ? (c < 42884
+                    ? c == 42882
+                    : c <= 42884)
+                  : (c <= 42886 || c == 42891))))
+              : (c <= 42893 || (c < 42906
+                ? (c < 42902
+                  ? (c < 42898
+                    ? c == 42896
+                    : c <= 42898)
+                  : (c <= 42902 || c == 42904))
+                : (c <= 42906 || (c < 42912
+                  ? (c < 42910
+                    ? c == 42908
+                    : c <= 42910)
+                  : (c <= 42912 || c == 42914))))))
+            : (c <= 42916 || (c < 42944
+              ? (c < 42934
+                ? (c < 42922
+                  ? (c < 42920
+                    ? c == 42918
+                    : c <= 42920)
+                  : (c <= 42926 || (c >= 42928 && c <= 42932)))
+                : (c <= 42934 || (c < 42940
+                  ? (c < 42938
+                    ? c == 42936
+                    : c <= 42938)
+                  : (c <= 42940 || c == 42942))))
+              : (c <= 42944 || (c < 42966
+                ? (c < 42953
+                  ? (c < 42948
+                    ? c == 42946
+                    : c <= 42951)
+                  : (c <= 42953 || c == 42960))
+                : (c <= 42966 || (c < 65313
+                  ? (c < 42997
+                    ? c == 42968
+                    : c <= 42997)
+                  : (c <= 65338 || (c >= 66560 && c <= 66599)))))))))
+          : (c <= 66771 || (c < 120077
+            ? (c < 119912
+              ? (c < 68736
+                ? (c < 66956
+                  ? (c < 66940
+                    ? (c >= 66928 && c <= 66938)
+                    : c <= 66954)
+                  : (c <= 66962 || (c >= 66964 && c <= 66965)))
+                : (c <= 68786 || (c < 119808
+                  ? (c < 93760
+                    ? (c >= 71840 && c <= 71871)
+                    : c <= 93791)
+                  : (c <= 119833 || (c >= 119860 && c <= 119885)))))
+              : (c <= 119937 || (c < 119977
+                ? (c < 119970
+                  ? (c < 119966
+                    ? c == 119964
+                    : c <= 119967)
+                  : (c <= 119970 || (c >= 119973 && c <= 119974)))
+                : (c <= 119980 || (c < 120068
+                  ? (c < 120016
+                    ? (c >= 119982 && c <= 119989)
+                    : c <= 120041)
+                  : (c <= 120069 || (c >= 120071 && c <= 120074)))))))
+            : (c <= 120084 || (c < 120328
+              ? (c < 120134
+                ? (c < 120123
+                  ? (c < 120120
+                    ? (c >= 120086 && c <= 120092)
+                    : c <= 120121)
+                  : (c <= 120126 || (c >= 120128 && c <= 120132)))
+                : (c <= 120134 || (c < 120224
+                  ? (c < 120172
+                    ? (c >= 120138 && c <= 120144)
+                    : c <= 120197)
+                  : (c <= 120249 || (c >= 120276 && c <= 120301)))))
+              : (c <= 120353 || (c < 120604
+                ? (c < 120488
+                  ? (c < 120432
+                    ? (c >= 120380 && c <= 120405)
+                    : c <= 120457)
+                  : (c <= 120512 || (c >= 120546 && c <= 120570)))
+                : (c <= 120628 || (c < 120778
+                  ? (c < 120720
+                    ? (c >= 120662 && c <= 120686)
+                    : c <= 120744)
+                  : (c <= 120778 || (c >= 125184 && c <= 125217)))))))))))))))));
+}
+
+static inline bool sym_short_inner_environment_body_character_set_2(int32_t c) {
+  return (c < 11507
+    ? (c < 7968
+      ? (c < 912
+        ? (c < 460
+          ? (c < 445
+            ? (c < 223
+              ? c == 181
+              : (c <= 246 || (c >= 248 && c <= 442)))
+            : (c <= 447 || (c < 457
+              ? c == 454
+              : c <= 457)))
+          : (c <= 496 || (c < 881
+            ? (c < 661
+              ? (c >= 499 && c <= 659)
+              : c <= 687)
+            : (c <= 883 || (c < 891
+              ? c == 887
+              : c <= 893)))))
+        : (c <= 912 || (c < 5112
+          ? (c < 1376
+            ? (c < 1016
+              ? (c >= 940 && c <= 1013)
+              : (c <= 1153 || (c >= 1163 && c <= 1327)))
+            : (c <= 1416 || (c < 4349
+              ? (c >= 4304 && c <= 4346)
+              : c <= 4351)))
+          : (c <= 5117 || (c < 7531
+            ? (c < 7424
+              ? (c >= 7296 && c <= 7304)
+              : c <= 7467)
+            : (c <= 7543 || (c < 7681
+              ? (c >= 7545 && c <= 7578)
+              : c <= 7957)))))))
+      : (c <= 8005 || (c < 8160
+        ? (c < 8118
+          ? (c < 8080
+            ? (c < 8032
+              ? (c >= 8016 && c <= 8023)
+              : (c <= 8061 || (c >= 8064 && c <= 8071)))
+            : (c <= 8087 || (c < 8112
+              ? (c >= 8096 && c <= 8103)
+              : c <= 8116)))
+          : (c <= 8119 || (c < 8134
+            ? (c < 8130
+              ? c == 8126
+              : c <= 8132)
+            : (c <= 8135 || (c < 8150
+              ? (c >= 8144 && c <= 8147)
+              : c <= 8151)))))
+        : (c <= 8167 || (c < 8518
+          ? (c < 8495
+            ? (c < 8182
+              ? (c >= 8178 && c <= 8180)
+              : (c <= 8183 || (c >= 8458 && c <= 8467)))
+            : (c <= 8500 || (c < 8508
+              ? c == 8505
+              : c <= 8509)))
+          : (c <= 8521 || (c < 11312
+            ? (c < 8580
+              ? c == 8526
+              : c <= 8580)
+            : (c <= 11387 || (c < 11500
+              ? (c >= 11393 && c <= 11492)
+              : c <= 11502)))))))))
+    : (c <= 11507 || (c < 67003
+      ? (c < 42998
+        ? (c < 42865
+          ? (c < 42561
+            ? (c < 11559
+              ? (c >= 11520 && c <= 11557)
+              : (c <= 11559 || c == 11565))
+            : (c <= 42605 || (c < 42787
+              ? (c >= 42625 && c <= 42651)
+              : c <= 42863)))
+          : (c <= 42887 || (c < 42961
+            ? (c < 42897
+              ? (c >= 42892 && c <= 42894)
+              : c <= 42954)
+            : (c <= 42961 || (c < 42965
+              ? c == 42963
+              : c <= 42969)))))
+        : (c <= 42998 || (c < 65345
+          ? (c < 43888
+            ? (c < 43824
+              ? c == 43002
+              : (c <= 43866 || (c >= 43872 && c <= 43880)))
+            : (c <= 43967 || (c < 64275
+              ? (c >= 64256 && c <= 64262)
+              : c <= 64279)))
+          : (c <= 65370 || (c < 66967
+            ? (c < 66776
+              ? (c >= 66600 && c <= 66639)
+              : c <= 66811)
+            : (c <= 66977 || (c < 66995
+              ? (c >= 66979 && c <= 66993)
+              : c <= 67001)))))))
+      : (c <= 67004 || (c < 120540
+        ? (c < 119995
+          ? (c < 119834
+            ? (c < 71872
+              ? (c >= 68800 && c <= 68850)
+              : (c <= 71903 || (c >= 93792 && c <= 93823)))
+            : (c <= 119892 || (c < 119990
+              ? (c >= 119894 && c <= 119963)
+              : c <= 119993)))
+          : (c <= 119995 || (c < 120094
+            ? (c < 120005
+              ? (c >= 119997 && c <= 120003)
+              : c <= 120067)
+            : (c <= 120119 || (c < 120514
+              ? (c >= 120146 && c <= 120485)
+              : c <= 120538)))))
+        : (c <= 120545 || (c < 120714
+          ? (c < 120630
+            ? (c < 120598
+              ? (c >= 120572 && c <= 120596)
+              : c <= 120603)
+            : (c <= 120654 || (c < 120688
+              ? (c >= 120656 && c <= 120661)
+              : c <= 120712)))
+          : (c <= 120719 || (c < 122624
+            ? (c < 120772
+              ? (c >= 120746 && c <= 120770)
+              : c <= 120779)
+            : (c <= 122633 || (c < 125218
+              ? (c >= 122635 && c <= 122654)
+              : c <= 125251)))))))))));
+}
+
+static inline bool sym_short_inner_environment_body_character_set_3(int32_t c) {
+  return (c < 43514
+    ? (c < 3762
+      ? (c < 2738
+        ? (c < 2160
+          ? (c < 1765
+            ? (c < 890
+              ? (c < 736
+                ? (c < 443
+                  ? (c < 186
+                    ? c == 170
+                    : c <= 186)
+                  : (c <= 705 || (c >= 710 && c <= 721)))
+                : (c <= 740 || (c < 750
+                  ? c == 748
+                  : (c <= 750 || c == 884))))
+              : (c <= 890 || (c < 1568
+                ? (c < 1488
+                  ? c == 1369
+                  : (c <= 1514 || (c >= 1519 && c <= 1522)))
+                : (c <= 1610 || (c < 1649
+                  ? (c >= 1646 && c <= 1647)
+                  : (c <= 1747 || c == 1749))))))
+            : (c <= 1766 || (c < 2036
+              ? (c < 1810
+                ? (c < 1791
+                  ? (c < 1786
+                    ? (c >= 1774 && c <= 1775)
+                    : c <= 1788)
+                  : (c <= 1791 || c == 1808))
+                : (c <= 1839 || (c < 1969
+                  ? (c >= 1869 && c <= 1957)
+                  : (c <= 1969 || (c >= 1994 && c <= 2026)))))
+              : (c <= 2037 || (c < 2084
+                ? (c < 2048
+                  ? c == 2042
+                  : (c <= 2069 || c == 2074))
+                : (c <= 2084 || (c < 2112
+                  ? c == 2088
+                  : (c <= 2136 || (c >= 2144 && c <= 2154)))))))))
+          : (c <= 2183 || (c < 2527
+            ? (c < 2447
+              ? (c < 2384
+                ? (c < 2308
+                  ? (c < 2208
+                    ? (c >= 2185 && c <= 2190)
+                    : c <= 2249)
+                  : (c <= 2361 || c == 2365))
+                : (c <= 2384 || (c < 2417
+                  ? (c >= 2392 && c <= 2401)
+                  : (c <= 2432 || (c >= 2437 && c <= 2444)))))
+              : (c <= 2448 || (c < 2486
+                ? (c < 2474
+                  ? (c >= 2451 && c <= 2472)
+                  : (c <= 2480 || c == 2482))
+                : (c <= 2489 || (c < 2510
+                  ? c == 2493
+                  : (c <= 2510 || (c >= 2524 && c <= 2525)))))))
+            : (c <= 2529 || (c < 2616
+              ? (c < 2579
+                ? (c < 2565
+                  ? (c < 2556
+                    ? (c >= 2544 && c <= 2545)
+                    : c <= 2556)
+                  : (c <= 2570 || (c >= 2575 && c <= 2576)))
+                : (c <= 2600 || (c < 2610
+                  ? (c >= 2602 && c <= 2608)
+                  : (c <= 2611 || (c >= 2613 && c <= 2614)))))
+              : (c <= 2617 || (c < 2693
+                ? (c < 2654
+                  ? (c >= 2649 && c <= 2652)
+                  : (c <= 2654 || (c >= 2674 && c <= 2676)))
+                : (c <= 2701 || (c < 2707
+                  ? (c >= 2703 && c <= 2705)
+                  : (c <= 2728 || (c >= 2730 && c <= 2736)))))))))))
+        : (c <= 2739 || (c < 3168
+          ? (c < 2949
+            ? (c < 2858
+              ? (c < 2809
+                ? (c < 2768
+                  ? (c < 2749
+                    ? (c >= 2741 && c <= 2745)
+                    : c <= 2749)
+                  : (c <= 2768 || (c >= 2784 && c <= 2785)))
+                : (c <= 2809 || (c < 2831
+                  ? (c >= 2821 && c <= 2828)
+                  : (c <= 2832 || (c >= 2835 && c <= 2856)))))
+              : (c <= 2864 || (c < 2908
+                ? (c < 2869
+                  ? (c >= 2866 && c <= 2867)
+                  : (c <= 2873 || c == 2877))
+                : (c <= 2909 || (c < 2929
+                  ? (c >= 2911 && c <= 2913)
+                  : (c <= 2929 || c == 2947))))))
+            : (c <= 2954 || (c < 3024
+              ? (c < 2974
+                ? (c < 2969
+                  ? (c < 2962
+                    ? (c >= 2958 && c <= 2960)
+                    : c <= 2965)
+                  : (c <= 2970 || c == 2972))
+                : (c <= 2975 || (c < 2984
+                  ? (c >= 2979 && c <= 2980)
+                  : (c <= 2986 || (c >= 2990 && c <= 3001)))))
+              : (c <= 3024 || (c < 3114
+                ? (c < 3086
+                  ? (c >= 3077 && c <= 3084)
+                  : (c <= 3088 || (c >= 3090 && c <= 3112)))
+                : (c <= 3129 || (c < 3160
+                  ? c == 3133
+                  : (c <= 3162 || c == 3165))))))))
+          : (c <= 3169 || (c < 3423
+            ? (c < 3296
+              ? (c < 3242
+                ? (c < 3214
+                  ? (c < 3205
+                    ? c == 3200
+                    : c <= 3212)
+                  : (c <= 3216 || (c >= 3218 && c <= 3240)))
+                : (c <= 3251 || (c < 3261
+                  ? (c >= 3253 && c <= 3257)
+                  : (c <= 3261 || (c >= 3293 && c <= 3294)))))
+              : (c <= 3297 || (c < 3346
+                ? (c < 3332
+                  ? (c >= 3313 && c <= 3314)
+                  : (c <= 3340 || (c >= 3342 && c <= 3344)))
+                : (c <= 3386 || (c < 3406
+                  ? c == 3389
+                  : (c <= 3406 || (c >= 3412 && c <= 3414)))))))
+            : (c <= 3425 || (c < 3634
+              ? (c < 3507
+                ? (c < 3461
+                  ? (c >= 3450 && c <= 3455)
+                  : (c <= 3478 || (c >= 3482 && c <= 3505)))
+                : (c <= 3515 || (c < 3520
+                  ? c == 3517
+                  : (c <= 3526 || (c >= 3585 && c <= 3632)))))
+              : (c <= 3635 || (c < 3718
+                ? (c < 3713
+                  ? (c >= 3648 && c <= 3654)
+                  : (c <= 3714 || c == 3716))
+                : (c <= 3722 || (c < 3749
+                  ? (c >= 3724 && c <= 3747)
+                  : (c <= 3749 || (c >= 3751 && c <= 3760)))))))))))))
+      : (c <= 3763 || (c < 7245
+        ? (c < 4992
+          ? (c < 4238
+            ? (c < 4096
+              ? (c < 3840
+                ? (c < 3782
+                  ? (c < 3776
+                    ? c == 3773
+                    : c <= 3780)
+                  : (c <= 3782 || (c >= 3804 && c <= 3807)))
+                : (c <= 3840 || (c < 3913
+                  ? (c >= 3904 && c <= 3911)
+                  : (c <= 3948 || (c >= 3976 && c <= 3980)))))
+              : (c <= 4138 || (c < 4193
+                ? (c < 4176
+                  ? c == 4159
+                  : (c <= 4181 || (c >= 4186 && c <= 4189)))
+                : (c <= 4193 || (c < 4206
+                  ? (c >= 4197 && c <= 4198)
+                  : (c <= 4208 || (c >= 4213 && c <= 4225)))))))
+            : (c <= 4238 || (c < 4786
+              ? (c < 4698
+                ? (c < 4688
+                  ? (c < 4682
+                    ? (c >= 4348 && c <= 4680)
+                    : c <= 4685)
+                  : (c <= 4694 || c == 4696))
+                : (c <= 4701 || (c < 4746
+                  ? (c >= 4704 && c <= 4744)
+                  : (c <= 4749 || (c >= 4752 && c <= 4784)))))
+              : (c <= 4789 || (c < 4808
+                ? (c < 4800
+                  ? (c >= 4792 && c <= 4798)
+                  : (c <= 4800 || (c >= 4802 && c <= 4805)))
+                : (c <= 4822 || (c < 4882
+                  ? (c >= 4824 && c <= 4880)
+                  : (c <= 4885 || (c >= 4888 && c <= 4954)))))))))
+          : (c <= 5007 || (c < 6314
+            ? (c < 5984
+              ? (c < 5873
+                ? (c < 5761
+                  ? (c < 5743
+                    ? (c >= 5121 && c <= 5740)
+                    : c <= 5759)
+                  : (c <= 5786 || (c >= 5792 && c <= 5866)))
+                : (c <= 5880 || (c < 5919
+                  ? (c >= 5888 && c <= 5905)
+                  : (c <= 5937 || (c >= 5952 && c <= 5969)))))
+              : (c <= 5996 || (c < 6108
+                ? (c < 6016
+                  ? (c >= 5998 && c <= 6000)
+                  : (c <= 6067 || c == 6103))
+                : (c <= 6108 || (c < 6272
+                  ? (c >= 6176 && c <= 6264)
+                  : (c <= 6276 || (c >= 6279 && c <= 6312)))))))
+            : (c <= 6314 || (c < 6688
+              ? (c < 6512
+                ? (c < 6400
+                  ? (c >= 6320 && c <= 6389)
+                  : (c <= 6430 || (c >= 6480 && c <= 6509)))
+                : (c <= 6516 || (c < 6576
+                  ? (c >= 6528 && c <= 6571)
+                  : (c <= 6601 || (c >= 6656 && c <= 6678)))))
+              : (c <= 6740 || (c < 7043
+                ? (c < 6917
+                  ? c == 6823
+                  : (c <= 6963 || (c >= 6981 && c <= 6988)))
+                : (c <= 7072 || (c < 7098
+                  ? (c >= 7086 && c <= 7087)
+                  : (c <= 7141 || (c >= 7168 && c <= 7203)))))))))))
+        : (c <= 7247 || (c < 12540
+          ? (c < 11631
+            ? (c < 8140
+              ? (c < 7418
+                ? (c < 7406
+                  ? (c < 7401
+                    ? (c >= 7258 && c <= 7293)
+                    : c <= 7404)
+                  : (c <= 7411 || (c >= 7413 && c <= 7414)))
+                : (c <= 7418 || (c < 8072
+                  ? (c >= 7468 && c <= 7615)
+                  : (c <= 8111 || c == 8124))))
+              : (c <= 8140 || (c < 8336
+                ? (c < 8305
+                  ? c == 8188
+                  : (c <= 8305 || c == 8319))
+                : (c <= 8348 || (c < 11388
+                  ? (c >= 8501 && c <= 8504)
+                  : (c <= 11389 || (c >= 11568 && c <= 11623)))))))
+            : (c <= 11631 || (c < 11736
+              ? (c < 11704
+                ? (c < 11688
+                  ? (c < 11680
+                    ? (c >= 11648 && c <= 11670)
+                    : c <= 11686)
+                  : (c <= 11694 || (c >= 11696 && c <= 11702)))
+                : (c <= 11710 || (c < 11720
+                  ? (c >= 11712 && c <= 11718)
+                  : (c <= 11726 || (c >= 11728 && c <= 11734)))))
+              : (c <= 11742 || (c < 12347
+                ? (c < 12293
+                  ? c == 11823
+                  : (c <= 12294 || (c >= 12337 && c <= 12341)))
+                : (c <= 12348 || (c < 12445
+                  ? (c >= 12353 && c <= 12438)
+                  : (c <= 12447 || (c >= 12449 && c <= 12538)))))))))
+          : (c <= 12543 || (c < 42994
+            ? (c < 42512
+              ? (c < 13312
+                ? (c < 12704
+                  ? (c < 12593
+                    ? (c >= 12549 && c <= 12591)
+                    : c <= 12686)
+                  : (c <= 12735 || (c >= 12784 && c <= 12799)))
+                : (c <= 19903 || (c < 42192
+                  ? (c >= 19968 && c <= 42124)
+                  : (c <= 42237 || (c >= 42240 && c <= 42508)))))
+              : (c <= 42527 || (c < 42656
+                ? (c < 42606
+                  ? (c >= 42538 && c <= 42539)
+                  : (c <= 42606 || (c >= 42623 && c <= 42653)))
+                : (c <= 42725 || (c < 42864
+                  ? (c >= 42775 && c <= 42783)
+                  : (c <= 42888 || c == 42895))))))
+            : (c <= 43009 || (c < 43261
+              ? (c < 43072
+                ? (c < 43015
+                  ? (c >= 43011 && c <= 43013)
+                  : (c <= 43018 || (c >= 43020 && c <= 43042)))
+                : (c <= 43123 || (c < 43250
+                  ? (c >= 43138 && c <= 43187)
+                  : (c <= 43255 || c == 43259))))
+              : (c <= 43262 || (c < 43396
+                ? (c < 43312
+                  ? (c >= 43274 && c <= 43301)
+                  : (c <= 43334 || (c >= 43360 && c <= 43388)))
+                : (c <= 43442 || (c < 43488
+                  ? c == 43471
+                  : (c <= 43492 || (c >= 43494 && c <= 43503)))))))))))))))
+    : (c <= 43518 || (c < 70461
+      ? (c < 67456
+        ? (c < 64326
+          ? (c < 43793
+            ? (c < 43705
+              ? (c < 43642
+                ? (c < 43588
+                  ? (c < 43584
+                    ? (c >= 43520 && c <= 43560)
+                    : c <= 43586)
+                  : (c <= 43595 || (c >= 43616 && c <= 43638)))
+                : (c <= 43642 || (c < 43697
+                  ? (c >= 43646 && c <= 43695)
+                  : (c <= 43697 || (c >= 43701 && c <= 43702)))))
+              : (c <= 43709 || (c < 43744
+                ? (c < 43714
+                  ? c == 43712
+                  : (c <= 43714 || (c >= 43739 && c <= 43741)))
+                : (c <= 43754 || (c < 43777
+                  ? (c >= 43762 && c <= 43764)
+                  : (c <= 43782 || (c >= 43785 && c <= 43790)))))))
+            : (c <= 43798 || (c < 64112
+              ? (c < 44032
+                ? (c < 43868
+                  ? (c < 43816
+                    ? (c >= 43808 && c <= 43814)
+                    : c <= 43822)
+                  : (c <= 43881 || (c >= 43968 && c <= 44002)))
+                : (c <= 55203 || (c < 55243
+                  ? (c >= 55216 && c <= 55238)
+                  : (c <= 55291 || (c >= 63744 && c <= 64109)))))
+              : (c <= 64217 || (c < 64312
+                ? (c < 64287
+                  ? c == 64285
+                  : (c <= 64296 || (c >= 64298 && c <= 64310)))
+                : (c <= 64316 || (c < 64320
+                  ? c == 64318
+                  : (c <= 64321 || (c >= 64323 && c <= 64324)))))))))
+          : (c <= 64433 || (c < 65616
+            ? (c < 65482
+              ? (c < 65136
+                ? (c < 64914
+                  ? (c < 64848
+                    ? (c >= 64467 && c <= 64829)
+                    : c <= 64911)
+                  : (c <= 64967 || (c >= 65008 && c <= 65019)))
+                : (c <= 65140 || (c < 65382
+                  ? (c >= 65142 && c <= 65276)
+                  : (c <= 65470 || (c >= 65474 && c <= 65479)))))
+              : (c <= 65487 || (c < 65549
+                ? (c < 65498
+                  ? (c >= 65490 && c <= 65495)
+                  : (c <= 65500 || (c >= 65536 && c <= 65547)))
+                : (c <= 65574 || (c < 65596
+                  ? (c >= 65576 && c <= 65594)
+                  : (c <= 65597 || (c >= 65599 && c <= 65613)))))))
+            : (c <= 65629 || (c < 66464
+              ? (c < 66349
+                ? (c < 66208
+                  ? (c < 66176
+                    ? (c >= 65664 && c <= 65786)
+                    : c <= 66204)
+                  : (c <= 66256 || (c >= 66304 && c <= 66335)))
+                : (c <= 66368 || (c < 66384
+                  ? (c >= 66370 && c <= 66377)
+                  : (c <= 66421 || (c >= 66432 && c <= 66461)))))
+              : (c <= 66499 || (c < 66864
+                ? (c < 66640
+                  ? (c >= 66504 && c <= 66511)
+                  : (c <= 66717 || (c >= 66816 && c <= 66855)))
+                : (c <= 66915 || (c < 67392
+                  ? (c >= 67072 && c <= 67382)
+                  : (c <= 67413 || (c >= 67424 && c <= 67431)))))))))))
+        : (c <= 67461 || (c < 69415
+          ? (c < 68096
+            ? (c < 67680
+              ? (c < 67594
+                ? (c < 67584
+                  ? (c < 67506
+                    ? (c >= 67463 && c <= 67504)
+                    : c <= 67514)
+                  : (c <= 67589 || c == 67592))
+                : (c <= 67637 || (c < 67644
+                  ? (c >= 67639 && c <= 67640)
+                  : (c <= 67644 || (c >= 67647 && c <= 67669)))))
+              : (c <= 67702 || (c < 67840
+                ? (c < 67808
+                  ? (c >= 67712 && c <= 67742)
+                  : (c <= 67826 || (c >= 67828 && c <= 67829)))
+                : (c <= 67861 || (c < 67968
+                  ? (c >= 67872 && c <= 67897)
+                  : (c <= 68023 || (c >= 68030 && c <= 68031)))))))
+            : (c <= 68096 || (c < 68416
+              ? (c < 68224
+                ? (c < 68121
+                  ? (c < 68117
+                    ? (c >= 68112 && c <= 68115)
+                    : c <= 68119)
+                  : (c <= 68149 || (c >= 68192 && c <= 68220)))
+                : (c <= 68252 || (c < 68297
+                  ? (c >= 68288 && c <= 68295)
+                  : (c <= 68324 || (c >= 68352 && c <= 68405)))))
+              : (c <= 68437 || (c < 68864
+                ? (c < 68480
+                  ? (c >= 68448 && c <= 68466)
+                  : (c <= 68497 || (c >= 68608 && c <= 68680)))
+                : (c <= 68899 || (c < 69296
+                  ? (c >= 69248 && c <= 69289)
+                  : (c <= 69297 || (c >= 69376 && c <= 69404)))))))))
+          : (c <= 69415 || (c < 70106
+            ? (c < 69840
+              ? (c < 69635
+                ? (c < 69552
+                  ? (c < 69488
+                    ? (c >= 69424 && c <= 69445)
+                    : c <= 69505)
+                  : (c <= 69572 || (c >= 69600 && c <= 69622)))
+                : (c <= 69687 || (c < 69749
+                  ? (c >= 69745 && c <= 69746)
+                  : (c <= 69749 || (c >= 69763 && c <= 69807)))))
+              : (c <= 69864 || (c < 69968
+                ? (c < 69956
+                  ? (c >= 69891 && c <= 69926)
+                  : (c <= 69956 || c == 69959))
+                : (c <= 70002 || (c < 70019
+                  ? c == 70006
+                  : (c <= 70066 || (c >= 70081 && c <= 70084)))))))
+            : (c <= 70106 || (c < 70303
+              ? (c < 70272
+                ? (c < 70144
+                  ? c == 70108
+                  : (c <= 70161 || (c >= 70163 && c <= 70187)))
+                : (c <= 70278 || (c < 70282
+                  ? c == 70280
+                  : (c <= 70285 || (c >= 70287 && c <= 70301)))))
+              : (c <= 70312 || (c < 70419
+                ? (c < 70405
+                  ? (c >= 70320 && c <= 70366)
+                  : (c <= 70412 || (c >= 70415 && c <= 70416)))
+                : (c <= 70440 || (c < 70450
+                  ? (c >= 70442 && c <= 70448)
+                  : (c <= 70451 || (c >= 70453 && c <= 70457)))))))))))))
+      : (c <= 70461 || (c < 94179
+        ? (c < 72349
+          ? (c < 71680
+            ? (c < 71040
+              ? (c < 70751
+                ? (c < 70656
+                  ? (c < 70493
+                    ? c == 70480
+                    : c <= 70497)
+                  : (c <= 70708 || (c >= 70727 && c <= 70730)))
+                : (c <= 70753 || (c < 70852
+                  ? (c >= 70784 && c <= 70831)
+                  : (c <= 70853 || c == 70855))))
+              : (c <= 71086 || (c < 71296
+                ? (c < 71168
+                  ? (c >= 71128 && c <= 71131)
+                  : (c <= 71215 || c == 71236))
+                : (c <= 71338 || (c < 71424
+                  ? c == 71352
+                  : (c <= 71450 || (c >= 71488 && c <= 71494)))))))
+            : (c <= 71723 || (c < 72106
+              ? (c < 71960
+                ? (c < 71948
+                  ? (c < 71945
+                    ? (c >= 71935 && c <= 71942)
+                    : c <= 71945)
+                  : (c <= 71955 || (c >= 71957 && c <= 71958)))
+                : (c <= 71983 || (c < 72001
+                  ? c == 71999
+                  : (c <= 72001 || (c >= 72096 && c <= 72103)))))
+              : (c <= 72144 || (c < 72203
+                ? (c < 72163
+                  ? c == 72161
+                  : (c <= 72163 || c == 72192))
+                : (c <= 72242 || (c < 72272
+                  ? c == 72250
+                  : (c <= 72272 || (c >= 72284 && c <= 72329)))))))))
+          : (c <= 72349 || (c < 74880
+            ? (c < 73030
+              ? (c < 72818
+                ? (c < 72714
+                  ? (c < 72704
+                    ? (c >= 72368 && c <= 72440)
+                    : c <= 72712)
+                  : (c <= 72750 || c == 72768))
+                : (c <= 72847 || (c < 72968
+                  ? (c >= 72960 && c <= 72966)
+                  : (c <= 72969 || (c >= 72971 && c <= 73008)))))
+              : (c <= 73030 || (c < 73112
+                ? (c < 73063
+                  ? (c >= 73056 && c <= 73061)
+                  : (c <= 73064 || (c >= 73066 && c <= 73097)))
+                : (c <= 73112 || (c < 73648
+                  ? (c >= 73440 && c <= 73458)
+                  : (c <= 73648 || (c >= 73728 && c <= 74649)))))))
+            : (c <= 75075 || (c < 92928
+              ? (c < 92160
+                ? (c < 77824
+                  ? (c >= 77712 && c <= 77808)
+                  : (c <= 78894 || (c >= 82944 && c <= 83526)))
+                : (c <= 92728 || (c < 92784
+                  ? (c >= 92736 && c <= 92766)
+                  : (c <= 92862 || (c >= 92880 && c <= 92909)))))
+              : (c <= 92975 || (c < 93952
+                ? (c < 93027
+                  ? (c >= 92992 && c <= 92995)
+                  : (c <= 93047 || (c >= 93053 && c <= 93071)))
+                : (c <= 94026 || (c < 94099
+                  ? c == 94032
+                  : (c <= 94111 || (c >= 94176 && c <= 94177)))))))))))
+        : (c <= 94179 || (c < 126521
+          ? (c < 123191
+            ? (c < 110948
+              ? (c < 110581
+                ? (c < 101632
+                  ? (c < 100352
+                    ? (c >= 94208 && c <= 100343)
+                    : c <= 101589)
+                  : (c <= 101640 || (c >= 110576 && c <= 110579)))
+                : (c <= 110587 || (c < 110592
+                  ? (c >= 110589 && c <= 110590)
+                  : (c <= 110882 || (c >= 110928 && c <= 110930)))))
+              : (c <= 110951 || (c < 113792
+                ? (c < 113664
+                  ? (c >= 110960 && c <= 111355)
+                  : (c <= 113770 || (c >= 113776 && c <= 113788)))
+                : (c <= 113800 || (c < 122634
+                  ? (c >= 113808 && c <= 113817)
+                  : (c <= 122634 || (c >= 123136 && c <= 123180)))))))
+            : (c <= 123197 || (c < 125259
+              ? (c < 124904
+                ? (c < 123584
+                  ? (c < 123536
+                    ? c == 123214
+                    : c <= 123565)
+                  : (c <= 123627 || (c >= 124896 && c <= 124902)))
+                : (c <= 124907 || (c < 124912
+                  ? (c >= 124909 && c <= 124910)
+                  : (c <= 124926 || (c >= 124928 && c <= 125124)))))
+              : (c <= 125259 || (c < 126500
+                ? (c < 126469
+                  ? (c >= 126464 && c <= 126467)
+                  : (c <= 126495 || (c >= 126497 && c <= 126498)))
+                : (c <= 126500 || (c < 126505
+                  ? c == 126503
+                  : (c <= 126514 || (c >= 126516 && c <= 126519)))))))))
+          : (c <= 126521 || (c < 126572
+            ? (c < 126551
+              ? (c < 126539
+                ? (c < 126535
+                  ? (c < 126530
+                    ? c == 126523
+                    : c <= 126530)
+                  : (c <= 126535 || c == 126537))
+                : (c <= 126539 || (c < 126545
+                  ? (c >= 126541 && c <= 126543)
+                  : (c <= 126546 || c == 126548))))
+              : (c <= 126551 || (c < 126559
+                ? (c < 126555
+                  ? c == 126553
+                  : (c <= 126555 || c == 126557))
+                : (c <= 126559 || (c < 126564
+                  ? (c >= 126561 && c <= 126562)
+                  : (c <= 126564 || (c >= 126567 && c <= 126570)))))))
+            : (c <= 126578 || (c < 126635
+              ? (c < 126592
+                ? (c < 126585
+                  ? (c >= 126580 && c <= 126583)
+                  : (c <= 126588 || c == 126590))
+                : (c <= 126601 || (c < 126625
+                  ? (c >= 126603 && c <= 126619)
+                  : (c <= 126627 || (c >= 126629 && c <= 126633)))))
+              : (c <= 126651 || (c < 178208
+                ? (c < 173824
+                  ? (c >= 131072 && c <= 173791)
+                  : (c <= 177976 || (c >= 177984 && c <= 178205)))
+                : (c <= 183969 || (c < 194560
+                  ? (c >= 183984 && c <= 191456)
+                  : (c <= 195101 || (c >= 196608 && c <= 201546)))))))))))))))));
+}
+
+static inline bool sym_short_inner_environment_body_character_set_4(int32_t c) {
+  return (c < 43274
+    ? (c < 4096
+      ? (c < 2674
+        ? (c < 1810
+          ? (c < 904
+            ? (c < 248
+              ? (c < 170
+                ? (c < 'A'
+                  ? (c < '/'
+                    ? c == '-'
+                    : c <= '9')
+                  : (c <= 'Z' || (c < 'a'
+                    ? c == '_'
+                    : c <= 'z')))
+                : (c <= 170 || (c < 192
+                  ? (c < 186
+                    ? c == 181
+                    : c <= 186)
+                  : (c <= 214 || (c >= 216 && c <= 246)))))
+              : (c <= 705 || (c < 880
+                ? (c < 748
+                  ? (c < 736
+                    ? (c >= 710 && c <= 721)
+                    : c <= 740)
+                  : (c <= 748 || c == 750))
+                : (c <= 884 || (c < 895
+                  ? (c < 890
+                    ? (c >= 886 && c <= 887)
+                    : c <= 893)
+                  : (c <= 895 || c == 902))))))
+            : (c <= 906 || (c < 1519
+              ? (c < 1162
+                ? (c < 931
+                  ? (c < 910
+                    ? c == 908
+                    : c <= 929)
+                  : (c <= 1013 || (c >= 1015 && c <= 1153)))
+                : (c <= 1327 || (c < 1376
+                  ? (c < 1369
+                    ? (c >= 1329 && c <= 1366)
+                    : c <= 1369)
+                  : (c <= 1416 || (c >= 1488 && c <= 1514)))))
+              : (c <= 1522 || (c < 1765
+                ? (c < 1649
+                  ? (c < 1646
+                    ? (c >= 1568 && c <= 1610)
+                    : c <= 1647)
+                  : (c <= 1747 || c == 1749))
+                : (c <= 1766 || (c < 1791
+                  ? (c < 1786
+                    ? (c >= 1774 && c <= 1775)
+                    : c <= 1788)
+                  : (c <= 1791 || c == 1808))))))))
+          : (c <= 1839 || (c < 2447
+            ? (c < 2144
+              ? (c < 2048
+                ? (c < 1994
+                  ? (c < 1969
+                    ? (c >= 1869 && c <= 1957)
+                    : c <= 1969)
+                  : (c <= 2026 || (c < 2042
+                    ? (c >= 2036 && c <= 2037)
+                    : c <= 2042)))
+                : (c <= 2069 || (c < 2088
+                  ? (c < 2084
+                    ? c == 2074
+                    : c <= 2084)
+                  : (c <= 2088 || (c >= 2112 && c <= 2136)))))
+              : (c <= 2154 || (c < 2365
+                ? (c < 2208
+                  ? (c < 2185
+                    ? (c >= 2160 && c <= 2183)
+                    : c <= 2190)
+                  : (c <= 2249 || (c >= 2308 && c <= 2361)))
+                : (c <= 2365 || (c < 2417
+                  ? (c < 2392
+                    ? c == 2384
+                    : c <= 2401)
+                  : (c <= 2432 || (c >= 2437 && c <= 2444)))))))
+            : (c <= 2448 || (c < 2556
+              ? (c < 2493
+                ? (c < 2482
+                  ? (c < 2474
+                    ? (c >= 2451 && c <= 2472)
+                    : c <= 2480)
+                  : (c <= 2482 || (c >= 2486 && c <= 2489)))
+                : (c <= 2493 || (c < 2527
+                  ? (c < 2524
+                    ? c == 2510
+                    : c <= 2525)
+                  : (c <= 2529 || (c >= 2544 && c <= 2545)))))
+              : (c <= 2556 || (c < 2610
+                ? (c < 2579
+                  ? (c < 2575
+                    ? (c >= 2565 && c <= 2570)
+                    : c <= 2576)
+                  : (c <= 2600 || (c >= 2602 && c <= 2608)))
+                : (c <= 2611 || (c < 2649
+                  ? (c < 2616
+                    ? (c >= 2613 && c <= 2614)
+                    : c <= 2617)
+                  : (c <= 2652 || c == 2654))))))))))
+        : (c <= 2676 || (c < 3205
+          ? (c < 2947
+            ? (c < 2821
+              ? (c < 2741
+                ? (c < 2707
+                  ? (c < 2703
+                    ? (c >= 2693 && c <= 2701)
+                    : c <= 2705)
+                  : (c <= 2728 || (c < 2738
+                    ? (c >= 2730 && c <= 2736)
+                    : c <= 2739)))
+                : (c <= 2745 || (c < 2784
+                  ? (c < 2768
+                    ? c == 2749
+                    : c <= 2768)
+                  : (c <= 2785 || c == 2809))))
+              : (c <= 2828 || (c < 2869
+                ? (c < 2858
+                  ? (c < 2835
+                    ? (c >= 2831 && c <= 2832)
+                    : c <= 2856)
+                  : (c <= 2864 || (c >= 2866 && c <= 2867)))
+                : (c <= 2873 || (c < 2911
+                  ? (c < 2908
+                    ? c == 2877
+                    : c <= 2909)
+                  : (c <= 2913 || c == 2929))))))
+            : (c <= 2947 || (c < 3024
+              ? (c < 2972
+                ? (c < 2962
+                  ? (c < 2958
+                    ? (c >= 2949 && c <= 2954)
+                    : c <= 2960)
+                  : (c <= 2965 || (c >= 2969 && c <= 2970)))
+                : (c <= 2972 || (c < 2984
+                  ? (c < 2979
+                    ? (c >= 2974 && c <= 2975)
+                    : c <= 2980)
+                  : (c <= 2986 || (c >= 2990 && c <= 3001)))))
+              : (c <= 3024 || (c < 3133
+                ? (c < 3090
+                  ? (c < 3086
+                    ? (c >= 3077 && c <= 3084)
+                    : c <= 3088)
+                  : (c <= 3112 || (c >= 3114 && c <= 3129)))
+                : (c <= 3133 || (c < 3168
+                  ? (c < 3165
+                    ? (c >= 3160 && c <= 3162)
+                    : c <= 3165)
+                  : (c <= 3169 || c == 3200))))))))
+          : (c <= 3212 || (c < 3517
+            ? (c < 3342
+              ? (c < 3261
+                ? (c < 3242
+                  ? (c < 3218
+                    ? (c >= 3214 && c <= 3216)
+                    : c <= 3240)
+                  : (c <= 3251 || (c >= 3253 && c <= 3257)))
+                : (c <= 3261 || (c < 3313
+                  ? (c < 3296
+                    ? (c >= 3293 && c <= 3294)
+                    : c <= 3297)
+                  : (c <= 3314 || (c >= 3332 && c <= 3340)))))
+              : (c <= 3344 || (c < 3423
+                ? (c < 3406
+                  ? (c < 3389
+                    ? (c >= 3346 && c <= 3386)
+                    : c <= 3389)
+                  : (c <= 3406 || (c >= 3412 && c <= 3414)))
+                : (c <= 3425 || (c < 3482
+                  ? (c < 3461
+                    ? (c >= 3450 && c <= 3455)
+                    : c <= 3478)
+                  : (c <= 3505 || (c >= 3507 && c <= 3515)))))))
+            : (c <= 3517 || (c < 3751
+              ? (c < 3713
+                ? (c < 3634
+                  ? (c < 3585
+                    ? (c >= 3520 && c <= 3526)
+                    : c <= 3632)
+                  : (c <= 3635 || (c >= 3648 && c <= 3654)))
+                : (c <= 3714 || (c < 3724
+                  ? (c < 3718
+                    ? c == 3716
+                    : c <= 3722)
+                  : (c <= 3747 || c == 3749))))
+              : (c <= 3760 || (c < 3804
+                ? (c < 3776
+                  ? (c < 3773
+                    ? (c >= 3762 && c <= 3763)
+                    : c <= 3773)
+                  : (c <= 3780 || c == 3782))
+                : (c <= 3807 || (c < 3913
+                  ? (c < 3904
+                    ? c == 3840
+                    : c <= 3911)
+                  : (c <= 3948 || (c >= 3976 && c <= 3980)))))))))))))
+      : (c <= 4138 || (c < 8031
+        ? (c < 5998
+          ? (c < 4786
+            ? (c < 4301
+              ? (c < 4206
+                ? (c < 4186
+                  ? (c < 4176
+                    ? c == 4159
+                    : c <= 4181)
+                  : (c <= 4189 || (c < 4197
+                    ? c == 4193
+                    : c <= 4198)))
+                : (c <= 4208 || (c < 4256
+                  ? (c < 4238
+                    ? (c >= 4213 && c <= 4225)
+                    : c <= 4238)
+                  : (c <= 4293 || c == 4295))))
+              : (c <= 4301 || (c < 4696
+                ? (c < 4682
+                  ? (c < 4348
+                    ? (c >= 4304 && c <= 4346)
+                    : c <= 4680)
+                  : (c <= 4685 || (c >= 4688 && c <= 4694)))
+                : (c <= 4696 || (c < 4746
+                  ? (c < 4704
+                    ? (c >= 4698 && c <= 4701)
+                    : c <= 4744)
+                  : (c <= 4749 || (c >= 4752 && c <= 4784)))))))
+            : (c <= 4789 || (c < 5112
+              ? (c < 4824
+                ? (c < 4802
+                  ? (c < 4800
+                    ? (c >= 4792 && c <= 4798)
+                    : c <= 4800)
+                  : (c <= 4805 || (c >= 4808 && c <= 4822)))
+                : (c <= 4880 || (c < 4992
+                  ? (c < 4888
+                    ? (c >= 4882 && c <= 4885)
+                    : c <= 4954)
+                  : (c <= 5007 || (c >= 5024 && c <= 5109)))))
+              : (c <= 5117 || (c < 5873
+                ? (c < 5761
+                  ? (c < 5743
+                    ? (c >= 5121 && c <= 5740)
+                    : c <= 5759)
+                  : (c <= 5786 || (c >= 5792 && c <= 5866)))
+                : (c <= 5880 || (c < 5952
+                  ? (c < 5919
+                    ? (c >= 5888 && c <= 5905)
+                    : c <= 5937)
+                  : (c <= 5969 || (c >= 5984 && c <= 5996)))))))))
+          : (c <= 6000 || (c < 7098
+            ? (c < 6512
+              ? (c < 6279
+                ? (c < 6108
+                  ? (c < 6103
+                    ? (c >= 6016 && c <= 6067)
+                    : c <= 6103)
+                  : (c <= 6108 || (c < 6272
+                    ? (c >= 6176 && c <= 6264)
+                    : c <= 6276)))
+                : (c <= 6312 || (c < 6400
+                  ? (c < 6320
+                    ? c == 6314
+                    : c <= 6389)
+                  : (c <= 6430 || (c >= 6480 && c <= 6509)))))
+              : (c <= 6516 || (c < 6823
+                ? (c < 6656
+                  ? (c < 6576
+                    ? (c >= 6528 && c <= 6571)
+                    : c <= 6601)
+                  : (c <= 6678 || (c >= 6688 && c <= 6740)))
+                : (c <= 6823 || (c < 7043
+                  ? (c < 6981
+                    ? (c >= 6917 && c <= 6963)
+                    : c <= 6988)
+                  : (c <= 7072 || (c >= 7086 && c <= 7087)))))))
+            : (c <= 7141 || (c < 7418
+              ? (c < 7312
+                ? (c < 7258
+                  ? (c < 7245
+                    ? (c >= 7168 && c <= 7203)
+                    : c <= 7247)
+                  : (c <= 7293 || (c >= 7296 && c <= 7304)))
+                : (c <= 7354 || (c < 7406
+                  ? (c < 7401
+                    ? (c >= 7357 && c <= 7359)
+                    : c <= 7404)
+                  : (c <= 7411 || (c >= 7413 && c <= 7414)))))
+              : (c <= 7418 || (c < 8008
+                ? (c < 7960
+                  ? (c < 7680
+                    ? (c >= 7424 && c <= 7615)
+                    : c <= 7957)
+                  : (c <= 7965 || (c >= 7968 && c <= 8005)))
+                : (c <= 8013 || (c < 8027
+                  ? (c < 8025
+                    ? (c >= 8016 && c <= 8023)
+                    : c <= 8025)
+                  : (c <= 8027 || c == 8029))))))))))
+        : (c <= 8061 || (c < 11712
+          ? (c < 8488
+            ? (c < 8305
+              ? (c < 8144
+                ? (c < 8126
+                  ? (c < 8118
+                    ? (c >= 8064 && c <= 8116)
+                    : c <= 8124)
+                  : (c <= 8126 || (c < 8134
+                    ? (c >= 8130 && c <= 8132)
+                    : c <= 8140)))
+                : (c <= 8147 || (c < 8178
+                  ? (c < 8160
+                    ? (c >= 8150 && c <= 8155)
+                    : c <= 8172)
+                  : (c <= 8180 || (c >= 8182 && c <= 8188)))))
+              : (c <= 8305 || (c < 8458
+                ? (c < 8450
+                  ? (c < 8336
+                    ? c == 8319
+                    : c <= 8348)
+                  : (c <= 8450 || c == 8455))
+                : (c <= 8467 || (c < 8484
+                  ? (c < 8473
+                    ? c == 8469
+                    : c <= 8477)
+                  : (c <= 8484 || c == 8486))))))
+            : (c <= 8488 || (c < 11520
+              ? (c < 8526
+                ? (c < 8508
+                  ? (c < 8495
+                    ? (c >= 8490 && c <= 8493)
+                    : c <= 8505)
+                  : (c <= 8511 || (c >= 8517 && c <= 8521)))
+                : (c <= 8526 || (c < 11499
+                  ? (c < 11264
+                    ? (c >= 8579 && c <= 8580)
+                    : c <= 11492)
+                  : (c <= 11502 || (c >= 11506 && c <= 11507)))))
+              : (c <= 11557 || (c < 11648
+                ? (c < 11568
+                  ? (c < 11565
+                    ? c == 11559
+                    : c <= 11565)
+                  : (c <= 11623 || c == 11631))
+                : (c <= 11670 || (c < 11696
+                  ? (c < 11688
+                    ? (c >= 11680 && c <= 11686)
+                    : c <= 11694)
+                  : (c <= 11702 || (c >= 11704 && c <= 11710)))))))))
+          : (c <= 11718 || (c < 42512
+            ? (c < 12449
+              ? (c < 12293
+                ? (c < 11736
+                  ? (c < 11728
+                    ? (c >= 11720 && c <= 11726)
+                    : c <= 11734)
+                  : (c <= 11742 || c == 11823))
+                : (c <= 12294 || (c < 12353
+                  ? (c < 12347
+                    ? (c >= 12337 && c <= 12341)
+                    : c <= 12348)
+                  : (c <= 12438 || (c >= 12445 && c <= 12447)))))
+              : (c <= 12538 || (c < 12784
+                ? (c < 12593
+                  ? (c < 12549
+                    ? (c >= 12540 && c <= 12543)
+                    : c <= 12591)
+                  : (c <= 12686 || (c >= 12704 && c <= 12735)))
+                : (c <= 12799 || (c < 42192
+                  ? (c < 19968
+                    ? (c >= 13312 && c <= 19903)
+                    : c <= 42124)
+                  : (c <= 42237 || (c >= 42240 && c <= 42508)))))))
+            : (c <= 42527 || (c < 42965
+              ? (c < 42775
+                ? (c < 42623
+                  ? (c < 42560
+                    ? (c >= 42538 && c <= 42539)
+                    : c <= 42606)
+                  : (c <= 42653 || (c >= 42656 && c <= 42725)))
+                : (c <= 42783 || (c < 42960
+                  ? (c < 42891
+                    ? (c >= 42786 && c <= 42888)
+                    : c <= 42954)
+                  : (c <= 42961 || c == 42963))))
+              : (c <= 42969 || (c < 43072
+                ? (c < 43015
+                  ? (c < 43011
+                    ? (c >= 42994 && c <= 43009)
+                    : c <= 43013)
+                  : (c <= 43018 || (c >= 43020 && c <= 43042)))
+                : (c <= 43123 || (c < 43259
+                  ? (c < 43250
+                    ? (c >= 43138 && c <= 43187)
+                    : c <= 43255)
+                  : (c <= 43259 || (c >= 43261 && c <= 43262)))))))))))))))
+    : (c <= 43301 || (c < 70727
+      ? (c < 66964
+        ? (c < 64318
+          ? (c < 43762
+            ? (c < 43616
+              ? (c < 43494
+                ? (c < 43396
+                  ? (c < 43360
+                    ? (c >= 43312 && c <= 43334)
+                    : c <= 43388)
+                  : (c <= 43442 || (c < 43488
+                    ? c == 43471
+                    : c <= 43492)))
+                : (c <= 43503 || (c < 43584
+                  ? (c < 43520
+                    ? (c >= 43514 && c <= 43518)
+                    : c <= 43560)
+                  : (c <= 43586 || (c >= 43588 && c <= 43595)))))
+              : (c <= 43638 || (c < 43705
+                ? (c < 43697
+                  ? (c < 43646
+                    ? c == 43642
+                    : c <= 43695)
+                  : (c <= 43697 || (c >= 43701 && c <= 43702)))
+                : (c <= 43709 || (c < 43739
+                  ? (c < 43714
+                    ? c == 43712
+                    : c <= 43714)
+                  : (c <= 43741 || (c >= 43744 && c <= 43754)))))))
+            : (c <= 43764 || (c < 55216
+              ? (c < 43816
+                ? (c < 43793
+                  ? (c < 43785
+                    ? (c >= 43777 && c <= 43782)
+                    : c <= 43790)
+                  : (c <= 43798 || (c >= 43808 && c <= 43814)))
+                : (c <= 43822 || (c < 43888
+                  ? (c < 43868
+                    ? (c >= 43824 && c <= 43866)
+                    : c <= 43881)
+                  : (c <= 44002 || (c >= 44032 && c <= 55203)))))
+              : (c <= 55238 || (c < 64275
+                ? (c < 64112
+                  ? (c < 63744
+                    ? (c >= 55243 && c <= 55291)
+                    : c <= 64109)
+                  : (c <= 64217 || (c >= 64256 && c <= 64262)))
+                : (c <= 64279 || (c < 64298
+                  ? (c < 64287
+                    ? c == 64285
+                    : c <= 64296)
+                  : (c <= 64310 || (c >= 64312 && c <= 64316)))))))))
+          : (c <= 64318 || (c < 65599
+            ? (c < 65345
+              ? (c < 64914
+                ? (c < 64326
+                  ? (c < 64323
+                    ? (c >= 64320 && c <= 64321)
+                    : c <= 64324)
+                  : (c <= 64433 || (c < 64848
+                    ? (c >= 64467 && c <= 64829)
+                    : c <= 64911)))
+                : (c <= 64967 || (c < 65142
+                  ? (c < 65136
+                    ? (c >= 65008 && c <= 65019)
+                    : c <= 65140)
+                  : (c <= 65276 || (c >= 65313 && c <= 65338)))))
+              : (c <= 65370 || (c < 65498
+                ? (c < 65482
+                  ? (c < 65474
+                    ? (c >= 65382 && c <= 65470)
+                    : c <= 65479)
+                  : (c <= 65487 || (c >= 65490 && c <= 65495)))
+                : (c <= 65500 || (c < 65576
+                  ? (c < 65549
+                    ? (c >= 65536 && c <= 65547)
+                    : c <= 65574)
+                  : (c <= 65594 || (c >= 65596 && c <= 65597)))))))
+            : (c <= 65613 || (c < 66464
+              ? (c < 66304
+                ? (c < 66176
+                  ? (c < 65664
+                    ? (c >= 65616 && c <= 65629)
+                    : c <= 65786)
+                  : (c <= 66204 || (c >= 66208 && c <= 66256)))
+                : (c <= 66335 || (c < 66384
+                  ? (c < 66370
+                    ? (c >= 66349 && c <= 66368)
+                    : c <= 66377)
+                  : (c <= 66421 || (c >= 66432 && c <= 66461)))))
+              : (c <= 66499 || (c < 66816
+                ? (c < 66736
+                  ? (c < 66560
+                    ? (c >= 66504 && c <= 66511)
+                    : c <= 66717)
+                  : (c <= 66771 || (c >= 66776 && c <= 66811)))
+                : (c <= 66855 || (c < 66940
+                  ? (c < 66928
+                    ? (c >= 66864 && c <= 66915)
+                    : c <= 66938)
+                  : (c <= 66954 || (c >= 66956 && c <= 66962)))))))))))
+        : (c <= 66965 || (c < 69248
+          ? (c < 67840
+            ? (c < 67584
+              ? (c < 67392
+                ? (c < 66995
+                  ? (c < 66979
+                    ? (c >= 66967 && c <= 66977)
+                    : c <= 66993)
+                  : (c <= 67001 || (c < 67072
+                    ? (c >= 67003 && c <= 67004)
+                    : c <= 67382)))
+                : (c <= 67413 || (c < 67463
+                  ? (c < 67456
+                    ? (c >= 67424 && c <= 67431)
+                    : c <= 67461)
+                  : (c <= 67504 || (c >= 67506 && c <= 67514)))))
+              : (c <= 67589 || (c < 67647
+                ? (c < 67639
+                  ? (c < 67594
+                    ? c == 67592
+                    : c <= 67637)
+                  : (c <= 67640 || c == 67644))
+                : (c <= 67669 || (c < 67808
+                  ? (c < 67712
+                    ? (c >= 67680 && c <= 67702)
+                    : c <= 67742)
+                  : (c <= 67826 || (c >= 67828 && c <= 67829)))))))
+            : (c <= 67861 || (c < 68288
+              ? (c < 68112
+                ? (c < 68030
+                  ? (c < 67968
+                    ? (c >= 67872 && c <= 67897)
+                    : c <= 68023)
+                  : (c <= 68031 || c == 68096))
+                : (c <= 68115 || (c < 68192
+                  ? (c < 68121
+                    ? (c >= 68117 && c <= 68119)
+                    : c <= 68149)
+                  : (c <= 68220 || (c >= 68224 && c <= 68252)))))
+              : (c <= 68295 || (c < 68480
+                ? (c < 68416
+                  ? (c < 68352
+                    ? (c >= 68297 && c <= 68324)
+                    : c <= 68405)
+                  : (c <= 68437 || (c >= 68448 && c <= 68466)))
+                : (c <= 68497 || (c < 68800
+                  ? (c < 68736
+                    ? (c >= 68608 && c <= 68680)
+                    : c <= 68786)
+                  : (c <= 68850 || (c >= 68864 && c <= 68899)))))))))
+          : (c <= 69289 || (c < 70106
+            ? (c < 69749
+              ? (c < 69488
+                ? (c < 69415
+                  ? (c < 69376
+                    ? (c >= 69296 && c <= 69297)
+                    : c <= 69404)
+                  : (c <= 69415 || (c >= 69424 && c <= 69445)))
+                : (c <= 69505 || (c < 69635
+                  ? (c < 69600
+                    ? (c >= 69552 && c <= 69572)
+                    : c <= 69622)
+                  : (c <= 69687 || (c >= 69745 && c <= 69746)))))
+              : (c <= 69749 || (c < 69959
+                ? (c < 69891
+                  ? (c < 69840
+                    ? (c >= 69763 && c <= 69807)
+                    : c <= 69864)
+                  : (c <= 69926 || c == 69956))
+                : (c <= 69959 || (c < 70019
+                  ? (c < 70006
+                    ? (c >= 69968 && c <= 70002)
+                    : c <= 70006)
+                  : (c <= 70066 || (c >= 70081 && c <= 70084)))))))
+            : (c <= 70106 || (c < 70405
+              ? (c < 70280
+                ? (c < 70163
+                  ? (c < 70144
+                    ? c == 70108
+                    : c <= 70161)
+                  : (c <= 70187 || (c >= 70272 && c <= 70278)))
+                : (c <= 70280 || (c < 70303
+                  ? (c < 70287
+                    ? (c >= 70282 && c <= 70285)
+                    : c <= 70301)
+                  : (c <= 70312 || (c >= 70320 && c <= 70366)))))
+              : (c <= 70412 || (c < 70453
+                ? (c < 70442
+                  ? (c < 70419
+                    ? (c >= 70415 && c <= 70416)
+                    : c <= 70440)
+                  : (c <= 70448 || (c >= 70450 && c <= 70451)))
+                : (c <= 70457 || (c < 70493
+                  ? (c < 70480
+                    ? c == 70461
+                    : c <= 70480)
+                  : (c <= 70497 || (c >= 70656 && c <= 70708)))))))))))))
+      : (c <= 70730 || (c < 119966
+        ? (c < 73056
+          ? (c < 72001
+            ? (c < 71424
+              ? (c < 71128
+                ? (c < 70852
+                  ? (c < 70784
+                    ? (c >= 70751 && c <= 70753)
+                    : c <= 70831)
+                  : (c <= 70853 || (c < 71040
+                    ? c == 70855
+                    : c <= 71086)))
+                : (c <= 71131 || (c < 71296
+                  ? (c < 71236
+                    ? (c >= 71168 && c <= 71215)
+                    : c <= 71236)
+                  : (c <= 71338 || c == 71352))))
+              : (c <= 71450 || (c < 71945
+                ? (c < 71840
+                  ? (c < 71680
+                    ? (c >= 71488 && c <= 71494)
+                    : c <= 71723)
+                  : (c <= 71903 || (c >= 71935 && c <= 71942)))
+                : (c <= 71945 || (c < 71960
+                  ? (c < 71957
+                    ? (c >= 71948 && c <= 71955)
+                    : c <= 71958)
+                  : (c <= 71983 || c == 71999))))))
+            : (c <= 72001 || (c < 72349
+              ? (c < 72192
+                ? (c < 72161
+                  ? (c < 72106
+                    ? (c >= 72096 && c <= 72103)
+                    : c <= 72144)
+                  : (c <= 72161 || c == 72163))
+                : (c <= 72192 || (c < 72272
+                  ? (c < 72250
+                    ? (c >= 72203 && c <= 72242)
+                    : c <= 72250)
+                  : (c <= 72272 || (c >= 72284 && c <= 72329)))))
+              : (c <= 72349 || (c < 72818
+                ? (c < 72714
+                  ? (c < 72704
+                    ? (c >= 72368 && c <= 72440)
+                    : c <= 72712)
+                  : (c <= 72750 || c == 72768))
+                : (c <= 72847 || (c < 72971
+                  ? (c < 72968
+                    ? (c >= 72960 && c <= 72966)
+                    : c <= 72969)
+                  : (c <= 73008 || c == 73030))))))))
+          : (c <= 73061 || (c < 94032
+            ? (c < 92160
+              ? (c < 73728
+                ? (c < 73112
+                  ? (c < 73066
+                    ? (c >= 73063 && c <= 73064)
+                    : c <= 73097)
+                  : (c <= 73112 || (c < 73648
+                    ? (c >= 73440 && c <= 73458)
+                    : c <= 73648)))
+                : (c <= 74649 || (c < 77824
+                  ? (c < 77712
+                    ? (c >= 74880 && c <= 75075)
+                    : c <= 77808)
+                  : (c <= 78894 || (c >= 82944 && c <= 83526)))))
+              : (c <= 92728 || (c < 92992
+                ? (c < 92880
+                  ? (c < 92784
+                    ? (c >= 92736 && c <= 92766)
+                    : c <= 92862)
+                  : (c <= 92909 || (c >= 92928 && c <= 92975)))
+                : (c <= 92995 || (c < 93760
+                  ? (c < 93053
+                    ? (c >= 93027 && c <= 93047)
+                    : c <= 93071)
+                  : (c <= 93823 || (c >= 93952 && c <= 94026)))))))
+            : (c <= 94032 || (c < 110592
+              ? (c < 100352
+                ? (c < 94179
+                  ? (c < 94176
+                    ? (c >= 94099 && c <= 94111)
+                    : c <= 94177)
+                  : (c <= 94179 || (c >= 94208 && c <= 100343)))
+                : (c <= 101589 || (c < 110581
+                  ? (c < 110576
+                    ? (c >= 101632 && c <= 101640)
+                    : c <= 110579)
+                  : (c <= 110587 || (c >= 110589 && c <= 110590)))))
+              : (c <= 110882 || (c < 113776
+                ? (c < 110960
+                  ? (c < 110948
+                    ? (c >= 110928 && c <= 110930)
+                    : c <= 110951)
+                  : (c <= 111355 || (c >= 113664 && c <= 113770)))
+                : (c <= 113788 || (c < 119808
+                  ? (c < 113808
+                    ? (c >= 113792 && c <= 113800)
+                    : c <= 113817)
+                  : (c <= 119892 || (c >= 119894 && c <= 119964)))))))))))
+        : (c <= 119967 || (c < 126464
+          ? (c < 120598
+            ? (c < 120094
+              ? (c < 119997
+                ? (c < 119977
+                  ? (c < 119973
+                    ? c == 119970
+                    : c <= 119974)
+                  : (c <= 119980 || (c < 119995
+                    ? (c >= 119982 && c <= 119993)
+                    : c <= 119995)))
+                : (c <= 120003 || (c < 120077
+                  ? (c < 120071
+                    ? (c >= 120005 && c <= 120069)
+                    : c <= 120074)
+                  : (c <= 120084 || (c >= 120086 && c <= 120092)))))
+              : (c <= 120121 || (c < 120146
+                ? (c < 120134
+                  ? (c < 120128
+                    ? (c >= 120123 && c <= 120126)
+                    : c <= 120132)
+                  : (c <= 120134 || (c >= 120138 && c <= 120144)))
+                : (c <= 120485 || (c < 120540
+                  ? (c < 120514
+                    ? (c >= 120488 && c <= 120512)
+                    : c <= 120538)
+                  : (c <= 120570 || (c >= 120572 && c <= 120596)))))))
+            : (c <= 120628 || (c < 123214
+              ? (c < 120746
+                ? (c < 120688
+                  ? (c < 120656
+                    ? (c >= 120630 && c <= 120654)
+                    : c <= 120686)
+                  : (c <= 120712 || (c >= 120714 && c <= 120744)))
+                : (c <= 120770 || (c < 123136
+                  ? (c < 122624
+                    ? (c >= 120772 && c <= 120779)
+                    : c <= 122654)
+                  : (c <= 123180 || (c >= 123191 && c <= 123197)))))
+              : (c <= 123214 || (c < 124909
+                ? (c < 124896
+                  ? (c < 123584
+                    ? (c >= 123536 && c <= 123565)
+                    : c <= 123627)
+                  : (c <= 124902 || (c >= 124904 && c <= 124907)))
+                : (c <= 124910 || (c < 125184
+                  ? (c < 124928
+                    ? (c >= 124912 && c <= 124926)
+                    : c <= 125124)
+                  : (c <= 125251 || c == 125259))))))))
+          : (c <= 126467 || (c < 126559
+            ? (c < 126535
+              ? (c < 126505
+                ? (c < 126500
+                  ? (c < 126497
+                    ? (c >= 126469 && c <= 126495)
+                    : c <= 126498)
+                  : (c <= 126500 || c == 126503))
+                : (c <= 126514 || (c < 126523
+                  ? (c < 126521
+                    ? (c >= 126516 && c <= 126519)
+                    : c <= 126521)
+                  : (c <= 126523 || c == 126530))))
+              : (c <= 126535 || (c < 126548
+                ? (c < 126541
+                  ? (c < 126539
+                    ? c == 126537
+                    : c <= 126539)
+                  : (c <= 126543 || (c >= 126545 && c <= 126546)))
+                : (c <= 126548 || (c < 126555
+                  ? (c < 126553
+                    ? c == 126551
+                    : c <= 126553)
+                  : (c <= 126555 || c == 126557))))))
+            : (c <= 126559 || (c < 126625
+              ? (c < 126580
+                ? (c < 126567
+                  ? (c < 126564
+                    ? (c >= 126561 && c <= 126562)
+                    : c <= 126564)
+                  : (c <= 126570 || (c >= 126572 && c <= 126578)))
+                : (c <= 126583 || (c < 126592
+                  ? (c < 126590
+                    ? (c >= 126585 && c <= 126588)
+                    : c <= 126590)
+                  : (c <= 126601 || (c >= 126603 && c <= 126619)))))
+              : (c <= 126627 || (c < 177984
+                ? (c < 131072
+                  ? (c < 126635
+                    ? (c >= 126629 && c <= 126633)
+                    : c <= 126651)
+                  : (c <= 173791 || (c >= 173824 && c <= 177976)))
+                : (c <= 178205 || (c < 194560
+                  ? (c < 183984
+                    ? (c >= 178208 && c <= 183969)
+                    : c <= 191456)
+                  : (c <= 195101 || (c >= 196608 && c <= 201546)))))))))))))))));
+}
+
+static inline bool sym_short_inner_environment_body_character_set_5(int32_t c) {
+  return (c < 43360
+    ? (c < 4186
+      ? (c < 2707
+        ? (c < 2036
+          ? (c < 1015
+            ? (c < 750
+              ? (c < 216
+                ? (c < 181
+                  ? (c < 170
+                    ? c == '/'
+                    : c <= 170)
+                  : (c <= 181 || (c < 192
+                    ? c == 186
+                    : c <= 214)))
+                : (c <= 246 || (c < 736
+                  ? (c < 710
+                    ? (c >= 248 && c <= 705)
+                    : c <= 721)
+                  : (c <= 740 || c == 748))))
+              : (c <= 750 || (c < 902
+                ? (c < 890
+                  ? (c < 886
+                    ? (c >= 880 && c <= 884)
+                    : c <= 887)
+                  : (c <= 893 || c == 895))
+                : (c <= 902 || (c < 910
+                  ? (c < 908
+                    ? (c >= 904 && c <= 906)
+                    : c <= 908)
+                  : (c <= 929 || (c >= 931 && c <= 1013)))))))
+            : (c <= 1153 || (c < 1749
+              ? (c < 1488
+                ? (c < 1369
+                  ? (c < 1329
+                    ? (c >= 1162 && c <= 1327)
+                    : c <= 1366)
+                  : (c <= 1369 || (c >= 1376 && c <= 1416)))
+                : (c <= 1514 || (c < 1646
+                  ? (c < 1568
+                    ? (c >= 1519 && c <= 1522)
+                    : c <= 1610)
+                  : (c <= 1647 || (c >= 1649 && c <= 1747)))))
+              : (c <= 1749 || (c < 1808
+                ? (c < 1786
+                  ? (c < 1774
+                    ? (c >= 1765 && c <= 1766)
+                    : c <= 1775)
+                  : (c <= 1788 || c == 1791))
+                : (c <= 1808 || (c < 1969
+                  ? (c < 1869
+                    ? (c >= 1810 && c <= 1839)
+                    : c <= 1957)
+                  : (c <= 1969 || (c >= 1994 && c <= 2026)))))))))
+          : (c <= 2037 || (c < 2482
+            ? (c < 2208
+              ? (c < 2088
+                ? (c < 2074
+                  ? (c < 2048
+                    ? c == 2042
+                    : c <= 2069)
+                  : (c <= 2074 || c == 2084))
+                : (c <= 2088 || (c < 2160
+                  ? (c < 2144
+                    ? (c >= 2112 && c <= 2136)
+                    : c <= 2154)
+                  : (c <= 2183 || (c >= 2185 && c <= 2190)))))
+              : (c <= 2249 || (c < 2417
+                ? (c < 2384
+                  ? (c < 2365
+                    ? (c >= 2308 && c <= 2361)
+                    : c <= 2365)
+                  : (c <= 2384 || (c >= 2392 && c <= 2401)))
+                : (c <= 2432 || (c < 2451
+                  ? (c < 2447
+                    ? (c >= 2437 && c <= 2444)
+                    : c <= 2448)
+                  : (c <= 2472 || (c >= 2474 && c <= 2480)))))))
+            : (c <= 2482 || (c < 2579
+              ? (c < 2527
+                ? (c < 2510
+                  ? (c < 2493
+                    ? (c >= 2486 && c <= 2489)
+                    : c <= 2493)
+                  : (c <= 2510 || (c >= 2524 && c <= 2525)))
+                : (c <= 2529 || (c < 2565
+                  ? (c < 2556
+                    ? (c >= 2544 && c <= 2545)
+                    : c <= 2556)
+                  : (c <= 2570 || (c >= 2575 && c <= 2576)))))
+              : (c <= 2600 || (c < 2649
+                ? (c < 2613
+                  ? (c < 2610
+                    ? (c >= 2602 && c <= 2608)
+                    : c <= 2611)
+                  : (c <= 2614 || (c >= 2616 && c <= 2617)))
+                : (c <= 2652 || (c < 2693
+                  ? (c < 2674
+                    ? c == 2654
+                    : c <= 2676)
+                  : (c <= 2701 || (c >= 2703 && c <= 2705)))))))))))
+        : (c <= 2728 || (c < 3242
+          ? (c < 2962
+            ? (c < 2858
+              ? (c < 2784
+                ? (c < 2741
+                  ? (c < 2738
+                    ? (c >= 2730 && c <= 2736)
+                    : c <= 2739)
+                  : (c <= 2745 || (c < 2768
+                    ? c == 2749
+                    : c <= 2768)))
+                : (c <= 2785 || (c < 2831
+                  ? (c < 2821
+                    ? c == 2809
+                    : c <= 2828)
+                  : (c <= 2832 || (c >= 2835 && c <= 2856)))))
+              : (c <= 2864 || (c < 2911
+                ? (c < 2877
+                  ? (c < 2869
+                    ? (c >= 2866 && c <= 2867)
+                    : c <= 2873)
+                  : (c <= 2877 || (c >= 2908 && c <= 2909)))
+                : (c <= 2913 || (c < 2949
+                  ? (c < 2947
+                    ? c == 2929
+                    : c <= 2947)
+                  : (c <= 2954 || (c >= 2958 && c <= 2960)))))))
+            : (c <= 2965 || (c < 3090
+              ? (c < 2984
+                ? (c < 2974
+                  ? (c < 2972
+                    ? (c >= 2969 && c <= 2970)
+                    : c <= 2972)
+                  : (c <= 2975 || (c >= 2979 && c <= 2980)))
+                : (c <= 2986 || (c < 3077
+                  ? (c < 3024
+                    ? (c >= 2990 && c <= 3001)
+                    : c <= 3024)
+                  : (c <= 3084 || (c >= 3086 && c <= 3088)))))
+              : (c <= 3112 || (c < 3168
+                ? (c < 3160
+                  ? (c < 3133
+                    ? (c >= 3114 && c <= 3129)
+                    : c <= 3133)
+                  : (c <= 3162 || c == 3165))
+                : (c <= 3169 || (c < 3214
+                  ? (c < 3205
+                    ? c == 3200
+                    : c <= 3212)
+                  : (c <= 3216 || (c >= 3218 && c <= 3240)))))))))
+          : (c <= 3251 || (c < 3634
+            ? (c < 3406
+              ? (c < 3313
+                ? (c < 3293
+                  ? (c < 3261
+                    ? (c >= 3253 && c <= 3257)
+                    : c <= 3261)
+                  : (c <= 3294 || (c >= 3296 && c <= 3297)))
+                : (c <= 3314 || (c < 3346
+                  ? (c < 3342
+                    ? (c >= 3332 && c <= 3340)
+                    : c <= 3344)
+                  : (c <= 3386 || c == 3389))))
+              : (c <= 3406 || (c < 3482
+                ? (c < 3450
+                  ? (c < 3423
+                    ? (c >= 3412 && c <= 3414)
+                    : c <= 3425)
+                  : (c <= 3455 || (c >= 3461 && c <= 3478)))
+                : (c <= 3505 || (c < 3520
+                  ? (c < 3517
+                    ? (c >= 3507 && c <= 3515)
+                    : c <= 3517)
+                  : (c <= 3526 || (c >= 3585 && c <= 3632)))))))
+            : (c <= 3635 || (c < 3776
+              ? (c < 3724
+                ? (c < 3716
+                  ? (c < 3713
+                    ? (c >= 3648 && c <= 3654)
+                    : c <= 3714)
+                  : (c <= 3716 || (c >= 3718 && c <= 3722)))
+                : (c <= 3747 || (c < 3762
+                  ? (c < 3751
+                    ? c == 3749
+                    : c <= 3760)
+                  : (c <= 3763 || c == 3773))))
+              : (c <= 3780 || (c < 3913
+                ? (c < 3840
+                  ? (c < 3804
+                    ? c == 3782
+                    : c <= 3807)
+                  : (c <= 3840 || (c >= 3904 && c <= 3911)))
+                : (c <= 3948 || (c < 4159
+                  ? (c < 4096
+                    ? (c >= 3976 && c <= 3980)
+                    : c <= 4138)
+                  : (c <= 4159 || (c >= 4176 && c <= 4181)))))))))))))
+      : (c <= 4189 || (c < 8118
+        ? (c < 6108
+          ? (c < 4802
+            ? (c < 4682
+              ? (c < 4256
+                ? (c < 4206
+                  ? (c < 4197
+                    ? c == 4193
+                    : c <= 4198)
+                  : (c <= 4208 || (c < 4238
+                    ? (c >= 4213 && c <= 4225)
+                    : c <= 4238)))
+                : (c <= 4293 || (c < 4304
+                  ? (c < 4301
+                    ? c == 4295
+                    : c <= 4301)
+                  : (c <= 4346 || (c >= 4348 && c <= 4680)))))
+              : (c <= 4685 || (c < 4746
+                ? (c < 4698
+                  ? (c < 4696
+                    ? (c >= 4688 && c <= 4694)
+                    : c <= 4696)
+                  : (c <= 4701 || (c >= 4704 && c <= 4744)))
+                : (c <= 4749 || (c < 4792
+                  ? (c < 4786
+                    ? (c >= 4752 && c <= 4784)
+                    : c <= 4789)
+                  : (c <= 4798 || c == 4800))))))
+            : (c <= 4805 || (c < 5761
+              ? (c < 4992
+                ? (c < 4882
+                  ? (c < 4824
+                    ? (c >= 4808 && c <= 4822)
+                    : c <= 4880)
+                  : (c <= 4885 || (c >= 4888 && c <= 4954)))
+                : (c <= 5007 || (c < 5121
+                  ? (c < 5112
+                    ? (c >= 5024 && c <= 5109)
+                    : c <= 5117)
+                  : (c <= 5740 || (c >= 5743 && c <= 5759)))))
+              : (c <= 5786 || (c < 5952
+                ? (c < 5888
+                  ? (c < 5873
+                    ? (c >= 5792 && c <= 5866)
+                    : c <= 5880)
+                  : (c <= 5905 || (c >= 5919 && c <= 5937)))
+                : (c <= 5969 || (c < 6016
+                  ? (c < 5998
+                    ? (c >= 5984 && c <= 5996)
+                    : c <= 6000)
+                  : (c <= 6067 || c == 6103))))))))
+          : (c <= 6108 || (c < 7245
+            ? (c < 6576
+              ? (c < 6320
+                ? (c < 6279
+                  ? (c < 6272
+                    ? (c >= 6176 && c <= 6264)
+                    : c <= 6276)
+                  : (c <= 6312 || c == 6314))
+                : (c <= 6389 || (c < 6512
+                  ? (c < 6480
+                    ? (c >= 6400 && c <= 6430)
+                    : c <= 6509)
+                  : (c <= 6516 || (c >= 6528 && c <= 6571)))))
+              : (c <= 6601 || (c < 6981
+                ? (c < 6823
+                  ? (c < 6688
+                    ? (c >= 6656 && c <= 6678)
+                    : c <= 6740)
+                  : (c <= 6823 || (c >= 6917 && c <= 6963)))
+                : (c <= 6988 || (c < 7098
+                  ? (c < 7086
+                    ? (c >= 7043 && c <= 7072)
+                    : c <= 7087)
+                  : (c <= 7141 || (c >= 7168 && c <= 7203)))))))
+            : (c <= 7247 || (c < 7680
+              ? (c < 7401
+                ? (c < 7312
+                  ? (c < 7296
+                    ? (c >= 7258 && c <= 7293)
+                    : c <= 7304)
+                  : (c <= 7354 || (c >= 7357 && c <= 7359)))
+                : (c <= 7404 || (c < 7418
+                  ? (c < 7413
+                    ? (c >= 7406 && c <= 7411)
+                    : c <= 7414)
+                  : (c <= 7418 || (c >= 7424 && c <= 7615)))))
+              : (c <= 7957 || (c < 8025
+                ? (c < 8008
+                  ? (c < 7968
+                    ? (c >= 7960 && c <= 7965)
+                    : c <= 8005)
+                  : (c <= 8013 || (c >= 8016 && c <= 8023)))
+                : (c <= 8025 || (c < 8031
+                  ? (c < 8029
+                    ? c == 8027
+                    : c <= 8029)
+                  : (c <= 8061 || (c >= 8064 && c <= 8116)))))))))))
+        : (c <= 8124 || (c < 11728
+          ? (c < 8495
+            ? (c < 8336
+              ? (c < 8160
+                ? (c < 8134
+                  ? (c < 8130
+                    ? c == 8126
+                    : c <= 8132)
+                  : (c <= 8140 || (c < 8150
+                    ? (c >= 8144 && c <= 8147)
+                    : c <= 8155)))
+                : (c <= 8172 || (c < 8305
+                  ? (c < 8182
+                    ? (c >= 8178 && c <= 8180)
+                    : c <= 8188)
+                  : (c <= 8305 || c == 8319))))
+              : (c <= 8348 || (c < 8473
+                ? (c < 8458
+                  ? (c < 8455
+                    ? c == 8450
+                    : c <= 8455)
+                  : (c <= 8467 || c == 8469))
+                : (c <= 8477 || (c < 8488
+                  ? (c < 8486
+                    ? c == 8484
+                    : c <= 8486)
+                  : (c <= 8488 || (c >= 8490 && c <= 8493)))))))
+            : (c <= 8505 || (c < 11565
+              ? (c < 11264
+                ? (c < 8526
+                  ? (c < 8517
+                    ? (c >= 8508 && c <= 8511)
+                    : c <= 8521)
+                  : (c <= 8526 || (c >= 8579 && c <= 8580)))
+                : (c <= 11492 || (c < 11520
+                  ? (c < 11506
+                    ? (c >= 11499 && c <= 11502)
+                    : c <= 11507)
+                  : (c <= 11557 || c == 11559))))
+              : (c <= 11565 || (c < 11688
+                ? (c < 11648
+                  ? (c < 11631
+                    ? (c >= 11568 && c <= 11623)
+                    : c <= 11631)
+                  : (c <= 11670 || (c >= 11680 && c <= 11686)))
+                : (c <= 11694 || (c < 11712
+                  ? (c < 11704
+                    ? (c >= 11696 && c <= 11702)
+                    : c <= 11710)
+                  : (c <= 11718 || (c >= 11720 && c <= 11726)))))))))
+          : (c <= 11734 || (c < 42560
+            ? (c < 12549
+              ? (c < 12347
+                ? (c < 12293
+                  ? (c < 11823
+                    ? (c >= 11736 && c <= 11742)
+                    : c <= 11823)
+                  : (c <= 12294 || (c >= 12337 && c <= 12341)))
+                : (c <= 12348 || (c < 12449
+                  ? (c < 12445
+                    ? (c >= 12353 && c <= 12438)
+                    : c <= 12447)
+                  : (c <= 12538 || (c >= 12540 && c <= 12543)))))
+              : (c <= 12591 || (c < 19968
+                ? (c < 12784
+                  ? (c < 12704
+                    ? (c >= 12593 && c <= 12686)
+                    : c <= 12735)
+                  : (c <= 12799 || (c >= 13312 && c <= 19903)))
+                : (c <= 42124 || (c < 42512
+                  ? (c < 42240
+                    ? (c >= 42192 && c <= 42237)
+                    : c <= 42508)
+                  : (c <= 42527 || (c >= 42538 && c <= 42539)))))))
+            : (c <= 42606 || (c < 43011
+              ? (c < 42891
+                ? (c < 42775
+                  ? (c < 42656
+                    ? (c >= 42623 && c <= 42653)
+                    : c <= 42725)
+                  : (c <= 42783 || (c >= 42786 && c <= 42888)))
+                : (c <= 42954 || (c < 42965
+                  ? (c < 42963
+                    ? (c >= 42960 && c <= 42961)
+                    : c <= 42963)
+                  : (c <= 42969 || (c >= 42994 && c <= 43009)))))
+              : (c <= 43013 || (c < 43250
+                ? (c < 43072
+                  ? (c < 43020
+                    ? (c >= 43015 && c <= 43018)
+                    : c <= 43042)
+                  : (c <= 43123 || (c >= 43138 && c <= 43187)))
+                : (c <= 43255 || (c < 43274
+                  ? (c < 43261
+                    ? c == 43259
+                    : c <= 43262)
+                  : (c <= 43301 || (c >= 43312 && c <= 43334)))))))))))))))
+    : (c <= 43388 || (c < 70751
+      ? (c < 66967
+        ? (c < 64323
+          ? (c < 43785
+            ? (c < 43646
+              ? (c < 43520
+                ? (c < 43488
+                  ? (c < 43471
+                    ? (c >= 43396 && c <= 43442)
+                    : c <= 43471)
+                  : (c <= 43492 || (c < 43514
+                    ? (c >= 43494 && c <= 43503)
+                    : c <= 43518)))
+                : (c <= 43560 || (c < 43616
+                  ? (c < 43588
+                    ? (c >= 43584 && c <= 43586)
+                    : c <= 43595)
+                  : (c <= 43638 || c == 43642))))
+              : (c <= 43695 || (c < 43714
+                ? (c < 43705
+                  ? (c < 43701
+                    ? c == 43697
+                    : c <= 43702)
+                  : (c <= 43709 || c == 43712))
+                : (c <= 43714 || (c < 43762
+                  ? (c < 43744
+                    ? (c >= 43739 && c <= 43741)
+                    : c <= 43754)
+                  : (c <= 43764 || (c >= 43777 && c <= 43782)))))))
+            : (c <= 43790 || (c < 63744
+              ? (c < 43868
+                ? (c < 43816
+                  ? (c < 43808
+                    ? (c >= 43793 && c <= 43798)
+                    : c <= 43814)
+                  : (c <= 43822 || (c >= 43824 && c <= 43866)))
+                : (c <= 43881 || (c < 55216
+                  ? (c < 44032
+                    ? (c >= 43888 && c <= 44002)
+                    : c <= 55203)
+                  : (c <= 55238 || (c >= 55243 && c <= 55291)))))
+              : (c <= 64109 || (c < 64287
+                ? (c < 64275
+                  ? (c < 64256
+                    ? (c >= 64112 && c <= 64217)
+                    : c <= 64262)
+                  : (c <= 64279 || c == 64285))
+                : (c <= 64296 || (c < 64318
+                  ? (c < 64312
+                    ? (c >= 64298 && c <= 64310)
+                    : c <= 64316)
+                  : (c <= 64318 || (c >= 64320 && c <= 64321)))))))))
+          : (c <= 64324 || (c < 65616
+            ? (c < 65382
+              ? (c < 65008
+                ? (c < 64848
+                  ? (c < 64467
+                    ? (c >= 64326 && c <= 64433)
+                    : c <= 64829)
+                  : (c <= 64911 || (c >= 64914 && c <= 64967)))
+                : (c <= 65019 || (c < 65313
+                  ? (c < 65142
+                    ? (c >= 65136 && c <= 65140)
+                    : c <= 65276)
+                  : (c <= 65338 || (c >= 65345 && c <= 65370)))))
+              : (c <= 65470 || (c < 65536
+                ? (c < 65490
+                  ? (c < 65482
+                    ? (c >= 65474 && c <= 65479)
+                    : c <= 65487)
+                  : (c <= 65495 || (c >= 65498 && c <= 65500)))
+                : (c <= 65547 || (c < 65596
+                  ? (c < 65576
+                    ? (c >= 65549 && c <= 65574)
+                    : c <= 65594)
+                  : (c <= 65597 || (c >= 65599 && c <= 65613)))))))
+            : (c <= 65629 || (c < 66504
+              ? (c < 66349
+                ? (c < 66208
+                  ? (c < 66176
+                    ? (c >= 65664 && c <= 65786)
+                    : c <= 66204)
+                  : (c <= 66256 || (c >= 66304 && c <= 66335)))
+                : (c <= 66368 || (c < 66432
+                  ? (c < 66384
+                    ? (c >= 66370 && c <= 66377)
+                    : c <= 66421)
+                  : (c <= 66461 || (c >= 66464 && c <= 66499)))))
+              : (c <= 66511 || (c < 66864
+                ? (c < 66776
+                  ? (c < 66736
+                    ? (c >= 66560 && c <= 66717)
+                    : c <= 66771)
+                  : (c <= 66811 || (c >= 66816 && c <= 66855)))
+                : (c <= 66915 || (c < 66956
+                  ? (c < 66940
+                    ? (c >= 66928 && c <= 66938)
+                    : c <= 66954)
+                  : (c <= 66962 || (c >= 66964 && c <= 66965)))))))))))
+        : (c <= 66977 || (c < 69296
+          ? (c < 67872
+            ? (c < 67592
+              ? (c < 67424
+                ? (c < 67003
+                  ? (c < 66995
+                    ? (c >= 66979 && c <= 66993)
+                    : c <= 67001)
+                  : (c <= 67004 || (c < 67392
+                    ? (c >= 67072 && c <= 67382)
+                    : c <= 67413)))
+                : (c <= 67431 || (c < 67506
+                  ? (c < 67463
+                    ? (c >= 67456 && c <= 67461)
+                    : c <= 67504)
+                  : (c <= 67514 || (c >= 67584 && c <= 67589)))))
+              : (c <= 67592 || (c < 67680
+                ? (c < 67644
+                  ? (c < 67639
+                    ? (c >= 67594 && c <= 67637)
+                    : c <= 67640)
+                  : (c <= 67644 || (c >= 67647 && c <= 67669)))
+                : (c <= 67702 || (c < 67828
+                  ? (c < 67808
+                    ? (c >= 67712 && c <= 67742)
+                    : c <= 67826)
+                  : (c <= 67829 || (c >= 67840 && c <= 67861)))))))
+            : (c <= 67897 || (c < 68297
+              ? (c < 68117
+                ? (c < 68096
+                  ? (c < 68030
+                    ? (c >= 67968 && c <= 68023)
+                    : c <= 68031)
+                  : (c <= 68096 || (c >= 68112 && c <= 68115)))
+                : (c <= 68119 || (c < 68224
+                  ? (c < 68192
+                    ? (c >= 68121 && c <= 68149)
+                    : c <= 68220)
+                  : (c <= 68252 || (c >= 68288 && c <= 68295)))))
+              : (c <= 68324 || (c < 68608
+                ? (c < 68448
+                  ? (c < 68416
+                    ? (c >= 68352 && c <= 68405)
+                    : c <= 68437)
+                  : (c <= 68466 || (c >= 68480 && c <= 68497)))
+                : (c <= 68680 || (c < 68864
+                  ? (c < 68800
+                    ? (c >= 68736 && c <= 68786)
+                    : c <= 68850)
+                  : (c <= 68899 || (c >= 69248 && c <= 69289)))))))))
+          : (c <= 69297 || (c < 70108
+            ? (c < 69763
+              ? (c < 69552
+                ? (c < 69424
+                  ? (c < 69415
+                    ? (c >= 69376 && c <= 69404)
+                    : c <= 69415)
+                  : (c <= 69445 || (c >= 69488 && c <= 69505)))
+                : (c <= 69572 || (c < 69745
+                  ? (c < 69635
+                    ? (c >= 69600 && c <= 69622)
+                    : c <= 69687)
+                  : (c <= 69746 || c == 69749))))
+              : (c <= 69807 || (c < 69968
+                ? (c < 69956
+                  ? (c < 69891
+                    ? (c >= 69840 && c <= 69864)
+                    : c <= 69926)
+                  : (c <= 69956 || c == 69959))
+                : (c <= 70002 || (c < 70081
+                  ? (c < 70019
+                    ? c == 70006
+                    : c <= 70066)
+                  : (c <= 70084 || c == 70106))))))
+            : (c <= 70108 || (c < 70415
+              ? (c < 70282
+                ? (c < 70272
+                  ? (c < 70163
+                    ? (c >= 70144 && c <= 70161)
+                    : c <= 70187)
+                  : (c <= 70278 || c == 70280))
+                : (c <= 70285 || (c < 70320
+                  ? (c < 70303
+                    ? (c >= 70287 && c <= 70301)
+                    : c <= 70312)
+                  : (c <= 70366 || (c >= 70405 && c <= 70412)))))
+              : (c <= 70416 || (c < 70461
+                ? (c < 70450
+                  ? (c < 70442
+                    ? (c >= 70419 && c <= 70440)
+                    : c <= 70448)
+                  : (c <= 70451 || (c >= 70453 && c <= 70457)))
+                : (c <= 70461 || (c < 70656
+                  ? (c < 70493
+                    ? c == 70480
+                    : c <= 70497)
+                  : (c <= 70708 || (c >= 70727 && c <= 70730)))))))))))))
+      : (c <= 70753 || (c < 119966
+        ? (c < 73063
+          ? (c < 72096
+            ? (c < 71488
+              ? (c < 71168
+                ? (c < 70855
+                  ? (c < 70852
+                    ? (c >= 70784 && c <= 70831)
+                    : c <= 70853)
+                  : (c <= 70855 || (c < 71128
+                    ? (c >= 71040 && c <= 71086)
+                    : c <= 71131)))
+                : (c <= 71215 || (c < 71352
+                  ? (c < 71296
+                    ? c == 71236
+                    : c <= 71338)
+                  : (c <= 71352 || (c >= 71424 && c <= 71450)))))
+              : (c <= 71494 || (c < 71948
+                ? (c < 71935
+                  ? (c < 71840
+                    ? (c >= 71680 && c <= 71723)
+                    : c <= 71903)
+                  : (c <= 71942 || c == 71945))
+                : (c <= 71955 || (c < 71999
+                  ? (c < 71960
+                    ? (c >= 71957 && c <= 71958)
+                    : c <= 71983)
+                  : (c <= 71999 || c == 72001))))))
+            : (c <= 72103 || (c < 72368
+              ? (c < 72203
+                ? (c < 72163
+                  ? (c < 72161
+                    ? (c >= 72106 && c <= 72144)
+                    : c <= 72161)
+                  : (c <= 72163 || c == 72192))
+                : (c <= 72242 || (c < 72284
+                  ? (c < 72272
+                    ? c == 72250
+                    : c <= 72272)
+                  : (c <= 72329 || c == 72349))))
+              : (c <= 72440 || (c < 72960
+                ? (c < 72768
+                  ? (c < 72714
+                    ? (c >= 72704 && c <= 72712)
+                    : c <= 72750)
+                  : (c <= 72768 || (c >= 72818 && c <= 72847)))
+                : (c <= 72966 || (c < 73030
+                  ? (c < 72971
+                    ? (c >= 72968 && c <= 72969)
+                    : c <= 73008)
+                  : (c <= 73030 || (c >= 73056 && c <= 73061)))))))))
+          : (c <= 73064 || (c < 94032
+            ? (c < 92160
+              ? (c < 73728
+                ? (c < 73440
+                  ? (c < 73112
+                    ? (c >= 73066 && c <= 73097)
+                    : c <= 73112)
+                  : (c <= 73458 || c == 73648))
+                : (c <= 74649 || (c < 77824
+                  ? (c < 77712
+                    ? (c >= 74880 && c <= 75075)
+                    : c <= 77808)
+                  : (c <= 78894 || (c >= 82944 && c <= 83526)))))
+              : (c <= 92728 || (c < 92992
+                ? (c < 92880
+                  ? (c < 92784
+                    ? (c >= 92736 && c <= 92766)
+                    : c <= 92862)
+                  : (c <= 92909 || (c >= 92928 && c <= 92975)))
+                : (c <= 92995 || (c < 93760
+                  ? (c < 93053
+                    ? (c >= 93027 && c <= 93047)
+                    : c <= 93071)
+                  : (c <= 93823 || (c >= 93952 && c <= 94026)))))))
+            : (c <= 94032 || (c < 110592
+              ? (c < 100352
+                ? (c < 94179
+                  ? (c < 94176
+                    ? (c >= 94099 && c <= 94111)
+                    : c <= 94177)
+                  : (c <= 94179 || (c >= 94208 && c <= 100343)))
+                : (c <= 101589 || (c < 110581
+                  ? (c < 110576
+                    ? (c >= 101632 && c <= 101640)
+                    : c <= 110579)
+                  : (c <= 110587 || (c >= 110589 && c <= 110590)))))
+              : (c <= 110882 || (c < 113776
+                ? (c < 110960
+                  ? (c < 110948
+                    ? (c >= 110928 && c <= 110930)
+                    : c <= 110951)
+                  : (c <= 111355 || (c >= 113664 && c <= 113770)))
+                : (c <= 113788 || (c < 119808
+                  ? (c < 113808
+                    ? (c >= 113792 && c <= 113800)
+                    : c <= 113817)
+                  : (c <= 119892 || (c >= 119894 && c <= 119964)))))))))))
+        : (c <= 119967 || (c < 126464
+          ? (c < 120598
+            ? (c < 120094
+              ? (c < 119997
+                ? (c < 119977
+                  ? (c < 119973
+                    ? c == 119970
+                    : c <= 119974)
+                  : (c <= 119980 || (c < 119995
+                    ? (c >= 119982 && c <= 119993)
+                    : c <= 119995)))
+                : (c <= 120003 || (c < 120077
+                  ? (c < 120071
+                    ? (c >= 120005 && c <= 120069)
+                    : c <= 120074)
+                  : (c <= 120084 || (c >= 120086 && c <= 120092)))))
+              : (c <= 120121 || (c < 120146
+                ? (c < 120134
+                  ? (c < 120128
+                    ? (c >= 120123 && c <= 120126)
+                    : c <= 120132)
+                  : (c <= 120134 || (c >= 120138 && c <= 120144)))
+                : (c <= 120485 || (c < 120540
+                  ? (c < 120514
+                    ? (c >= 120488 && c <= 120512)
+                    : c <= 120538)
+                  : (c <= 120570 || (c >= 120572 && c <= 120596)))))))
+            : (c <= 120628 || (c < 123214
+              ? (c < 120746
+                ? (c < 120688
+                  ? (c < 120656
+                    ? (c >= 120630 && c <= 120654)
+                    : c <= 120686)
+                  : (c <= 120712 || (c >= 120714 && c <= 120744)))
+                : (c <= 120770 || (c < 123136
+                  ? (c < 122624
+                    ? (c >= 120772 && c <= 120779)
+                    : c <= 122654)
+                  : (c <= 123180 || (c >= 123191 && c <= 123197)))))
+              : (c <= 123214 || (c < 124909
+                ? (c < 124896
+                  ? (c < 123584
+                    ? (c >= 123536 && c <= 123565)
+                    : c <= 123627)
+                  : (c <= 124902 || (c >= 124904 && c <= 124907)))
+                : (c <= 124910 || (c < 125184
+                  ? (c < 124928
+                    ? (c >= 124912 && c <= 124926)
+                    : c <= 125124)
+                  : (c <= 125251 || c == 125259))))))))
+          : (c <= 126467 || (c < 126559
+            ? (c < 126535
+              ? (c < 126505
+                ? (c < 126500
+                  ? (c < 126497
+                    ? (c >= 126469 && c <= 126495)
+                    : c <= 126498)
+                  : (c <= 126500 || c == 126503))
+                : (c <= 126514 || (c < 126523
+                  ? (c < 126521
+                    ? (c >= 126516 && c <= 126519)
+                    : c <= 126521)
+                  : (c <= 126523 || c == 126530))))
+              : (c <= 126535 || (c < 126548
+                ? (c < 126541
+                  ? (c < 126539
+                    ? c == 126537
+                    : c <= 126539)
+                  : (c <= 126543 || (c >= 126545 && c <= 126546)))
+                : (c <= 126548 || (c < 126555
+                  ? (c < 126553
+                    ? c == 126551
+                    : c <= 126553)
+                  : (c <= 126555 || c == 126557))))))
+            : (c <= 126559 || (c < 126625
+              ? (c < 126580
+                ? (c < 126567
+                  ? (c < 126564
+                    ? (c >= 126561 && c <= 126562)
+                    : c <= 126564)
+                  : (c <= 126570 || (c >= 126572 && c <= 126578)))
+                : (c <= 126583 || (c < 126592
+                  ? (c < 126590
+                    ? (c >= 126585 && c <= 126588)
+                    : c <= 126590)
+                  : (c <= 126601 || (c >= 126603 && c <= 126619)))))
+              : (c <= 126627 || (c < 177984
+                ? (c < 131072
+                  ? (c < 126635
+                    ? (c >= 126629 && c <= 126633)
+                    : c <= 126651)
+                  : (c <= 173791 || (c >= 173824 && c <= 177976)))
+                : (c <= 178205 || (c < 194560
+                  ? (c < 183984
+                    ? (c >= 178208 && c <= 183969)
+                    : c <= 191456)
+                  : (c <= 195101 || (c >= 196608 && c <= 201546)))))))))))))))));
+}
+
+static inline bool sym__letter_character_set_1(int32_t c) {
+  return (c < 43360
+    ? (c < 4186
+      ? (c < 2707
+        ? (c < 1994
+          ? (c < 931
+            ? (c < 748
+              ? (c < 192
+                ? (c < 170
+                  ? (c < 'a'
+                    ? (c >= 'A' && c <= 'Z')
+                    : c <= 'z')
+                  : (c <= 170 || (c < 186
+                    ? c == 181
+                    : c <= 186)))
+                : (c <= 214 || (c < 710
+                  ? (c < 248
+                    ? (c >= 216 && c <= 246)
+                    : c <= 705)
+                  : (c <= 721 || (c >= 736 && c <= 740)))))
+              : (c <= 748 || (c < 895
+                ? (c < 886
+                  ? (c < 880
+                    ? c == 750
+                    : c <= 884)
+                  : (c <= 887 || (c >= 890 && c <= 893)))
+                : (c <= 895 || (c < 908
+                  ? (c < 904
+                    ? c == 902
+                    : c <= 906)
+                  : (c <= 908 || (c >= 910 && c <= 929)))))))
+            : (c <= 1013 || (c < 1649
+              ? (c < 1376
+                ? (c < 1329
+                  ? (c < 1162
+                    ? (c >= 1015 && c <= 1153)
+                    : c <= 1327)
+                  : (c <= 1366 || c == 1369))
+                : (c <= 1416 || (c < 1568
+                  ? (c < 1519
+                    ? (c >= 1488 && c <= 1514)
+                    : c <= 1522)
+                  : (c <= 1610 || (c >= 1646 && c <= 1647)))))
+              : (c <= 1747 || (c < 1791
+                ? (c < 1774
+                  ? (c < 1765
+                    ? c == 1749
+                    : c <= 1766)
+                  : (c <= 1775 || (c >= 1786 && c <= 1788)))
+                : (c <= 1791 || (c < 1869
+                  ? (c < 1810
+                    ? c == 1808
+                    : c <= 1839)
+                  : (c <= 1957 || c == 1969))))))))
+          : (c <= 2026 || (c < 2482
+            ? (c < 2208
+              ? (c < 2088
+                ? (c < 2048
+                  ? (c < 2042
+                    ? (c >= 2036 && c <= 2037)
+                    : c <= 2042)
+                  : (c <= 2069 || (c < 2084
+                    ? c == 2074
+                    : c <= 2084)))
+                : (c <= 2088 || (c < 2160
+                  ? (c < 2144
+                    ? (c >= 2112 && c <= 2136)
+                    : c <= 2154)
+                  : (c <= 2183 || (c >= 2185 && c <= 2190)))))
+              : (c <= 2249 || (c < 2417
+                ? (c < 2384
+                  ? (c < 2365
+                    ? (c >= 2308 && c <= 2361)
+                    : c <= 2365)
+                  : (c <= 2384 || (c >= 2392 && c <= 2401)))
+                : (c <= 2432 || (c < 2451
+                  ? (c < 2447
+                    ? (c >= 2437 && c <= 2444)
+                    : c <= 2448)
+                  : (c <= 2472 || (c >= 2474 && c <= 2480)))))))
+            : (c <= 2482 || (c < 2579
+              ? (c < 2527
+                ? (c < 2510
+                  ? (c < 2493
+                    ? (c >= 2486 && c <= 2489)
+                    : c <= 2493)
+                  : (c <= 2510 || (c >= 2524 && c <= 2525)))
+                : (c <= 2529 || (c < 2565
+                  ? (c < 2556
+                    ? (c >= 2544 && c <= 2545)
+                    : c <= 2556)
+                  : (c <= 2570 || (c >= 2575 && c <= 2576)))))
+              : (c <= 2600 || (c < 2649
+                ? (c < 2613
+                  ? (c < 2610
+                    ? (c >= 2602 && c <= 2608)
+                    : c <= 2611)
+                  : (c <= 2614 || (c >= 2616 && c <= 2617)))
+                : (c <= 2652 || (c < 2693
+                  ? (c < 2674
+                    ? c == 2654
+                    : c <= 2676)
+                  : (c <= 2701 || (c >= 2703 && c <= 2705)))))))))))
+        : (c <= 2728 || (c < 3242
+          ? (c < 2962
+            ? (c < 2858
+              ? (c < 2784
+                ? (c < 2741
+                  ? (c < 2738
+                    ? (c >= 2730 && c <= 2736)
+                    : c <= 2739)
+                  : (c <= 2745 || (c < 2768
+                    ? c == 2749
+                    : c <= 2768)))
+                : (c <= 2785 || (c < 2831
+                  ? (c < 2821
+                    ? c == 2809
+                    : c <= 2828)
+                  : (c <= 2832 || (c >= 2835 && c <= 2856)))))
+              : (c <= 2864 || (c < 2911
+                ? (c < 2877
+                  ? (c < 2869
+                    ? (c >= 2866 && c <= 2867)
+                    : c <= 2873)
+                  : (c <= 2877 || (c >= 2908 && c <= 2909)))
+                : (c <= 2913 || (c < 2949
+                  ? (c < 2947
+                    ? c == 2929
+                    : c <= 2947)
+                  : (c <= 2954 || (c >= 2958 && c <= 2960)))))))
+            : (c <= 2965 || (c < 3090
+              ? (c < 2984
+                ? (c < 2974
+                  ? (c < 2972
+                    ? (c >= 2969 && c <= 2970)
+                    : c <= 2972)
+                  : (c <= 2975 || (c >= 2979 && c <= 2980)))
+                : (c <= 2986 || (c < 3077
+                  ? (c < 3024
+                    ? (c >= 2990 && c <= 3001)
+                    : c <= 3024)
+                  : (c <= 3084 || (c >= 3086 && c <= 3088)))))
+              : (c <= 3112 || (c < 3168
+                ? (c < 3160
+                  ? (c < 3133
+                    ? (c >= 3114 && c <= 3129)
+                    : c <= 3133)
+                  : (c <= 3162 || c == 3165))
+                : (c <= 3169 || (c < 3214
+                  ? (c < 3205
+                    ? c == 3200
+                    : c <= 3212)
+                  : (c <= 3216 || (c >= 3218 && c <= 3240)))))))))
+          : (c <= 3251 || (c < 3634
+            ? (c < 3406
+              ? (c < 3313
+                ? (c < 3293
+                  ? (c < 3261
+                    ? (c >= 3253 && c <= 3257)
+                    : c <= 3261)
+                  : (c <= 3294 || (c >= 3296 && c <= 3297)))
+                : (c <= 3314 || (c < 3346
+                  ? (c < 3342
+                    ? (c >= 3332 && c <= 3340)
+                    : c <= 3344)
+                  : (c <= 3386 || c == 3389))))
+              : (c <= 3406 || (c < 3482
+                ? (c < 3450
+                  ? (c < 3423
+                    ? (c >= 3412 && c <= 3414)
+                    : c <= 3425)
+                  : (c <= 3455 || (c >= 3461 && c <= 3478)))
+                : (c <= 3505 || (c < 3520
+                  ? (c < 3517
+                    ? (c >= 3507 && c <= 3515)
+                    : c <= 3517)
+                  : (c <= 3526 || (c >= 3585 && c <= 3632)))))))
+            : (c <= 3635 || (c < 3776
+              ? (c < 3724
+                ? (c < 3716
+                  ? (c < 3713
+                    ? (c >= 3648 && c <= 3654)
+                    : c <= 3714)
+                  : (c <= 3716 || (c >= 3718 && c <= 3722)))
+                : (c <= 3747 || (c < 3762
+                  ? (c < 3751
+                    ? c == 3749
+                    : c <= 3760)
+                  : (c <= 3763 || c == 3773))))
+              : (c <= 3780 || (c < 3913
+                ? (c < 3840
+                  ? (c < 3804
+                    ? c == 3782
+                    : c <= 3807)
+                  : (c <= 3840 || (c >= 3904 && c <= 3911)))
+                : (c <= 3948 || (c < 4159
+                  ? (c < 4096
+                    ? (c >= 3976 && c <= 3980)
+                    : c <= 4138)
+                  : (c <= 4159 || (c >= 4176 && c <= 4181)))))))))))))
+      : (c <= 4189 || (c < 8118
+        ? (c < 6108
+          ? (c < 4802
+            ? (c < 4682
+              ? (c < 4256
+                ? (c < 4206
+                  ? (c < 4197
+                    ? c == 4193
+                    : c <= 4198)
+                  : (c <= 4208 || (c < 4238
+                    ? (c >= 4213 && c <= 4225)
+                    : c <= 4238)))
+                : (c <= 4293 || (c < 4304
+                  ? (c < 4301
+                    ? c == 4295
+                    : c <= 4301)
+                  : (c <= 4346 || (c >= 4348 && c <= 4680)))))
+              : (c <= 4685 || (c < 4746
+                ? (c < 4698
+                  ? (c < 4696
+                    ? (c >= 4688 && c <= 4694)
+                    : c <= 4696)
+                  : (c <= 4701 || (c >= 4704 && c <= 4744)))
+                : (c <= 4749 || (c < 4792
+                  ? (c < 4786
+                    ? (c >= 4752 && c <= 4784)
+                    : c <= 4789)
+                  : (c <= 4798 || c == 4800))))))
+            : (c <= 4805 || (c < 5761
+              ? (c < 4992
+                ? (c < 4882
+                  ? (c < 4824
+                    ? (c >= 4808 && c <= 4822)
+                    : c <= 4880)
+                  : (c <= 4885 || (c >= 4888 && c <= 4954)))
+                : (c <= 5007 || (c < 5121
+                  ? (c < 5112
+                    ? (c >= 5024 && c <= 5109)
+                    : c <= 5117)
+                  : (c <= 5740 || (c >= 5743 && c <= 5759)))))
+              : (c <= 5786 || (c < 5952
+                ? (c < 5888
+                  ? (c < 5873
+                    ? (c >= 5792 && c <= 5866)
+                    : c <= 5880)
+                  : (c <= 5905 || (c >= 5919 && c <= 5937)))
+                : (c <= 5969 || (c < 6016
+                  ? (c < 5998
+                    ? (c >= 5984 && c <= 5996)
+                    : c <= 6000)
+                  : (c <= 6067 || c == 6103))))))))
+          : (c <= 6108 || (c < 7245
+            ? (c < 6576
+              ? (c < 6320
+                ? (c < 6279
+                  ? (c < 6272
+                    ? (c >= 6176 && c <= 6264)
+                    : c <= 6276)
+                  : (c <= 6312 || c == 6314))
+                : (c <= 6389 || (c < 6512
+                  ? (c < 6480
+                    ? (c >= 6400 && c <= 6430)
+                    : c <= 6509)
+                  : (c <= 6516 || (c >= 6528 && c <= 6571)))))
+              : (c <= 6601 || (c < 6981
+                ? (c < 6823
+                  ? (c < 6688
+                    ? (c >= 6656 && c <= 6678)
+                    : c <= 6740)
+                  : (c <= 6823 || (c >= 6917 && c <= 6963)))
+                : (c <= 6988 || (c < 7098
+                  ? (c < 7086
+                    ? (c >= 7043 && c <= 7072)
+                    : c <= 7087)
+                  : (c <= 7141 || (c >= 7168 && c <= 7203)))))))
+            : (c <= 7247 || (c < 7680
+              ? (c < 7401
+                ? (c < 7312
+                  ? (c < 7296
+                    ? (c >= 7258 && c <= 7293)
+                    : c <= 7304)
+                  : (c <= 7354 || (c >= 7357 && c <= 7359)))
+                : (c <= 7404 || (c < 7418
+                  ? (c < 7413
+                    ? (c >= 7406 && c <= 7411)
+                    : c <= 7414)
+                  : (c <= 7418 || (c >= 7424 && c <= 7615)))))
+              : (c <= 7957 || (c < 8025
+                ? (c < 8008
+                  ? (c < 7968
+                    ? (c >= 7960 && c <= 7965)
+                    : c <= 8005)
+                  : (c <= 8013 || (c >= 8016 && c <= 8023)))
+                : (c <= 8025 || (c < 8031
+                  ? (c < 8029
+                    ? c == 8027
+                    : c <= 8029)
+                  : (c <= 8061 || (c >= 8064 && c <= 8116)))))))))))
+        : (c <= 8124 || (c < 11728
+          ? (c < 8495
+            ? (c < 8336
+              ? (c < 8160
+                ? (c < 8134
+                  ? (c < 8130
+                    ? c == 8126
+                    : c <= 8132)
+                  : (c <= 8140 || (c < 8150
+                    ? (c >= 8144 && c <= 8147)
+                    : c <= 8155)))
+                : (c <= 8172 || (c < 8305
+                  ? (c < 8182
+                    ? (c >= 8178 && c <= 8180)
+                    : c <= 8188)
+                  : (c <= 8305 || c == 8319))))
+              : (c <= 8348 || (c < 8473
+                ? (c < 8458
+                  ? (c < 8455
+                    ? c == 8450
+                    : c <= 8455)
+                  : (c <= 8467 || c == 8469))
+                : (c <= 8477 || (c < 8488
+                  ? (c < 8486
+                    ? c == 8484
+                    : c <= 8486)
+                  : (c <= 8488 || (c >= 8490 && c <= 8493)))))))
+            : (c <= 8505 || (c < 11565
+              ? (c < 11264
+                ? (c < 8526
+                  ? (c < 8517
+                    ? (c >= 8508 && c <= 8511)
+                    : c <= 8521)
+                  : (c <= 8526 || (c >= 8579 && c <= 8580)))
+                : (c <= 11492 || (c < 11520
+                  ? (c < 11506
+                    ? (c >= 11499 && c <= 11502)
+                    : c <= 11507)
+                  : (c <= 11557 || c == 11559))))
+              : (c <= 11565 || (c < 11688
+                ? (c < 11648
+                  ? (c < 11631
+                    ? (c >= 11568 && c <= 11623)
+                    : c <= 11631)
+                  : (c <= 11670 || (c >= 11680 && c <= 11686)))
+                : (c <= 11694 || (c < 11712
+                  ? (c < 11704
+                    ? (c >= 11696 && c <= 11702)
+                    : c <= 11710)
+                  : (c <= 11718 || (c >= 11720 && c <= 11726)))))))))
+          : (c <= 11734 || (c < 42560
+            ? (c < 12549
+              ? (c < 12347
+                ? (c < 12293
+                  ? (c < 11823
+                    ? (c >= 11736 && c <= 11742)
+                    : c <= 11823)
+                  : (c <= 12294 || (c >= 12337 && c <= 12341)))
+                : (c <= 12348 || (c < 12449
+                  ? (c < 12445
+                    ? (c >= 12353 && c <= 12438)
+                    : c <= 12447)
+                  : (c <= 12538 || (c >= 12540 && c <= 12543)))))
+              : (c <= 12591 || (c < 19968
+                ? (c < 12784
+                  ? (c < 12704
+                    ? (c >= 12593 && c <= 12686)
+                    : c <= 12735)
+                  : (c <= 12799 || (c >= 13312 && c <= 19903)))
+                : (c <= 42124 || (c < 42512
+                  ? (c < 42240
+                    ? (c >= 42192 && c <= 42237)
+                    : c <= 42508)
+                  : (c <= 42527 || (c >= 42538 && c <= 42539)))))))
+            : (c <= 42606 || (c < 43011
+              ? (c < 42891
+                ? (c < 42775
+                  ? (c < 42656
+                    ? (c >= 42623 && c <= 42653)
+                    : c <= 42725)
+                  : (c <= 42783 || (c >= 42786 && c <= 42888)))
+                : (c <= 42954 || (c < 42965
+                  ? (c < 42963
+                    ? (c >= 42960 && c <= 42961)
+                    : c <= 42963)
+                  : (c <= 42969 || (c >= 42994 && c <= 43009)))))
+              : (c <= 43013 || (c < 43250
+                ? (c < 43072
+                  ? (c < 43020
+                    ? (c >= 43015 && c <= 43018)
+                    : c <= 43042)
+                  : (c <= 43123 || (c >= 43138 && c <= 43187)))
+                : (c <= 43255 || (c < 43274
+                  ? (c < 43261
+                    ? c == 43259
+                    : c <= 43262)
+                  : (c <= 43301 || (c >= 43312 && c <= 43334)))))))))))))))
+    : (c <= 43388 || (c < 70751
+      ? (c < 66967
+        ? (c < 64323
+          ? (c < 43785
+            ? (c < 43646
+              ? (c < 43520
+                ? (c < 43488
+                  ? (c < 43471
+                    ? (c >= 43396 && c <= 43442)
+                    : c <= 43471)
+                  : (c <= 43492 || (c < 43514
+                    ? (c >= 43494 && c <= 43503)
+                    : c <= 43518)))
+                : (c <= 43560 || (c < 43616
+                  ? (c < 43588
+                    ? (c >= 43584 && c <= 43586)
+                    : c <= 43595)
+                  : (c <= 43638 || c == 43642))))
+              : (c <= 43695 || (c < 43714
+                ? (c < 43705
+                  ? (c < 43701
+                    ? c == 43697
+                    : c <= 43702)
+                  : (c <= 43709 || c == 43712))
+                : (c <= 43714 || (c < 43762
+                  ? (c < 43744
+                    ? (c >= 43739 && c <= 43741)
+                    : c <= 43754)
+                  : (c <= 43764 || (c >= 43777 && c <= 43782)))))))
+            : (c <= 43790 || (c < 63744
+              ? (c < 43868
+                ? (c < 43816
+                  ? (c < 43808
+                    ? (c >= 43793 && c <= 43798)
+                    : c <= 43814)
+                  : (c <= 43822 || (c >= 43824 && c <= 43866)))
+                : (c <= 43881 || (c < 55216
+                  ? (c < 44032
+                    ? (c >= 43888 && c <= 44002)
+                    : c <= 55203)
+                  : (c <= 55238 || (c >= 55243 && c <= 55291)))))
+              : (c <= 64109 || (c < 64287
+                ? (c < 64275
+                  ? (c < 64256
+                    ? (c >= 64112 && c <= 64217)
+                    : c <= 64262)
+                  : (c <= 64279 || c == 64285))
+                : (c <= 64296 || (c < 64318
+                  ? (c < 64312
+                    ? (c >= 64298 && c <= 64310)
+                    : c <= 64316)
+                  : (c <= 64318 || (c >= 64320 && c <= 64321)))))))))
+          : (c <= 64324 || (c < 65616
+            ? (c < 65382
+              ? (c < 65008
+                ? (c < 64848
+                  ? (c < 64467
+                    ? (c >= 64326 && c <= 64433)
+                    : c <= 64829)
+                  : (c <= 64911 || (c >= 64914 && c <= 64967)))
+                : (c <= 65019 || (c < 65313
+                  ? (c < 65142
+                    ? (c >= 65136 && c <= 65140)
+                    : c <= 65276)
+                  : (c <= 65338 || (c >= 65345 && c <= 65370)))))
+              : (c <= 65470 || (c < 65536
+                ? (c < 65490
+                  ? (c < 65482
+                    ? (c >= 65474 && c <= 65479)
+                    : c <= 65487)
+                  : (c <= 65495 || (c >= 65498 && c <= 65500)))
+                : (c <= 65547 || (c < 65596
+                  ? (c < 65576
+                    ? (c >= 65549 && c <= 65574)
+                    : c <= 65594)
+                  : (c <= 65597 || (c >= 65599 && c <= 65613)))))))
+            : (c <= 65629 || (c < 66504
+              ? (c < 66349
+                ? (c < 66208
+                  ? (c < 66176
+                    ? (c >= 65664 && c <= 65786)
+                    : c <= 66204)
+                  : (c <= 66256 || (c >= 66304 && c <= 66335)))
+                : (c <= 66368 || (c < 66432
+                  ? (c < 66384
+                    ? (c >= 66370 && c <= 66377)
+                    : c <= 66421)
+                  : (c <= 66461 || (c >= 66464 && c <= 66499)))))
+              : (c <= 66511 || (c < 66864
+                ? (c < 66776
+                  ? (c < 66736
+                    ? (c >= 66560 && c <= 66717)
+                    : c <= 66771)
+                  : (c <= 66811 || (c >= 66816 && c <= 66855)))
+                : (c <= 66915 || (c < 66956
+                  ? (c < 66940
+                    ? (c >= 66928 && c <= 66938)
+                    : c <= 66954)
+                  : (c <= 66962 || (c >= 66964 && c <= 66965)))))))))))
+        : (c <= 66977 || (c < 69296
+          ? (c < 67872
+            ? (c < 67592
+              ? (c < 67424
+                ? (c < 67003
+                  ? (c < 66995
+                    ? (c >= 66979 && c <= 66993)
+                    : c <= 67001)
+                  : (c <= 67004 || (c < 67392
+                    ? (c >= 67072 && c <= 67382)
+                    : c <= 67413)))
+                : (c <= 67431 || (c < 67506
+                  ? (c < 67463
+                    ? (c >= 67456 && c <= 67461)
+                    : c <= 67504)
+                  : (c <= 67514 || (c >= 67584 && c <= 67589)))))
+              : (c <= 67592 || (c < 67680
+                ? (c < 67644
+                  ? (c < 67639
+                    ? (c >= 67594 && c <= 67637)
+                    : c <= 67640)
+                  : (c <= 67644 || (c >= 67647 && c <= 67669)))
+                : (c <= 67702 || (c < 67828
+                  ? (c < 67808
+                    ? (c >= 67712 && c <= 67742)
+                    : c <= 67826)
+                  : (c <= 67829 || (c >= 67840 && c <= 67861)))))))
+            : (c <= 67897 || (c < 68297
+              ? (c < 68117
+                ? (c < 68096
+                  ? (c < 68030
+                    ? (c >= 67968 && c <= 68023)
+                    : c <= 68031)
+                  : (c <= 68096 || (c >= 68112 && c <= 68115)))
+                : (c <= 68119 || (c < 68224
+                  ? (c < 68192
+                    ? (c >= 68121 && c <= 68149)
+                    : c <= 68220)
+                  : (c <= 68252 || (c >= 68288 && c <= 68295)))))
+              : (c <= 68324 || (c < 68608
+                ? (c < 68448
+                  ? (c < 68416
+                    ? (c >= 68352 && c <= 68405)
+                    : c <= 68437)
+                  : (c <= 68466 || (c >= 68480 && c <= 68497)))
+                : (c <= 68680 || (c < 68864
+                  ? (c < 68800
+                    ? (c >= 68736 && c <= 68786)
+                    : c <= 68850)
+                  : (c <= 68899 || (c >= 69248 && c <= 69289)))))))))
+          : (c <= 69297 || (c < 70108
+            ? (c < 69763
+              ? (c < 69552
+                ? (c < 69424
+                  ? (c < 69415
+                    ? (c >= 69376 && c <= 69404)
+                    : c <= 69415)
+                  : (c <= 69445 || (c >= 69488 && c <= 69505)))
+                : (c <= 69572 || (c < 69745
+                  ? (c < 69635
+                    ? (c >= 69600 && c <= 69622)
+                    : c <= 69687)
+                  : (c <= 69746 || c == 69749))))
+              : (c <= 69807 || (c < 69968
+                ? (c < 69956
+                  ? (c < 69891
+                    ? (c >= 69840 && c <= 69864)
+                    : c <= 69926)
+                  : (c <= 69956 || c == 69959))
+                : (c <= 70002 || (c < 70081
+                  ? (c < 70019
+                    ? c == 70006
+                    : c <= 70066)
+                  : (c <= 70084 || c == 70106))))))
+            : (c <= 70108 || (c < 70415
+              ? (c < 70282
+                ? (c < 70272
+                  ? (c < 70163
+                    ? (c >= 70144 && c <= 70161)
+                    : c <= 70187)
+                  : (c <= 70278 || c == 70280))
+                : (c <= 70285 || (c < 70320
+                  ? (c < 70303
+                    ? (c >= 70287 && c <= 70301)
+                    : c <= 70312)
+                  : (c <= 70366 || (c >= 70405 && c <= 70412)))))
+              : (c <= 70416 || (c < 70461
+                ? (c < 70450
+                  ? (c < 70442
+                    ? (c >= 70419 && c <= 70440)
+                    : c <= 70448)
+                  : (c <= 70451 || (c >= 70453 && c <= 70457)))
+                : (c <= 70461 || (c < 70656
+                  ? (c < 70493
+                    ? c == 70480
+                    : c <= 70497)
+                  : (c <= 70708 || (c >= 70727 && c <= 70730)))))))))))))
+      : (c <= 70753 || (c < 119966
+        ? (c < 73063
+          ? (c < 72096
+            ? (c < 71488
+              ? (c < 71168
+                ? (c < 70855
+                  ? (c < 70852
+                    ? (c >= 70784 && c <= 70831)
+                    : c <= 70853)
+                  : (c <= 70855 || (c < 71128
+                    ? (c >= 71040 && c <= 71086)
+                    : c <= 71131)))
+                : (c <= 71215 || (c < 71352
+                  ? (c < 71296
+                    ? c == 71236
+                    : c <= 71338)
+                  : (c <= 71352 || (c >= 71424 && c <= 71450)))))
+              : (c <= 71494 || (c < 71948
+                ? (c < 71935
+                  ? (c < 71840
+                    ? (c >= 71680 && c <= 71723)
+                    : c <= 71903)
+                  : (c <= 71942 || c == 71945))
+                : (c <= 71955 || (c < 71999
+                  ? (c < 71960
+                    ? (c >= 71957 && c <= 71958)
+                    : c <= 71983)
+                  : (c <= 71999 || c == 72001))))))
+            : (c <= 72103 || (c < 72368
+              ? (c < 72203
+                ? (c < 72163
+                  ? (c < 72161
+                    ? (c >= 72106 && c <= 72144)
+                    : c <= 72161)
+                  : (c <= 72163 || c == 72192))
+                : (c <= 72242 || (c < 72284
+                  ? (c < 72272
+                    ? c == 72250
+                    : c <= 72272)
+                  : (c <= 72329 || c == 72349))))
+              : (c <= 72440 || (c < 72960
+                ? (c < 72768
+                  ? (c < 72714
+                    ? (c >= 72704 && c <= 72712)
+                    : c <= 72750)
+                  : (c <= 72768 || (c >= 72818 && c <= 72847)))
+                : (c <= 72966 || (c < 73030
+                  ? (c < 72971
+                    ? (c >= 72968 && c <= 72969)
+                    : c <= 73008)
+                  : (c <= 73030 || (c >= 73056 && c <= 73061)))))))))
+          : (c <= 73064 || (c < 94032
+            ? (c < 92160
+              ? (c < 73728
+                ? (c < 73440
+                  ? (c < 73112
+                    ? (c >= 73066 && c <= 73097)
+                    : c <= 73112)
+                  : (c <= 73458 || c == 73648))
+                : (c <= 74649 || (c < 77824
+                  ? (c < 77712
+                    ? (c >= 74880 && c <= 75075)
+                    : c <= 77808)
+                  : (c <= 78894 || (c >= 82944 && c <= 83526)))))
+              : (c <= 92728 || (c < 92992
+                ? (c < 92880
+                  ? (c < 92784
+                    ? (c >= 92736 && c <= 92766)
+                    : c <= 92862)
+                  : (c <= 92909 || (c >= 92928 && c <= 92975)))
+                : (c <= 92995 || (c < 93760
+                  ? (c < 93053
+                    ? (c >= 93027 && c <= 93047)
+                    : c <= 93071)
+                  : (c <= 93823 || (c >= 93952 && c <= 94026)))))))
+            : (c <= 94032 || (c < 110592
+              ? (c < 100352
+                ? (c < 94179
+                  ? (c < 94176
+                    ? (c >= 94099 && c <= 94111)
+                    : c <= 94177)
+                  : (c <= 94179 || (c >= 94208 && c <= 100343)))
+                : (c <= 101589 || (c < 110581
+                  ? (c < 110576
+                    ? (c >= 101632 && c <= 101640)
+                    : c <= 110579)
+                  : (c <= 110587 || (c >= 110589 && c <= 110590)))))
+              : (c <= 110882 || (c < 113776
+                ? (c < 110960
+                  ? (c < 110948
+                    ? (c >= 110928 && c <= 110930)
+                    : c <= 110951)
+                  : (c <= 111355 || (c >= 113664 && c <= 113770)))
+                : (c <= 113788 || (c < 119808
+                  ? (c < 113808
+                    ? (c >= 113792 && c <= 113800)
+                    : c <= 113817)
+                  : (c <= 119892 || (c >= 119894 && c <= 119964)))))))))))
+        : (c <= 119967 || (c < 126464
+          ? (c < 120598
+            ? (c < 120094
+              ? (c < 119997
+                ? (c < 119977
+                  ? (c < 119973
+                    ? c == 119970
+                    : c <= 119974)
+                  : (c <= 119980 || (c < 119995
+                    ? (c >= 119982 && c <= 119993)
+                    : c <= 119995)))
+                : (c <= 120003 || (c < 120077
+                  ? (c < 120071
+                    ? (c >= 120005 && c <= 120069)
+                    : c <= 120074)
+                  : (c <= 120084 || (c >= 120086 && c <= 120092)))))
+              : (c <= 120121 || (c < 120146
+                ? (c < 120134
+                  ? (c < 120128
+                    ? (c >= 120123 && c <= 120126)
+                    : c <= 120132)
+                  : (c <= 120134 || (c >= 120138 && c <= 120144)))
+                : (c <= 120485 || (c < 120540
+                  ? (c < 120514
+                    ? (c >= 120488 && c <= 120512)
+                    : c <= 120538)
+                  : (c <= 120570 || (c >= 120572 && c <= 120596)))))))
+            : (c <= 120628 || (c < 123214
+              ? (c < 120746
+                ? (c < 120688
+                  ? (c < 120656
+                    ? (c >= 120630 && c <= 120654)
+                    : c <= 120686)
+                  : (c <= 120712 || (c >= 120714 && c <= 120744)))
+                : (c <= 120770 || (c < 123136
+                  ? (c < 122624
+                    ? (c >= 120772 && c <= 120779)
+                    : c <= 122654)
+                  : (c <= 123180 || (c >= 123191 && c <= 123197)))))
+              : (c <= 123214 || (c < 124909
+                ? (c < 124896
+                  ? (c < 123584
+                    ? (c >= 123536 && c <= 123565)
+                    : c <= 123627)
+                  : (c <= 124902 || (c >= 124904 && c <= 124907)))
+                : (c <= 124910 || (c < 125184
+                  ? (c < 124928
+                    ? (c >= 124912 && c <= 124926)
+                    : c <= 125124)
+                  : (c <= 125251 || c == 125259))))))))
+          : (c <= 126467 || (c < 126559
+            ? (c < 126535
+              ? (c < 126505
+                ? (c < 126500
+                  ? (c < 126497
+                    ? (c >= 126469 && c <= 126495)
+                    : c <= 126498)
+                  : (c <= 126500 || c == 126503))
+                : (c <= 126514 || (c < 126523
+                  ? (c < 126521
+                    ? (c >= 126516 && c <= 126519)
+                    : c <= 126521)
+                  : (c <= 126523 || c == 126530))))
+              : (c <= 126535 || (c < 126548
+                ? (c < 126541
+                  ? (c < 126539
+                    ? c == 126537
+                    : c <= 126539)
+                  : (c <= 126543 || (c >= 126545 && c <= 126546)))
+                : (c <= 126548 || (c < 126555
+                  ? (c < 126553
+                    ? c == 126551
+                    : c <= 126553)
+                  : (c <= 126555 || c == 126557))))))
+            : (c <= 126559 || (c < 126625
+              ? (c < 126580
+                ? (c < 126567
+                  ? (c < 126564
+                    ? (c >= 126561 && c <= 126562)
+                    : c <= 126564)
+                  : (c <= 126570 || (c >= 126572 && c <= 126578)))
+                : (c <= 126583 || (c < 126592
+                  ? (c < 126590
+                    ? (c >= 126585 && c <= 126588)
+                    : c <= 126590)
+                  : (c <= 126601 || (c >= 126603 && c <= 126619)))))
+              : (c <= 126627 || (c < 177984
+                ? (c < 131072
+                  ? (c < 126635
+                    ? (c >= 126629 && c <= 126633)
+                    : c <= 126651)
+                  : (c <= 173791 || (c >= 173824 && c <= 177976)))
+                : (c <= 178205 || (c < 194560
+                  ? (c < 183984
+                    ? (c >= 178208 && c <= 183969)
+                    : c <= 191456)
+                  : (c <= 195101 || (c >= 196608 && c <= 201546)))))))))))))))));
+}
+
+static inline bool sym__uppercase_letter_character_set_1(int32_t c) {
+  return (c < 7770
+    ? (c < 994
+      ? (c < 433
+        ? (c < 332
+          ? (c < 290
+            ? (c < 270
+              ? (c < 260
+                ? (c < 216
+                  ? (c < 192
+                    ? (c >= 'A' && c <= 'Z')
+                    : c <= 214)
+                  : (c <= 222 || (c < 258
+                    ? c == 256
+                    : c <= 258)))
+                : (c <= 260 || (c < 266
+                  ? (c < 264
+                    ? c == 262
+                    : c <= 264)
+                  : (c <= 266 || c == 268))))
+              : (c <= 270 || (c < 280
+                ? (c < 276
+                  ? (c < 274
+                    ? c == 272
+                    : c <= 274)
+                  : (c <= 276 || c == 278))
+                : (c <= 280 || (c < 286
+                  ? (c < 284
+                    ? c == 282
+                    : c <= 284)
+                  : (c <= 286 || c == 288))))))
+            : (c <= 290 || (c < 310
+              ? (c < 300
+                ? (c < 296
+                  ? (c < 294
+                    ? c == 292
+                    : c <= 294)
+                  : (c <= 296 || c == 298))
+                : (c <= 300 || (c < 306
+                  ? (c < 304
+                    ? c == 302
+                    : c <= 304)
+                  : (c <= 306 || c == 308))))
+              : (c <= 310 || (c < 321
+                ? (c < 317
+                  ? (c < 315
+                    ? c == 313
+                    : c <= 315)
+                  : (c <= 317 || c == 319))
+                : (c <= 321 || (c < 327
+                  ? (c < 325
+                    ? c == 323
+                    : c <= 325)
+                  : (c <= 327 || c == 330))))))))
+          : (c <= 332 || (c < 372
+            ? (c < 352
+              ? (c < 342
+                ? (c < 338
+                  ? (c < 336
+                    ? c == 334
+                    : c <= 336)
+                  : (c <= 338 || c == 340))
+                : (c <= 342 || (c < 348
+                  ? (c < 346
+                    ? c == 344
+                    : c <= 346)
+                  : (c <= 348 || c == 350))))
+              : (c <= 352 || (c < 362
+                ? (c < 358
+                  ? (c < 356
+                    ? c == 354
+                    : c <= 356)
+                  : (c <= 358 || c == 360))
+                : (c <= 362 || (c < 368
+                  ? (c < 366
+                    ? c == 364
+                    : c <= 366)
+                  : (c <= 368 || c == 370))))))
+            : (c <= 372 || (c < 403
+              ? (c < 385
+                ? (c < 379
+                  ? (c < 376
+                    ? c == 374
+                    : c <= 377)
+                  : (c <= 379 || c == 381))
+                : (c <= 386 || (c < 393
+                  ? (c < 390
+                    ? c == 388
+                    : c <= 391)
+                  : (c <= 395 || (c >= 398 && c <= 401)))))
+              : (c <= 404 || (c < 420
+                ? (c < 415
+                  ? (c < 412
+                    ? (c >= 406 && c <= 408)
+                    : c <= 413)
+                  : (c <= 416 || c == 418))
+                : (c <= 420 || (c < 428
+                  ? (c < 425
+                    ? (c >= 422 && c <= 423)
+                    : c <= 425)
+                  : (c <= 428 || (c >= 430 && c <= 431)))))))))))
+        : (c <= 435 || (c < 534
+          ? (c < 490
+            ? (c < 469
+              ? (c < 458
+                ? (c < 444
+                  ? (c < 439
+                    ? c == 437
+                    : c <= 440)
+                  : (c <= 444 || (c < 455
+                    ? c == 452
+                    : c <= 455)))
+                : (c <= 458 || (c < 465
+                  ? (c < 463
+                    ? c == 461
+                    : c <= 463)
+                  : (c <= 465 || c == 467))))
+              : (c <= 469 || (c < 480
+                ? (c < 475
+                  ? (c < 473
+                    ? c == 471
+                    : c <= 473)
+                  : (c <= 475 || c == 478))
+                : (c <= 480 || (c < 486
+                  ? (c < 484
+                    ? c == 482
+                    : c <= 484)
+                  : (c <= 486 || c == 488))))))
+            : (c <= 490 || (c < 514
+              ? (c < 502
+                ? (c < 497
+                  ? (c < 494
+                    ? c == 492
+                    : c <= 494)
+                  : (c <= 497 || c == 500))
+                : (c <= 504 || (c < 510
+                  ? (c < 508
+                    ? c == 506
+                    : c <= 508)
+                  : (c <= 510 || c == 512))))
+              : (c <= 514 || (c < 524
+                ? (c < 520
+                  ? (c < 518
+                    ? c == 516
+                    : c <= 518)
+                  : (c <= 520 || c == 522))
+                : (c <= 524 || (c < 530
+                  ? (c < 528
+                    ? c == 526
+                    : c <= 528)
+                  : (c <= 530 || c == 532))))))))
+          : (c <= 534 || (c < 586
+            ? (c < 554
+              ? (c < 544
+                ? (c < 540
+                  ? (c < 538
+                    ? c == 536
+                    : c <= 538)
+                  : (c <= 540 || c == 542))
+                : (c <= 544 || (c < 550
+                  ? (c < 548
+                    ? c == 546
+                    : c <= 548)
+                  : (c <= 550 || c == 552))))
+              : (c <= 554 || (c < 570
+                ? (c < 560
+                  ? (c < 558
+                    ? c == 556
+                    : c <= 558)
+                  : (c <= 560 || c == 562))
+                : (c <= 571 || (c < 579
+                  ? (c < 577
+                    ? (c >= 573 && c <= 574)
+                    : c <= 577)
+                  : (c <= 582 || c == 584))))))
+            : (c <= 586 || (c < 910
+              ? (c < 886
+                ? (c < 880
+                  ? (c < 590
+                    ? c == 588
+                    : c <= 590)
+                  : (c <= 880 || c == 882))
+                : (c <= 886 || (c < 904
+                  ? (c < 902
+                    ? c == 895
+                    : c <= 902)
+                  : (c <= 906 || c == 908))))
+              : (c <= 911 || (c < 984
+                ? (c < 975
+                  ? (c < 931
+                    ? (c >= 913 && c <= 929)
+                    : c <= 939)
+                  : (c <= 975 || (c >= 978 && c <= 980)))
+                : (c <= 984 || (c < 990
+                  ? (c < 988
+                    ? c == 986
+                    : c <= 988)
+                  : (c <= 990 || c == 992))))))))))))
+      : (c <= 994 || (c < 1270
+        ? (c < 1188
+          ? (c < 1140
+            ? (c < 1120
+              ? (c < 1006
+                ? (c < 1000
+                  ? (c < 998
+                    ? c == 996
+                    : c <= 998)
+                  : (c <= 1000 || (c < 1004
+                    ? c == 1002
+                    : c <= 1004)))
+                : (c <= 1006 || (c < 1017
+                  ? (c < 1015
+                    ? c == 1012
+                    : c <= 1015)
+                  : (c <= 1018 || (c >= 1021 && c <= 1071)))))
+              : (c <= 1120 || (c < 1130
+                ? (c < 1126
+                  ? (c < 1124
+                    ? c == 1122
+                    : c <= 1124)
+                  : (c <= 1126 || c == 1128))
+                : (c <= 1130 || (c < 1136
+                  ? (c < 1134
+                    ? c == 1132
+                    : c <= 1134)
+                  : (c <= 1136 || c == 1138))))))
+            : (c <= 1140 || (c < 1168
+              ? (c < 1150
+                ? (c < 1146
+                  ? (c < 1144
+                    ? c == 1142
+                    : c <= 1144)
+                  : (c <= 1146 || c == 1148))
+                : (c <= 1150 || (c < 1164
+                  ? (c < 1162
+                    ? c == 1152
+                    : c <= 1162)
+                  : (c <= 1164 || c == 1166))))
+              : (c <= 1168 || (c < 1178
+                ? (c < 1174
+                  ? (c < 1172
+                    ? c == 1170
+                    : c <= 1172)
+                  : (c <= 1174 || c == 1176))
+                : (c <= 1178 || (c < 1184
+                  ? (c < 1182
+                    ? c == 1180
+                    : c <= 1182)
+                  : (c <= 1184 || c == 1186))))))))
+          : (c <= 1188 || (c < 1229
+            ? (c < 1208
+              ? (c < 1198
+                ? (c < 1194
+                  ? (c < 1192
+                    ? c == 1190
+                    : c <= 1192)
+                  : (c <= 1194 || c == 1196))
+                : (c <= 1198 || (c < 1204
+                  ? (c < 1202
+                    ? c == 1200
+                    : c <= 1202)
+                  : (c <= 1204 || c == 1206))))
+              : (c <= 1208 || (c < 1219
+                ? (c < 1214
+                  ? (c < 1212
+                    ? c == 1210
+                    : c <= 1212)
+                  : (c <= 1214 || (c >= 1216 && c <= 1217)))
+                : (c <= 1219 || (c < 1225
+                  ? (c < 1223
+                    ? c == 1221
+                    : c <= 1223)
+                  : (c <= 1225 || c == 1227))))))
+            : (c <= 1229 || (c < 1250
+              ? (c < 1240
+                ? (c < 1236
+                  ? (c < 1234
+                    ? c == 1232
+                    : c <= 1234)
+                  : (c <= 1236 || c == 1238))
+                : (c <= 1240 || (c < 1246
+                  ? (c < 1244
+                    ? c == 1242
+                    : c <= 1244)
+                  : (c <= 1246 || c == 1248))))
+              : (c <= 1250 || (c < 1260
+                ? (c < 1256
+                  ? (c < 1254
+                    ? c == 1252
+                    : c <= 1254)
+                  : (c <= 1256 || c == 1258))
+                : (c <= 1260 || (c < 1266
+                  ? (c < 1264
+                    ? c == 1262
+                    : c <= 1264)
+                  : (c <= 1266 || c == 1268))))))))))
+        : (c <= 1270 || (c < 7690
+          ? (c < 1312
+            ? (c < 1292
+              ? (c < 1282
+                ? (c < 1276
+                  ? (c < 1274
+                    ? c == 1272
+                    : c <= 1274)
+                  : (c <= 1276 || (c < 1280
+                    ? c == 1278
+                    : c <= 1280)))
+                : (c <= 1282 || (c < 1288
+                  ? (c < 1286
+                    ? c == 1284
+                    : c <= 1286)
+                  : (c <= 1288 || c == 1290))))
+              : (c <= 1292 || (c < 1302
+                ? (c < 1298
+                  ? (c < 1296
+                    ? c == 1294
+                    : c <= 1296)
+                  : (c <= 1298 || c == 1300))
+                : (c <= 1302 || (c < 1308
+                  ? (c < 1306
+                    ? c == 1304
+                    : c <= 1306)
+                  : (c <= 1308 || c == 1310))))))
+            : (c <= 1312 || (c < 4295
+              ? (c < 1322
+                ? (c < 1318
+                  ? (c < 1316
+                    ? c == 1314
+                    : c <= 1316)
+                  : (c <= 1318 || c == 1320))
+                : (c <= 1322 || (c < 1329
+                  ? (c < 1326
+                    ? c == 1324
+                    : c <= 1326)
+                  : (c <= 1366 || (c >= 4256 && c <= 4293)))))
+              : (c <= 4295 || (c < 7680
+                ? (c < 7312
+                  ? (c < 5024
+                    ? c == 4301
+                    : c <= 5109)
+                  : (c <= 7354 || (c >= 7357 && c <= 7359)))
+                : (c <= 7680 || (c < 7686
+                  ? (c < 7684
+                    ? c == 7682
+                    : c <= 7684)
+                  : (c <= 7686 || c == 7688))))))))
+          : (c <= 7690 || (c < 7730
+            ? (c < 7710
+              ? (c < 7700
+                ? (c < 7696
+                  ? (c < 7694
+                    ? c == 7692
+                    : c <= 7694)
+                  : (c <= 7696 || c == 7698))
+                : (c <= 7700 || (c < 7706
+                  ? (c < 7704
+                    ? c == 7702
+                    : c <= 7704)
+                  : (c <= 7706 || c == 7708))))
+              : (c <= 7710 || (c < 7720
+                ? (c < 7716
+                  ? (c < 7714
+                    ? c == 7712
+                    : c <= 7714)
+                  : (c <= 7716 || c == 7718))
+                : (c <= 7720 || (c < 7726
+                  ? (c < 7724
+                    ? c == 7722
+                    : c <= 7724)
+                  : (c <= 7726 || c == 7728))))))
+            : (c <= 7730 || (c < 7750
+              ? (c < 7740
+                ? (c < 7736
+                  ? (c < 7734
+                    ? c == 7732
+                    : c <= 7734)
+                  : (c <= 7736 || c == 7738))
+                : (c <= 7740 || (c < 7746
+                  ? (c < 7744
+                    ? c == 7742
+                    : c <= 7744)
+                  : (c <= 7746 || c == 7748))))
+              : (c <= 7750 || (c < 7760
+                ? (c < 7756
+                  ? (c < 7754
+                    ? c == 7752
+                    : c <= 7754)
+                  : (c <= 7756 || c == 7758))
+                : (c <= 7760 || (c < 7766
+                  ? (c < 7764
+                    ? c == 7762
+                    : c <= 7764)
+                  : (c <= 7766 || c == 7768))))))))))))))
+    : (c <= 7770 || (c < 11482
+      ? (c < 7976
+        ? (c < 7860
+          ? (c < 7812
+            ? (c < 7792
+              ? (c < 7782
+                ? (c < 7776
+                  ? (c < 7774
+                    ? c == 7772
+                    : c <= 7774)
+                  : (c <= 7776 || (c < 7780
+                    ? c == 7778
+                    : c <= 7780)))
+                : (c <= 7782 || (c < 7788
+                  ? (c < 7786
+                    ? c == 7784
+                    : c <= 7786)
+                  : (c <= 7788 || c == 7790))))
+              : (c <= 7792 || (c < 7802
+                ? (c < 7798
+                  ? (c < 7796
+                    ? c == 7794
+                    : c <= 7796)
+                  : (c <= 7798 || c == 7800))
+                : (c <= 7802 || (c < 7808
+                  ? (c < 7806
+                    ? c == 7804
+                    : c <= 7806)
+                  : (c <= 7808 || c == 7810))))))
+            : (c <= 7812 || (c < 7840
+              ? (c < 7822
+                ? (c < 7818
+                  ? (c < 7816
+                    ? c == 7814
+                    : c <= 7816)
+                  : (c <= 7818 || c == 7820))
+                : (c <= 7822 || (c < 7828
+                  ? (c < 7826
+                    ? c == 7824
+                    : c <= 7826)
+                  : (c <= 7828 || c == 7838))))
+              : (c <= 7840 || (c < 7850
+                ? (c < 7846
+                  ? (c < 7844
+                    ? c == 7842
+                    : c <= 7844)
+                  : (c <= 7846 || c == 7848))
+                : (c <= 7850 || (c < 7856
+                  ? (c < 7854
+                    ? c == 7852
+                    : c <= 7854)
+                  : (c <= 7856 || c == 7858))))))))
+          : (c <= 7860 || (c < 7900
+            ? (c < 7880
+              ? (c < 7870
+                ? (c < 7866
+                  ? (c < 7864
+                    ? c == 7862
+                    : c <= 7864)
+                  : (c <= 7866 || c == 7868))
+                : (c <= 7870 || (c < 7876
+                  ? (c < 7874
+                    ? c == 7872
+                    : c <= 7874)
+                  : (c <= 7876 || c == 7878))))
+              : (c <= 7880 || (c < 7890
+                ? (c < 7886
+                  ? (c < 7884
+                    ? c == 7882
+                    : c <= 7884)
+                  : (c <= 7886 || c == 7888))
+                : (c <= 7890 || (c < 7896
+                  ? (c < 7894
+                    ? c == 7892
+                    : c <= 7894)
+                  : (c <= 7896 || c == 7898))))))
+            : (c <= 7900 || (c < 7920
+              ? (c < 7910
+                ? (c < 7906
+                  ? (c < 7904
+                    ? c == 7902
+                    : c <= 7904)
+                  : (c <= 7906 || c == 7908))
+                : (c <= 7910 || (c < 7916
+                  ? (c < 7914
+                    ? c == 7912
+                    : c <= 7914)
+                  : (c <= 7916 || c == 7918))))
+              : (c <= 7920 || (c < 7930
+                ? (c < 7926
+                  ? (c < 7924
+                    ? c == 7922
+                    : c <= 7924)
+                  : (c <= 7926 || c == 7928))
+                : (c <= 7930 || (c < 7944
+                  ? (c < 7934
+                    ? c == 7932
+                    : c <= 7934)
+                  : (c <= 7951 || (c >= 7960 && c <= 7965)))))))))))
+        : (c <= 7983 || (c < 11402
+          ? (c < 8488
+            ? (c < 8168
+              ? (c < 8031
+                ? (c < 8025
+                  ? (c < 8008
+                    ? (c >= 7992 && c <= 7999)
+                    : c <= 8013)
+                  : (c <= 8025 || (c < 8029
+                    ? c == 8027
+                    : c <= 8029)))
+                : (c <= 8031 || (c < 8136
+                  ? (c < 8120
+                    ? (c >= 8040 && c <= 8047)
+                    : c <= 8123)
+                  : (c <= 8139 || (c >= 8152 && c <= 8155)))))
+              : (c <= 8172 || (c < 8464
+                ? (c < 8455
+                  ? (c < 8450
+                    ? (c >= 8184 && c <= 8187)
+                    : c <= 8450)
+                  : (c <= 8455 || (c >= 8459 && c <= 8461)))
+                : (c <= 8466 || (c < 8484
+                  ? (c < 8473
+                    ? c == 8469
+                    : c <= 8477)
+                  : (c <= 8484 || c == 8486))))))
+            : (c <= 8488 || (c < 11369
+              ? (c < 8579
+                ? (c < 8510
+                  ? (c < 8496
+                    ? (c >= 8490 && c <= 8493)
+                    : c <= 8499)
+                  : (c <= 8511 || c == 8517))
+                : (c <= 8579 || (c < 11362
+                  ? (c < 11360
+                    ? (c >= 11264 && c <= 11311)
+                    : c <= 11360)
+                  : (c <= 11364 || c == 11367))))
+              : (c <= 11369 || (c < 11390
+                ? (c < 11378
+                  ? (c < 11373
+                    ? c == 11371
+                    : c <= 11376)
+                  : (c <= 11378 || c == 11381))
+                : (c <= 11392 || (c < 11398
+                  ? (c < 11396
+                    ? c == 11394
+                    : c <= 11396)
+                  : (c <= 11398 || c == 11400))))))))
+          : (c <= 11402 || (c < 11442
+            ? (c < 11422
+              ? (c < 11412
+                ? (c < 11408
+                  ? (c < 11406
+                    ? c == 11404
+                    : c <= 11406)
+                  : (c <= 11408 || c == 11410))
+                : (c <= 11412 || (c < 11418
+                  ? (c < 11416
+                    ? c == 11414
+                    : c <= 11416)
+                  : (c <= 11418 || c == 11420))))
+              : (c <= 11422 || (c < 11432
+                ? (c < 11428
+                  ? (c < 11426
+                    ? c == 11424
+                    : c <= 11426)
+                  : (c <= 11428 || c == 11430))
+                : (c <= 11432 || (c < 11438
+                  ? (c < 11436
+                    ? c == 11434
+                    : c <= 11436)
+                  : (c <= 11438 || c == 11440))))))
+            : (c <= 11442 || (c < 11462
+              ? (c < 11452
+                ? (c < 11448
+                  ? (c < 11446
+                    ? c == 11444
+                    : c <= 11446)
+                  : (c <= 11448 || c == 11450))
+                : (c <= 11452 || (c < 11458
+                  ? (c < 11456
+                    ? c == 11454
+                    : c <= 11456)
+                  : (c <= 11458 || c == 11460))))
+              : (c <= 11462 || (c < 11472
+                ? (c < 11468
+                  ? (c < 11466
+                    ? c == 11464
+                    : c <= 11466)
+                  : (c <= 11468 || c == 11470))
+                : (c <= 11472 || (c < 11478
+                  ? (c < 11476
+                    ? c == 11474
+                    : c <= 11476)
+                  : (c <= 11478 || c == 11480))))))))))))
+      : (c <= 11482 || (c < 42860
+        ? (c < 42644
+          ? (c < 42586
+            ? (c < 42566
+              ? (c < 11501
+                ? (c < 11488
+                  ? (c < 11486
+                    ? c == 11484
+                    : c <= 11486)
+                  : (c <= 11488 || (c < 11499
+                    ? c == 11490
+                    : c <= 11499)))
+                : (c <= 11501 || (c < 42562
+                  ? (c < 42560
+                    ? c == 11506
+                    : c <= 42560)
+                  : (c <= 42562 || c == 42564))))
+              : (c <= 42566 || (c < 42576
+                ? (c < 42572
+                  ? (c < 42570
+                    ? c == 42568
+                    : c <= 42570)
+                  : (c <= 42572 || c == 42574))
+                : (c <= 42576 || (c < 42582
+                  ? (c < 42580
+                    ? c == 42578
+                    : c <= 42580)
+                  : (c <= 42582 || c == 42584))))))
+            : (c <= 42586 || (c < 42624
+              ? (c < 42596
+                ? (c < 42592
+                  ? (c < 42590
+                    ? c == 42588
+                    : c <= 42590)
+                  : (c <= 42592 || c == 42594))
+                : (c <= 42596 || (c < 42602
+                  ? (c < 42600
+                    ? c == 42598
+                    : c <= 42600)
+                  : (c <= 42602 || c == 42604))))
+              : (c <= 42624 || (c < 42634
+                ? (c < 42630
+                  ? (c < 42628
+                    ? c == 42626
+                    : c <= 42628)
+                  : (c <= 42630 || c == 42632))
+                : (c <= 42634 || (c < 42640
+                  ? (c < 42638
+                    ? c == 42636
+                    : c <= 42638)
+                  : (c <= 42640 || c == 42642))))))))
+          : (c <= 42644 || (c < 42820
+            ? (c < 42798
+              ? (c < 42788
+                ? (c < 42650
+                  ? (c < 42648
+                    ? c == 42646
+                    : c <= 42648)
+                  : (c <= 42650 || c == 42786))
+                : (c <= 42788 || (c < 42794
+                  ? (c < 42792
+                    ? c == 42790
+                    : c <= 42792)
+                  : (c <= 42794 || c == 42796))))
+              : (c <= 42798 || (c < 42810
+                ? (c < 42806
+                  ? (c < 42804
+                    ? c == 42802
+                    : c <= 42804)
+                  : (c <= 42806 || c == 42808))
+                : (c <= 42810 || (c < 42816
+                  ? (c < 42814
+                    ? c == 42812
+                    : c <= 42814)
+                  : (c <= 42816 || c == 42818))))))
+            : (c <= 42820 || (c < 42840
+              ? (c < 42830
+                ? (c < 42826
+                  ? (c < 42824
+                    ? c == 42822
+                    : c <= 42824)
+                  : (c <= 42826 || c == 42828))
+                : (c <= 42830 || (c < 42836
+                  ? (c < 42834
+                    ? c == 42832
+                    : c <= 42834)
+                  : (c <= 42836 || c == 42838))))
+              : (c <= 42840 || (c < 42850
+                ? (c < 42846
+                  ? (c < 42844
+                    ? c == 42842
+                    : c <= 42844)
+                  : (c <= 42846 || c == 42848))
+                : (c <= 42850 || (c < 42856
+                  ? (c < 42854
+                    ? c == 42852
+                    : c <= 42854)
+                  : (c <= 42856 || c == 42858))))))))))
+        : (c <= 42860 || (c < 66736
+          ? (c < 42916
+            ? (c < 42893
+              ? (c < 42880
+                ? (c < 42875
+                  ? (c < 42873
+                    ? c == 42862
+                    : c <= 42873)
+                  : (c <= 42875 || (c >= 42877 && c <= 42878)))
+                : (c <= 42880 || (c < 42886
+                  ? (c < 42884
+                    ? c == 42882
+                    : c <= 42884)
+                  : (c <= 42886 || c == 42891))))
+              : (c <= 42893 || (c < 42906
+                ? (c < 42902
+                  ? (c < 42898
+                    ? c == 42896
+                    : c <= 42898)
+                  : (c <= 42902 || c == 42904))
+                : (c <= 42906 || (c < 42912
+                  ? (c < 42910
+                    ? c == 42908
+                    : c <= 42910)
+                  : (c <= 42912 || c == 42914))))))
+            : (c <= 42916 || (c < 42944
+              ? (c < 42934
+                ? (c < 42922
+                  ? (c < 42920
+                    ? c == 42918
+                    : c <= 42920)
+                  : (c <= 42926 || (c >= 42928 && c <= 42932)))
+                : (c <= 42934 || (c < 42940
+                  ? (c < 42938
+                    ? c == 42936
+                    : c <= 42938)
+                  : (c <= 42940 || c == 42942))))
+              : (c <= 42944 || (c < 42966
+                ? (c < 42953
+                  ? (c < 42948
+                    ? c == 42946
+                    : c <= 42951)
+                  : (c <= 42953 || c == 42960))
+                : (c <= 42966 || (c < 65313
+                  ? (c < 42997
+                    ? c == 42968
+                    : c <= 42997)
+                  : (c <= 65338 || (c >= 66560 && c <= 66599)))))))))
+          : (c <= 66771 || (c < 120077
+            ? (c < 119912
+              ? (c < 68736
+                ? (c < 66956
+                  ? (c < 66940
+                    ? (c >= 66928 && c <= 66938)
+                    : c <= 66954)
+                  : (c <= 66962 || (c >= 66964 && c <= 66965)))
+                : (c <= 68786 || (c < 119808
+                  ? (c < 93760
+                    ? (c >= 71840 && c <= 71871)
+                    : c <= 93791)
+                  : (c <= 119833 || (c >= 119860 && c <= 119885)))))
+              : (c <= 119937 || (c < 119977
+                ? (c < 119970
+                  ? (c < 119966
+                    ? c == 119964
+                    : c <= 119967)
+                  : (c <= 119970 || (c >= 119973 && c <= 119974)))
+                : (c <= 119980 || (c < 120068
+                  ? (c < 120016
+                    ? (c >= 119982 && c <= 119989)
+                    : c <= 120041)
+                  : (c <= 120069 || (c >= 120071 && c <= 120074)))))))
+            : (c <= 120084 || (c < 120328
+              ? (c < 120134
+                ? (c < 120123
+                  ? (c < 120120
+                    ? (c >= 120086 && c <= 120092)
+                    : c <= 120121)
+                  : (c <= 120126 || (c >= 120128 && c <= 120132)))
+                : (c <= 120134 || (c < 120224
+                  ? (c < 120172
+                    ? (c >= 120138 && c <= 120144)
+                    : c <= 120197)
+                  : (c <= 120249 || (c >= 120276 && c <= 120301)))))
+              : (c <= 120353 || (c < 120604
+                ? (c < 120488
+                  ? (c < 120432
+                    ? (c >= 120380 && c <= 120405)
+                    : c <= 120457)
+                  : (c <= 120512 || (c >= 120546 && c <= 120570)))
+                : (c <= 120628 || (c < 120778
+                  ? (c < 120720
+                    ? (c >= 120662 && c <= 120686)
+                    : c <= 120744)
+                  : (c <= 120778 || (c >= 125184 && c <= 125217)))))))))))))))));
+}
+
+static inline bool sym__lowercase_letter_character_set_1(int32_t c) {
+  return (c < 7783
+    ? (c < 1005
+      ? (c < 438
+        ? (c < 333
+          ? (c < 289
+            ? (c < 269
+              ? (c < 259
+                ? (c < 223
+                  ? (c < 181
+                    ? (c >= 'a' && c <= 'z')
+                    : c <= 181)
+                  : (c <= 246 || (c < 257
+                    ? (c >= 248 && c <= 255)
+                    : c <= 257)))
+                : (c <= 259 || (c < 265
+                  ? (c < 263
+                    ? c == 261
+                    : c <= 263)
+                  : (c <= 265 || c == 267))))
+              : (c <= 269 || (c < 279
+                ? (c < 275
+                  ? (c < 273
+                    ? c == 271
+                    : c <= 273)
+                  : (c <= 275 || c == 277))
+                : (c <= 279 || (c < 285
+                  ? (c < 283
+                    ? c == 281
+                    : c <= 283)
+                  : (c <= 285 || c == 287))))))
+            : (c <= 289 || (c < 311
+              ? (c < 301
+                ? (c < 295
+                  ? (c < 293
+                    ? c == 291
+                    : c <= 293)
+                  : (c <= 295 || (c < 299
+                    ? c == 297
+                    : c <= 299)))
+                : (c <= 301 || (c < 307
+                  ? (c < 305
+                    ? c == 303
+                    : c <= 305)
+                  : (c <= 307 || c == 309))))
+              : (c <= 312 || (c < 322
+                ? (c < 318
+                  ? (c < 316
+                    ? c == 314
+                    : c <= 316)
+                  : (c <= 318 || c == 320))
+                : (c <= 322 || (c < 328
+                  ? (c < 326
+                    ? c == 324
+                    : c <= 326)
+                  : (c <= 329 || c == 331))))))))
+          : (c <= 333 || (c < 375
+            ? (c < 355
+              ? (c < 345
+                ? (c < 339
+                  ? (c < 337
+                    ? c == 335
+                    : c <= 337)
+                  : (c <= 339 || (c < 343
+                    ? c == 341
+                    : c <= 343)))
+                : (c <= 345 || (c < 351
+                  ? (c < 349
+                    ? c == 347
+                    : c <= 349)
+                  : (c <= 351 || c == 353))))
+              : (c <= 355 || (c < 365
+                ? (c < 361
+                  ? (c < 359
+                    ? c == 357
+                    : c <= 359)
+                  : (c <= 361 || c == 363))
+                : (c <= 365 || (c < 371
+                  ? (c < 369
+                    ? c == 367
+                    : c <= 369)
+                  : (c <= 371 || c == 373))))))
+            : (c <= 375 || (c < 409
+              ? (c < 389
+                ? (c < 382
+                  ? (c < 380
+                    ? c == 378
+                    : c <= 380)
+                  : (c <= 384 || c == 387))
+                : (c <= 389 || (c < 402
+                  ? (c < 396
+                    ? c == 392
+                    : c <= 397)
+                  : (c <= 402 || c == 405))))
+              : (c <= 411 || (c < 424
+                ? (c < 419
+                  ? (c < 417
+                    ? c == 414
+                    : c <= 417)
+                  : (c <= 419 || c == 421))
+                : (c <= 424 || (c < 432
+                  ? (c < 429
+                    ? (c >= 426 && c <= 427)
+                    : c <= 429)
+                  : (c <= 432 || c == 436))))))))))
+        : (c <= 438 || (c < 537
+          ? (c < 493
+            ? (c < 472
+              ? (c < 462
+                ? (c < 454
+                  ? (c < 445
+                    ? (c >= 441 && c <= 442)
+                    : c <= 447)
+                  : (c <= 454 || (c < 460
+                    ? c == 457
+                    : c <= 460)))
+                : (c <= 462 || (c < 468
+                  ? (c < 466
+                    ? c == 464
+                    : c <= 466)
+                  : (c <= 468 || c == 470))))
+              : (c <= 472 || (c < 483
+                ? (c < 479
+                  ? (c < 476
+                    ? c == 474
+                    : c <= 477)
+                  : (c <= 479 || c == 481))
+                : (c <= 483 || (c < 489
+                  ? (c < 487
+                    ? c == 485
+                    : c <= 487)
+                  : (c <= 489 || c == 491))))))
+            : (c <= 493 || (c < 517
+              ? (c < 507
+                ? (c < 501
+                  ? (c < 499
+                    ? (c >= 495 && c <= 496)
+                    : c <= 499)
+                  : (c <= 501 || c == 505))
+                : (c <= 507 || (c < 513
+                  ? (c < 511
+                    ? c == 509
+                    : c <= 511)
+                  : (c <= 513 || c == 515))))
+              : (c <= 517 || (c < 527
+                ? (c < 523
+                  ? (c < 521
+                    ? c == 519
+                    : c <= 521)
+                  : (c <= 523 || c == 525))
+                : (c <= 527 || (c < 533
+                  ? (c < 531
+                    ? c == 529
+                    : c <= 531)
+                  : (c <= 533 || c == 535))))))))
+          : (c <= 537 || (c < 591
+            ? (c < 559
+              ? (c < 549
+                ? (c < 543
+                  ? (c < 541
+                    ? c == 539
+                    : c <= 541)
+                  : (c <= 543 || (c < 547
+                    ? c == 545
+                    : c <= 547)))
+                : (c <= 549 || (c < 555
+                  ? (c < 553
+                    ? c == 551
+                    : c <= 553)
+                  : (c <= 555 || c == 557))))
+              : (c <= 559 || (c < 578
+                ? (c < 572
+                  ? (c < 563
+                    ? c == 561
+                    : c <= 569)
+                  : (c <= 572 || (c >= 575 && c <= 576)))
+                : (c <= 578 || (c < 587
+                  ? (c < 585
+                    ? c == 583
+                    : c <= 585)
+                  : (c <= 587 || c == 589))))))
+            : (c <= 659 || (c < 985
+              ? (c < 891
+                ? (c < 883
+                  ? (c < 881
+                    ? (c >= 661 && c <= 687)
+                    : c <= 881)
+                  : (c <= 883 || c == 887))
+                : (c <= 893 || (c < 976
+                  ? (c < 940
+                    ? c == 912
+                    : c <= 974)
+                  : (c <= 977 || (c >= 981 && c <= 983)))))
+              : (c <= 985 || (c < 995
+                ? (c < 991
+                  ? (c < 989
+                    ? c == 987
+                    : c <= 989)
+                  : (c <= 991 || c == 993))
+                : (c <= 995 || (c < 1001
+                  ? (c < 999
+                    ? c == 997
+                    : c <= 999)
+                  : (c <= 1001 || c == 1003))))))))))))
+      : (c <= 1005 || (c < 1283
+        ? (c < 1199
+          ? (c < 1151
+            ? (c < 1131
+              ? (c < 1121
+                ? (c < 1016
+                  ? (c < 1013
+                    ? (c >= 1007 && c <= 1011)
+                    : c <= 1013)
+                  : (c <= 1016 || (c < 1072
+                    ? (c >= 1019 && c <= 1020)
+                    : c <= 1119)))
+                : (c <= 1121 || (c < 1127
+                  ? (c < 1125
+                    ? c == 1123
+                    : c <= 1125)
+                  : (c <= 1127 || c == 1129))))
+              : (c <= 1131 || (c < 1141
+                ? (c < 1137
+                  ? (c < 1135
+                    ? c == 1133
+                    : c <= 1135)
+                  : (c <= 1137 || c == 1139))
+                : (c <= 1141 || (c < 1147
+                  ? (c < 1145
+                    ? c == 1143
+                    : c <= 1145)
+                  : (c <= 1147 || c == 1149))))))
+            : (c <= 1151 || (c < 1179
+              ? (c < 1169
+                ? (c < 1165
+                  ? (c < 1163
+                    ? c == 1153
+                    : c <= 1163)
+                  : (c <= 1165 || c == 1167))
+                : (c <= 1169 || (c < 1175
+                  ? (c < 1173
+                    ? c == 1171
+                    : c <= 1173)
+                  : (c <= 1175 || c == 1177))))
+              : (c <= 1179 || (c < 1189
+                ? (c < 1185
+                  ? (c < 1183
+                    ? c == 1181
+                    : c <= 1183)
+                  : (c <= 1185 || c == 1187))
+                : (c <= 1189 || (c < 1195
+                  ? (c < 1193
+                    ? c == 1191
+                    : c <= 1193)
+                  : (c <= 1195 || c == 1197))))))))
+          : (c <= 1199 || (c < 1243
+            ? (c < 1222
+              ? (c < 1211
+                ? (c < 1205
+                  ? (c < 1203
+                    ? c == 1201
+                    : c <= 1203)
+                  : (c <= 1205 || (c < 1209
+                    ? c == 1207
+                    : c <= 1209)))
+                : (c <= 1211 || (c < 1218
+                  ? (c < 1215
+                    ? c == 1213
+                    : c <= 1215)
+                  : (c <= 1218 || c == 1220))))
+              : (c <= 1222 || (c < 1233
+                ? (c < 1228
+                  ? (c < 1226
+                    ? c == 1224
+                    : c <= 1226)
+                  : (c <= 1228 || (c >= 1230 && c <= 1231)))
+                : (c <= 1233 || (c < 1239
+                  ? (c < 1237
+                    ? c == 1235
+                    : c <= 1237)
+                  : (c <= 1239 || c == 1241))))))
+            : (c <= 1243 || (c < 1263
+              ? (c < 1253
+                ? (c < 1249
+                  ? (c < 1247
+                    ? c == 1245
+                    : c <= 1247)
+                  : (c <= 1249 || c == 1251))
+                : (c <= 1253 || (c < 1259
+                  ? (c < 1257
+                    ? c == 1255
+                    : c <= 1257)
+                  : (c <= 1259 || c == 1261))))
+              : (c <= 1263 || (c < 1273
+                ? (c < 1269
+                  ? (c < 1267
+                    ? c == 1265
+                    : c <= 1267)
+                  : (c <= 1269 || c == 1271))
+                : (c <= 1273 || (c < 1279
+                  ? (c < 1277
+                    ? c == 1275
+                    : c <= 1277)
+                  : (c <= 1279 || c == 1281))))))))))
+        : (c <= 1283 || (c < 7701
+          ? (c < 1325
+            ? (c < 1305
+              ? (c < 1295
+                ? (c < 1289
+                  ? (c < 1287
+                    ? c == 1285
+                    : c <= 1287)
+                  : (c <= 1289 || (c < 1293
+                    ? c == 1291
+                    : c <= 1293)))
+                : (c <= 1295 || (c < 1301
+                  ? (c < 1299
+                    ? c == 1297
+                    : c <= 1299)
+                  : (c <= 1301 || c == 1303))))
+              : (c <= 1305 || (c < 1315
+                ? (c < 1311
+                  ? (c < 1309
+                    ? c == 1307
+                    : c <= 1309)
+                  : (c <= 1311 || c == 1313))
+                : (c <= 1315 || (c < 1321
+                  ? (c < 1319
+                    ? c == 1317
+                    : c <= 1319)
+                  : (c <= 1321 || c == 1323))))))
+            : (c <= 1325 || (c < 7681
+              ? (c < 5112
+                ? (c < 4304
+                  ? (c < 1376
+                    ? c == 1327
+                    : c <= 1416)
+                  : (c <= 4346 || (c >= 4349 && c <= 4351)))
+                : (c <= 5117 || (c < 7531
+                  ? (c < 7424
+                    ? (c >= 7296 && c <= 7304)
+                    : c <= 7467)
+                  : (c <= 7543 || (c >= 7545 && c <= 7578)))))
+              : (c <= 7681 || (c < 7691
+                ? (c < 7687
+                  ? (c < 7685
+                    ? c == 7683
+                    : c <= 7685)
+                  : (c <= 7687 || c == 7689))
+                : (c <= 7691 || (c < 7697
+                  ? (c < 7695
+                    ? c == 7693
+                    : c <= 7695)
+                  : (c <= 7697 || c == 7699))))))))
+          : (c <= 7701 || (c < 7743
+            ? (c < 7723
+              ? (c < 7713
+                ? (c < 7707
+                  ? (c < 7705
+                    ? c == 7703
+                    : c <= 7705)
+                  : (c <= 7707 || (c < 7711
+                    ? c == 7709
+                    : c <= 7711)))
+                : (c <= 7713 || (c < 7719
+                  ? (c < 7717
+                    ? c == 7715
+                    : c <= 7717)
+                  : (c <= 7719 || c == 7721))))
+              : (c <= 7723 || (c < 7733
+                ? (c < 7729
+                  ? (c < 7727
+                    ? c == 7725
+                    : c <= 7727)
+                  : (c <= 7729 || c == 7731))
+                : (c <= 7733 || (c < 7739
+                  ? (c < 7737
+                    ? c == 7735
+                    : c <= 7737)
+                  : (c <= 7739 || c == 7741))))))
+            : (c <= 7743 || (c < 7763
+              ? (c < 7753
+                ? (c < 7749
+                  ? (c < 7747
+                    ? c == 7745
+                    : c <= 7747)
+                  : (c <= 7749 || c == 7751))
+                : (c <= 7753 || (c < 7759
+                  ? (c < 7757
+                    ? c == 7755
+                    : c <= 7757)
+                  : (c <= 7759 || c == 7761))))
+              : (c <= 7763 || (c < 7773
+                ? (c < 7769
+                  ? (c < 7767
+                    ? c == 7765
+                    : c <= 7767)
+                  : (c <= 7769 || c == 7771))
+                : (c <= 7773 || (c < 7779
+                  ? (c < 7777
+                    ? c == 7775
+                    : c <= 7777)
+                  : (c <= 7779 || c == 7781))))))))))))))
+    : (c <= 7783 || (c < 11520
+      ? (c < 8112
+        ? (c < 7875
+          ? (c < 7825
+            ? (c < 7805
+              ? (c < 7795
+                ? (c < 7789
+                  ? (c < 7787
+                    ? c == 7785
+                    : c <= 7787)
+                  : (c <= 7789 || (c < 7793
+                    ? c == 7791
+                    : c <= 7793)))
+                : (c <= 7795 || (c < 7801
+                  ? (c < 7799
+                    ? c == 7797
+                    : c <= 7799)
+                  : (c <= 7801 || c == 7803))))
+              : (c <= 7805 || (c < 7815
+                ? (c < 7811
+                  ? (c < 7809
+                    ? c == 7807
+                    : c <= 7809)
+                  : (c <= 7811 || c == 7813))
+                : (c <= 7815 || (c < 7821
+                  ? (c < 7819
+                    ? c == 7817
+                    : c <= 7819)
+                  : (c <= 7821 || c == 7823))))))
+            : (c <= 7825 || (c < 7855
+              ? (c < 7845
+                ? (c < 7839
+                  ? (c < 7829
+                    ? c == 7827
+                    : c <= 7837)
+                  : (c <= 7839 || (c < 7843
+                    ? c == 7841
+                    : c <= 7843)))
+                : (c <= 7845 || (c < 7851
+                  ? (c < 7849
+                    ? c == 7847
+                    : c <= 7849)
+                  : (c <= 7851 || c == 7853))))
+              : (c <= 7855 || (c < 7865
+                ? (c < 7861
+                  ? (c < 7859
+                    ? c == 7857
+                    : c <= 7859)
+                  : (c <= 7861 || c == 7863))
+                : (c <= 7865 || (c < 7871
+                  ? (c < 7869
+                    ? c == 7867
+                    : c <= 7869)
+                  : (c <= 7871 || c == 7873))))))))
+          : (c <= 7875 || (c < 7917
+            ? (c < 7897
+              ? (c < 7887
+                ? (c < 7881
+                  ? (c < 7879
+                    ? c == 7877
+                    : c <= 7879)
+                  : (c <= 7881 || (c < 7885
+                    ? c == 7883
+                    : c <= 7885)))
+                : (c <= 7887 || (c < 7893
+                  ? (c < 7891
+                    ? c == 7889
+                    : c <= 7891)
+                  : (c <= 7893 || c == 7895))))
+              : (c <= 7897 || (c < 7907
+                ? (c < 7903
+                  ? (c < 7901
+                    ? c == 7899
+                    : c <= 7901)
+                  : (c <= 7903 || c == 7905))
+                : (c <= 7907 || (c < 7913
+                  ? (c < 7911
+                    ? c == 7909
+                    : c <= 7911)
+                  : (c <= 7913 || c == 7915))))))
+            : (c <= 7917 || (c < 7952
+              ? (c < 7927
+                ? (c < 7923
+                  ? (c < 7921
+                    ? c == 7919
+                    : c <= 7921)
+                  : (c <= 7923 || c == 7925))
+                : (c <= 7927 || (c < 7933
+                  ? (c < 7931
+                    ? c == 7929
+                    : c <= 7931)
+                  : (c <= 7933 || (c >= 7935 && c <= 7943)))))
+              : (c <= 7957 || (c < 8032
+                ? (c < 8000
+                  ? (c < 7984
+                    ? (c >= 7968 && c <= 7975)
+                    : c <= 7991)
+                  : (c <= 8005 || (c >= 8016 && c <= 8023)))
+                : (c <= 8039 || (c < 8080
+                  ? (c < 8064
+                    ? (c >= 8048 && c <= 8061)
+                    : c <= 8071)
+                  : (c <= 8087 || (c >= 8096 && c <= 8103)))))))))))
+        : (c <= 8116 || (c < 11417
+          ? (c < 11361
+            ? (c < 8462
+              ? (c < 8150
+                ? (c < 8130
+                  ? (c < 8126
+                    ? (c >= 8118 && c <= 8119)
+                    : c <= 8126)
+                  : (c <= 8132 || (c < 8144
+                    ? (c >= 8134 && c <= 8135)
+                    : c <= 8147)))
+                : (c <= 8151 || (c < 8182
+                  ? (c < 8178
+                    ? (c >= 8160 && c <= 8167)
+                    : c <= 8180)
+                  : (c <= 8183 || c == 8458))))
+              : (c <= 8463 || (c < 8508
+                ? (c < 8500
+                  ? (c < 8495
+                    ? c == 8467
+                    : c <= 8495)
+                  : (c <= 8500 || c == 8505))
+                : (c <= 8509 || (c < 8580
+                  ? (c < 8526
+                    ? (c >= 8518 && c <= 8521)
+                    : c <= 8526)
+                  : (c <= 8580 || (c >= 11312 && c <= 11359)))))))
+            : (c <= 11361 || (c < 11397
+              ? (c < 11377
+                ? (c < 11370
+                  ? (c < 11368
+                    ? (c >= 11365 && c <= 11366)
+                    : c <= 11368)
+                  : (c <= 11370 || c == 11372))
+                : (c <= 11377 || (c < 11393
+                  ? (c < 11382
+                    ? (c >= 11379 && c <= 11380)
+                    : c <= 11387)
+                  : (c <= 11393 || c == 11395))))
+              : (c <= 11397 || (c < 11407
+                ? (c < 11403
+                  ? (c < 11401
+                    ? c == 11399
+                    : c <= 11401)
+                  : (c <= 11403 || c == 11405))
+                : (c <= 11407 || (c < 11413
+                  ? (c < 11411
+                    ? c == 11409
+                    : c <= 11411)
+                  : (c <= 11413 || c == 11415))))))))
+          : (c <= 11417 || (c < 11459
+            ? (c < 11439
+              ? (c < 11429
+                ? (c < 11423
+                  ? (c < 11421
+                    ? c == 11419
+                    : c <= 11421)
+                  : (c <= 11423 || (c < 11427
+                    ? c == 11425
+                    : c <= 11427)))
+                : (c <= 11429 || (c < 11435
+                  ? (c < 11433
+                    ? c == 11431
+                    : c <= 11433)
+                  : (c <= 11435 || c == 11437))))
+              : (c <= 11439 || (c < 11449
+                ? (c < 11445
+                  ? (c < 11443
+                    ? c == 11441
+                    : c <= 11443)
+                  : (c <= 11445 || c == 11447))
+                : (c <= 11449 || (c < 11455
+                  ? (c < 11453
+                    ? c == 11451
+                    : c <= 11453)
+                  : (c <= 11455 || c == 11457))))))
+            : (c <= 11459 || (c < 11479
+              ? (c < 11469
+                ? (c < 11465
+                  ? (c < 11463
+                    ? c == 11461
+                    : c <= 11463)
+                  : (c <= 11465 || c == 11467))
+                : (c <= 11469 || (c < 11475
+                  ? (c < 11473
+                    ? c == 11471
+                    : c <= 11473)
+                  : (c <= 11475 || c == 11477))))
+              : (c <= 11479 || (c < 11489
+                ? (c < 11485
+                  ? (c < 11483
+                    ? c == 11481
+                    : c <= 11483)
+                  : (c <= 11485 || c == 11487))
+                : (c <= 11489 || (c < 11502
+                  ? (c < 11500
+                    ? (c >= 11491 && c <= 11492)
+                    : c <= 11500)
+                  : (c <= 11502 || c == 11507))))))))))))
+      : (c <= 11557 || (c < 42881
+        ? (c < 42789
+          ? (c < 42597
+            ? (c < 42577
+              ? (c < 42567
+                ? (c < 42561
+                  ? (c < 11565
+                    ? c == 11559
+                    : c <= 11565)
+                  : (c <= 42561 || (c < 42565
+                    ? c == 42563
+                    : c <= 42565)))
+                : (c <= 42567 || (c < 42573
+                  ? (c < 42571
+                    ? c == 42569
+                    : c <= 42571)
+                  : (c <= 42573 || c == 42575))))
+              : (c <= 42577 || (c < 42587
+                ? (c < 42583
+                  ? (c < 42581
+                    ? c == 42579
+                    : c <= 42581)
+                  : (c <= 42583 || c == 42585))
+                : (c <= 42587 || (c < 42593
+                  ? (c < 42591
+                    ? c == 42589
+                    : c <= 42591)
+                  : (c <= 42593 || c == 42595))))))
+            : (c <= 42597 || (c < 42635
+              ? (c < 42625
+                ? (c < 42603
+                  ? (c < 42601
+                    ? c == 42599
+                    : c <= 42601)
+                  : (c <= 42603 || c == 42605))
+                : (c <= 42625 || (c < 42631
+                  ? (c < 42629
+                    ? c == 42627
+                    : c <= 42629)
+                  : (c <= 42631 || c == 42633))))
+              : (c <= 42635 || (c < 42645
+                ? (c < 42641
+                  ? (c < 42639
+                    ? c == 42637
+                    : c <= 42639)
+                  : (c <= 42641 || c == 42643))
+                : (c <= 42645 || (c < 42651
+                  ? (c < 42649
+                    ? c == 42647
+                    : c <= 42649)
+                  : (c <= 42651 || c == 42787))))))))
+          : (c <= 42789 || (c < 42833
+            ? (c < 42813
+              ? (c < 42803
+                ? (c < 42795
+                  ? (c < 42793
+                    ? c == 42791
+                    : c <= 42793)
+                  : (c <= 42795 || (c < 42799
+                    ? c == 42797
+                    : c <= 42801)))
+                : (c <= 42803 || (c < 42809
+                  ? (c < 42807
+                    ? c == 42805
+                    : c <= 42807)
+                  : (c <= 42809 || c == 42811))))
+              : (c <= 42813 || (c < 42823
+                ? (c < 42819
+                  ? (c < 42817
+                    ? c == 42815
+                    : c <= 42817)
+                  : (c <= 42819 || c == 42821))
+                : (c <= 42823 || (c < 42829
+                  ? (c < 42827
+                    ? c == 42825
+                    : c <= 42827)
+                  : (c <= 42829 || c == 42831))))))
+            : (c <= 42833 || (c < 42853
+              ? (c < 42843
+                ? (c < 42839
+                  ? (c < 42837
+                    ? c == 42835
+                    : c <= 42837)
+                  : (c <= 42839 || c == 42841))
+                : (c <= 42843 || (c < 42849
+                  ? (c < 42847
+                    ? c == 42845
+                    : c <= 42847)
+                  : (c <= 42849 || c == 42851))))
+              : (c <= 42853 || (c < 42863
+                ? (c < 42859
+                  ? (c < 42857
+                    ? c == 42855
+                    : c <= 42857)
+                  : (c <= 42859 || c == 42861))
+                : (c <= 42863 || (c < 42876
+                  ? (c < 42874
+                    ? (c >= 42865 && c <= 42872)
+                    : c <= 42874)
+                  : (c <= 42876 || c == 42879))))))))))
+        : (c <= 42881 || (c < 65345
+          ? (c < 42937
+            ? (c < 42909
+              ? (c < 42897
+                ? (c < 42887
+                  ? (c < 42885
+                    ? c == 42883
+                    : c <= 42885)
+                  : (c <= 42887 || (c < 42894
+                    ? c == 42892
+                    : c <= 42894)))
+                : (c <= 42897 || (c < 42905
+                  ? (c < 42903
+                    ? (c >= 42899 && c <= 42901)
+                    : c <= 42903)
+                  : (c <= 42905 || c == 42907))))
+              : (c <= 42909 || (c < 42919
+                ? (c < 42915
+                  ? (c < 42913
+                    ? c == 42911
+                    : c <= 42913)
+                  : (c <= 42915 || c == 42917))
+                : (c <= 42919 || (c < 42933
+                  ? (c < 42927
+                    ? c == 42921
+                    : c <= 42927)
+                  : (c <= 42933 || c == 42935))))))
+            : (c <= 42937 || (c < 42965
+              ? (c < 42947
+                ? (c < 42943
+                  ? (c < 42941
+                    ? c == 42939
+                    : c <= 42941)
+                  : (c <= 42943 || c == 42945))
+                : (c <= 42947 || (c < 42961
+                  ? (c < 42954
+                    ? c == 42952
+                    : c <= 42954)
+                  : (c <= 42961 || c == 42963))))
+              : (c <= 42965 || (c < 43824
+                ? (c < 42998
+                  ? (c < 42969
+                    ? c == 42967
+                    : c <= 42969)
+                  : (c <= 42998 || c == 43002))
+                : (c <= 43866 || (c < 64256
+                  ? (c < 43888
+                    ? (c >= 43872 && c <= 43880)
+                    : c <= 43967)
+                  : (c <= 64262 || (c >= 64275 && c <= 64279)))))))))
+          : (c <= 65370 || (c < 120198
+            ? (c < 119886
+              ? (c < 67003
+                ? (c < 66967
+                  ? (c < 66776
+                    ? (c >= 66600 && c <= 66639)
+                    : c <= 66811)
+                  : (c <= 66977 || (c < 66995
+                    ? (c >= 66979 && c <= 66993)
+                    : c <= 67001)))
+                : (c <= 67004 || (c < 93792
+                  ? (c < 71872
+                    ? (c >= 68800 && c <= 68850)
+                    : c <= 71903)
+                  : (c <= 93823 || (c >= 119834 && c <= 119859)))))
+              : (c <= 119892 || (c < 119997
+                ? (c < 119990
+                  ? (c < 119938
+                    ? (c >= 119894 && c <= 119911)
+                    : c <= 119963)
+                  : (c <= 119993 || c == 119995))
+                : (c <= 120003 || (c < 120094
+                  ? (c < 120042
+                    ? (c >= 120005 && c <= 120015)
+                    : c <= 120067)
+                  : (c <= 120119 || (c >= 120146 && c <= 120171)))))))
+            : (c <= 120223 || (c < 120630
+              ? (c < 120458
+                ? (c < 120354
+                  ? (c < 120302
+                    ? (c >= 120250 && c <= 120275)
+                    : c <= 120327)
+                  : (c <= 120379 || (c >= 120406 && c <= 120431)))
+                : (c <= 120485 || (c < 120572
+                  ? (c < 120540
+                    ? (c >= 120514 && c <= 120538)
+                    : c <= 120545)
+                  : (c <= 120596 || (c >= 120598 && c <= 120603)))))
+              : (c <= 120654 || (c < 120772
+                ? (c < 120714
+                  ? (c < 120688
+                    ? (c >= 120656 && c <= 120661)
+                    : c <= 120712)
+                  : (c <= 120719 || (c >= 120746 && c <= 120770)))
+                : (c <= 120777 || (c < 122635
+                  ? (c < 122624
+                    ? c == 120779
+                    : c <= 122633)
+                  : (c <= 122654 || (c >= 125218 && c <= 125251)))))))))))))))));
+}
+
+static bool ts_lex(TSLexer *lexer, TSStateId state) {
+  START_LEXER();
+  eof = lexer->eof(lexer);
+  switch (state) {
+    case 0:
+      if (eof) ADVANCE(17);
+      if (lookahead == '\n') ADVANCE(40);
+      if (lookahead == '\r') ADVANCE(1);
+      if (lookahead == ' ') ADVANCE(22);
+      if (lookahead == '!') ADVANCE(35);
+      if (lookahead == '"') ADVANCE(31);
+      if (lookahead == '#') ADVANCE(33);
+      if (lookahead == '$') ADVANCE(24);
+      if (lookahead == '.') ADVANCE(21);
+      if (lookahead == '/') ADVANCE(30);
+      if (lookahead == ':') ADVANCE(23);
+      if (lookahead == '@') ADVANCE(32);
+      if (lookahead == '-' ||
+          lookahead == '_') ADVANCE(27);
+      if (('0' <= lookahead && lookahead <= '9')) ADVANCE(29);
+      if (('A' <= lookahead && lookahead <= 'Z')) ADVANCE(27);
+      if (('a' <= lookahead && lookahead <= 'z')) ADVANCE(26);
+      if (sym_short_inner_environment_body_character_set_1(lookahead)) ADVANCE(30);
+      if (sym_short_inner_environment_body_character_set_2(lookahead)) ADVANCE(30);
+      if (sym_short_inner_environment_body_character_set_3(lookahead)) ADVANCE(30);
+      END_STATE();
+    case 1:
+      if (lookahead == '\n') ADVANCE(41);
+      END_STATE();
+    case 2:
+      if (lookahead == ' ') ADVANCE(22);
+      if (lookahead == ':') ADVANCE(23);
+      if (sym__letter_character_set_1(lookahead)) ADVANCE(37);
+      END_STATE();
+    case 3:
+      if (lookahead == ' ') ADVANCE(18);
+      END_STATE();
+    case 4:
+      if (lookahead == '$') ADVANCE(24);
+      if (lookahead != 0 &&
+          lookahead != 0 &&
+          lookahead != '\n' &&
+          lookahead != '\r') ADVANCE(25);
+      END_STATE();
+    case 5:
+      if (lookahead == 'c') ADVANCE(8);
+      END_STATE();
+    case 6:
+      if (lookahead == 'd') ADVANCE(7);
+      END_STATE();
+    case 7:
+      if (lookahead == 'e') ADVANCE(3);
+      END_STATE();
+    case 8:
+      if (lookahead == 'l') ADVANCE(10);
+      END_STATE();
+    case 9:
+      if (lookahead == 'n') ADVANCE(5);
+      END_STATE();
+    case 10:
+      if (lookahead == 'u') ADVANCE(6);
+      END_STATE();
+    case 11:
+      if (lookahead == '-' ||
+          ('A' <= lookahead && lookahead <= 'Z') ||
+          lookahead == '_' ||
+          ('a' <= lookahead && lookahead <= 'z')) ADVANCE(28);
+      END_STATE();
+    case 12:
+      if (lookahead == '-' ||
+          ('0' <= lookahead && lookahead <= '9') ||
+          ('A' <= lookahead && lookahead <= 'Z') ||
+          lookahead == '_' ||
+          ('a' <= lookahead && lookahead <= 'z')) ADVANCE(34);
+      END_STATE();
+    case 13:
+      if (sym__lowercase_letter_character_set_1(lookahead)) ADVANCE(39);
+      END_STATE();
+    case 14:
+      if (sym_short_inner_environment_body_character_set_4(lookahead)) ADVANCE(30);
+      END_STATE();
+    case 15:
+      if (lookahead != 0 &&
+          lookahead != 0 &&
+          lookahead != '\n' &&
+          lookahead != '\r') ADVANCE(19);
+      END_STATE();
+    case 16:
+      if (eof) ADVANCE(17);
+      if (lookahead == '\n') ADVANCE(40);
+      if (lookahead == '\r') ADVANCE(1);
+      if (lookahead == ' ') ADVANCE(22);
+      if (lookahead == '!') ADVANCE(35);
+      if (lookahead == '"') ADVANCE(31);
+      if (lookahead == '#') ADVANCE(33);
+      if (lookahead == '$') ADVANCE(24);
+      if (lookahead == '.') ADVANCE(20);
+      if (lookahead == '@') ADVANCE(32);
+      if (('a' <= lookahead && lookahead <= 'z')) ADVANCE(36);
+      if (sym__uppercase_letter_character_set_1(lookahead)) ADVANCE(38);
+      if (sym_short_inner_environment_body_character_set_2(lookahead)) ADVANCE(39);
+      END_STATE();
+    case 17:
+      ACCEPT_TOKEN(ts_builtin_sym_end);
+      END_STATE();
+    case 18:
+      ACCEPT_TOKEN(anon_sym_DOTinclude);
+      END_STATE();
+    case 19:
+      ACCEPT_TOKEN(aux_sym_filename_token1);
+      if (lookahead != 0 &&
+          lookahead != 0 &&
+          lookahead != '\n' &&
+          lookahead != '\r') ADVANCE(19);
+      END_STATE();
+    case 20:
+      ACCEPT_TOKEN(anon_sym_DOT);
+      END_STATE();
+    case 21:
+      ACCEPT_TOKEN(anon_sym_DOT);
+      if (lookahead == 'i') ADVANCE(9);
+      END_STATE();
+    case 22:
+      ACCEPT_TOKEN(anon_sym_);
+      END_STATE();
+    case 23:
+      ACCEPT_TOKEN(anon_sym_COLON);
+      END_STATE();
+    case 24:
+      ACCEPT_TOKEN(anon_sym_DOLLAR);
+      END_STATE();
+    case 25:
+      ACCEPT_TOKEN(aux_sym_math_environment_body_token1);
+      if (lookahead != 0 &&
+          lookahead != 0 &&
+          lookahead != '\n' &&
+          lookahead != '\r' &&
+          lookahead != '$') ADVANCE(25);
+      END_STATE();
+    case 26:
+      ACCEPT_TOKEN(aux_sym_short_inner_environment_type_token1);
+      if (('0' <= lookahead && lookahead <= '9')) ADVANCE(29);
+      if (('a' <= lookahead && lookahead <= 'z')) ADVANCE(26);
+      if (lookahead == '-' ||
+          ('A' <= lookahead && lookahead <= 'Z') ||
+          lookahead == '_') ADVANCE(27);
+      if (sym_short_inner_environment_body_character_set_5(lookahead)) ADVANCE(30);
+      END_STATE();
+    case 27:
+      ACCEPT_TOKEN(aux_sym_short_inner_environment_type_token1);
+      if (('0' <= lookahead && lookahead <= '9')) ADVANCE(29);
+      if (lookahead == '-' ||
+          ('A' <= lookahead && lookahead <= 'Z') ||
+          lookahead == '_' ||
+          ('a' <= lookahead && lookahead <= 'z')) ADVANCE(27);
+      if (sym_short_inner_environment_body_character_set_5(lookahead)) ADVANCE(30);
+      END_STATE();
+    case 28:
+      ACCEPT_TOKEN(aux_sym_short_inner_environment_type_token1);
+      if (lookahead == '-' ||
+          ('A' <= lookahead && lookahead <= 'Z') ||
+          lookahead == '_' ||
+          ('a' <= lookahead && lookahead <= 'z')) ADVANCE(28);
+      END_STATE();
+    case 29:
+      ACCEPT_TOKEN(sym_short_inner_environment_body);
+      if (lookahead == '-' ||
+          ('0' <= lookahead && lookahead <= '9') ||
+          ('A' <= lookahead && lookahead <= 'Z') ||
+          lookahead == '_' ||
+          ('a' <= lookahead && lookahead <= 'z')) ADVANCE(29);
+      if (sym_short_inner_environment_body_character_set_5(lookahead)) ADVANCE(30);
+      END_STATE();
+    case 30:
+      ACCEPT_TOKEN(sym_short_inner_environment_body);
+      if (sym_short_inner_environment_body_character_set_4(lookahead)) ADVANCE(30);
+      END_STATE();
+    case 31:
+      ACCEPT_TOKEN(anon_sym_DQUOTE);
+      END_STATE();
+    case 32:
+      ACCEPT_TOKEN(anon_sym_AT);
+      END_STATE();
+    case 33:
+      ACCEPT_TOKEN(anon_sym_POUND);
+      END_STATE();
+    case 34:
+      ACCEPT_TOKEN(aux_sym_verbose_inner_environment_hash_end_token1);
+      if (lookahead == '-' ||
+          ('0' <= lookahead && lookahead <= '9') ||
+          ('A' <= lookahead && lookahead <= 'Z') ||
+          lookahead == '_' ||
+          ('a' <= lookahead && lookahead <= 'z')) ADVANCE(34);
+      END_STATE();
+    case 35:
+      ACCEPT_TOKEN(anon_sym_BANG);
+      END_STATE();
+    case 36:
+      ACCEPT_TOKEN(sym_outer_environment_type);
+      if (('a' <= lookahead && lookahead <= 'z')) ADVANCE(36);
+      END_STATE();
+    case 37:
+      ACCEPT_TOKEN(sym__letter);
+      END_STATE();
+    case 38:
+      ACCEPT_TOKEN(sym__uppercase_letter);
+      END_STATE();
+    case 39:
+      ACCEPT_TOKEN(sym__lowercase_letter);
+      END_STATE();
+    case 40:
+      ACCEPT_TOKEN(anon_sym_LF);
+      END_STATE();
+    case 41:
+      ACCEPT_TOKEN(anon_sym_CR_LF);
+      END_STATE();
+    default:
+      return false;
+  }
+}
+
+static const TSLexMode ts_lex_modes[STATE_COUNT] = {
+  [0] = {.lex_state = 0, .external_lex_state = 1},
+  [1] = {.lex_state = 0, .external_lex_state = 2},
+  [2] = {.lex_state = 16, .external_lex_state = 3},
+  [3] = {.lex_state = 16, .external_lex_state = 3},
+  [4] = {.lex_state = 16, .external_lex_state = 4},
+  [5] = {.lex_state = 16, .external_lex_state = 3},
+  [6] = {.lex_state = 16, .external_lex_state = 3},
+  [7] = {.lex_state = 16, .external_lex_state = 3},
+  [8] = {.lex_state = 16, .external_lex_state = 3},
+  [9] = {.lex_state = 16, .external_lex_state = 3},
+  [10] = {.lex_state = 16, .external_lex_state = 3},
+  [11] = {.lex_state = 16, .external_lex_state = 3},
+  [12] = {.lex_state = 16, .external_lex_state = 3},
+  [13] = {.lex_state = 16, .external_lex_state = 4},
+  [14] = {.lex_state = 16, .external_lex_state = 4},
+  [15] = {.lex_state = 16, .external_lex_state = 5},
+  [16] = {.lex_state = 16, .external_lex_state = 6},
+  [17] = {.lex_state = 16, .external_lex_state = 6},
+  [18] = {.lex_state = 16, .external_lex_state = 6},
+  [19] = {.lex_state = 16, .external_lex_state = 6},
+  [20] = {.lex_state = 16, .external_lex_state = 7},
+  [21] = {.lex_state = 16, .external_lex_state = 8},
+  [22] = {.lex_state = 16, .external_lex_state = 5},
+  [23] = {.lex_state = 16, .external_lex_state = 8},
+  [24] = {.lex_state = 16, .external_lex_state = 5},
+  [25] = {.lex_state = 16, .external_lex_state = 8},
+  [26] = {.lex_state = 16, .external_lex_state = 9},
+  [27] = {.lex_state = 16, .external_lex_state = 7},
+  [28] = {.lex_state = 16, .external_lex_state = 9},
+  [29] = {.lex_state = 16, .external_lex_state = 7},
+  [30] = {.lex_state = 16, .external_lex_state = 10},
+  [31] = {.lex_state = 16, .external_lex_state = 10},
+  [32] = {.lex_state = 16, .external_lex_state = 11},
+  [33] = {.lex_state = 16, .external_lex_state = 8},
+  [34] = {.lex_state = 16, .external_lex_state = 11},
+  [35] = {.lex_state = 16, .external_lex_state = 8},
+  [36] = {.lex_state = 16, .external_lex_state = 11},
+  [37] = {.lex_state = 16, .external_lex_state = 8},
+  [38] = {.lex_state = 16, .external_lex_state = 12},
+  [39] = {.lex_state = 16, .external_lex_state = 12},
+  [40] = {.lex_state = 16, .external_lex_state = 8},
+  [41] = {.lex_state = 16, .external_lex_state = 8},
+  [42] = {.lex_state = 16, .external_lex_state = 8},
+  [43] = {.lex_state = 16, .external_lex_state = 4},
+  [44] = {.lex_state = 16, .external_lex_state = 4},
+  [45] = {.lex_state = 16, .external_lex_state = 13},
+  [46] = {.lex_state = 16, .external_lex_state = 4},
+  [47] = {.lex_state = 16, .external_lex_state = 4},
+  [48] = {.lex_state = 16, .external_lex_state = 4},
+  [49] = {.lex_state = 16, .external_lex_state = 4},
+  [50] = {.lex_state = 16, .external_lex_state = 4},
+  [51] = {.lex_state = 16, .external_lex_state = 4},
+  [52] = {.lex_state = 16, .external_lex_state = 8},
+  [53] = {.lex_state = 16, .external_lex_state = 4},
+  [54] = {.lex_state = 16, .external_lex_state = 8},
+  [55] = {.lex_state = 16, .external_lex_state = 8},
+  [56] = {.lex_state = 16, .external_lex_state = 8},
+  [57] = {.lex_state = 16, .external_lex_state = 13},
+  [58] = {.lex_state = 16, .external_lex_state = 6},
+  [59] = {.lex_state = 16, .external_lex_state = 6},
+  [60] = {.lex_state = 16, .external_lex_state = 6},
+  [61] = {.lex_state = 16, .external_lex_state = 6},
+  [62] = {.lex_state = 16, .external_lex_state = 6},
+  [63] = {.lex_state = 16, .external_lex_state = 6},
+  [64] = {.lex_state = 16, .external_lex_state = 6},
+  [65] = {.lex_state = 16, .external_lex_state = 6},
+  [66] = {.lex_state = 16, .external_lex_state = 6},
+  [67] = {.lex_state = 0, .external_lex_state = 2},
+  [68] = {.lex_state = 0, .external_lex_state = 2},
+  [69] = {.lex_state = 0, .external_lex_state = 2},
+  [70] = {.lex_state = 0, .external_lex_state = 2},
+  [71] = {.lex_state = 16, .external_lex_state = 14},
+  [72] = {.lex_state = 16, .external_lex_state = 14},
+  [73] = {.lex_state = 0, .external_lex_state = 15},
+  [74] = {.lex_state = 0, .external_lex_state = 15},
+  [75] = {.lex_state = 0, .external_lex_state = 16},
+  [76] = {.lex_state = 0, .external_lex_state = 16},
+  [77] = {.lex_state = 16, .external_lex_state = 17},
+  [78] = {.lex_state = 0, .external_lex_state = 16},
+  [79] = {.lex_state = 16, .external_lex_state = 17},
+  [80] = {.lex_state = 16, .external_lex_state = 5},
+  [81] = {.lex_state = 16, .external_lex_state = 5},
+  [82] = {.lex_state = 16, .external_lex_state = 5},
+  [83] = {.lex_state = 16, .external_lex_state = 5},
+  [84] = {.lex_state = 16, .external_lex_state = 5},
+  [85] = {.lex_state = 16, .external_lex_state = 5},
+  [86] = {.lex_state = 16, .external_lex_state = 5},
+  [87] = {.lex_state = 16, .external_lex_state = 5},
+  [88] = {.lex_state = 16, .external_lex_state = 5},
+  [89] = {.lex_state = 0, .external_lex_state = 16},
+  [90] = {.lex_state = 16, .external_lex_state = 7},
+  [91] = {.lex_state = 16, .external_lex_state = 7},
+  [92] = {.lex_state = 16, .external_lex_state = 7},
+  [93] = {.lex_state = 16, .external_lex_state = 7},
+  [94] = {.lex_state = 16, .external_lex_state = 7},
+  [95] = {.lex_state = 16, .external_lex_state = 7},
+  [96] = {.lex_state = 16, .external_lex_state = 7},
+  [97] = {.lex_state = 16, .external_lex_state = 7},
+  [98] = {.lex_state = 16, .external_lex_state = 7},
+  [99] = {.lex_state = 0, .external_lex_state = 2},
+  [100] = {.lex_state = 0, .external_lex_state = 18},
+  [101] = {.lex_state = 0, .external_lex_state = 19},
+  [102] = {.lex_state = 0, .external_lex_state = 19},
+  [103] = {.lex_state = 0, .external_lex_state = 2},
+  [104] = {.lex_state = 0, .external_lex_state = 16},
+  [105] = {.lex_state = 0, .external_lex_state = 2},
+  [106] = {.lex_state = 0, .external_lex_state = 20},
+  [107] = {.lex_state = 0, .external_lex_state = 20},
+  [108] = {.lex_state = 0, .external_lex_state = 16},
+  [109] = {.lex_state = 0, .external_lex_state = 16},
+  [110] = {.lex_state = 0, .external_lex_state = 2},
+  [111] = {.lex_state = 0, .external_lex_state = 16},
+  [112] = {.lex_state = 0, .external_lex_state = 16},
+  [113] = {.lex_state = 0, .external_lex_state = 20},
+  [114] = {.lex_state = 0, .external_lex_state = 16},
+  [115] = {.lex_state = 0, .external_lex_state = 2},
+  [116] = {.lex_state = 0, .external_lex_state = 19},
+  [117] = {.lex_state = 0, .external_lex_state = 16},
+  [118] = {.lex_state = 0, .external_lex_state = 20},
+  [119] = {.lex_state = 0, .external_lex_state = 19},
+  [120] = {.lex_state = 0, .external_lex_state = 19},
+  [121] = {.lex_state = 0, .external_lex_state = 19},
+  [122] = {.lex_state = 0, .external_lex_state = 19},
+  [123] = {.lex_state = 0, .external_lex_state = 2},
+  [124] = {.lex_state = 0, .external_lex_state = 21},
+  [125] = {.lex_state = 0, .external_lex_state = 2},
+  [126] = {.lex_state = 0, .external_lex_state = 18},
+  [127] = {.lex_state = 0, .external_lex_state = 22},
+  [128] = {.lex_state = 16, .external_lex_state = 23},
+  [129] = {.lex_state = 0, .external_lex_state = 2},
+  [130] = {.lex_state = 0, .external_lex_state = 21},
+  [131] = {.lex_state = 0, .external_lex_state = 2},
+  [132] = {.lex_state = 16, .external_lex_state = 23},
+  [133] = {.lex_state = 0, .external_lex_state = 2},
+  [134] = {.lex_state = 0, .external_lex_state = 2},
+  [135] = {.lex_state = 0, .external_lex_state = 2},
+  [136] = {.lex_state = 0, .external_lex_state = 21},
+  [137] = {.lex_state = 0, .external_lex_state = 2},
+  [138] = {.lex_state = 16, .external_lex_state = 11},
+  [139] = {.lex_state = 0, .external_lex_state = 20},
+  [140] = {.lex_state = 0, .external_lex_state = 24},
+  [141] = {.lex_state = 0, .external_lex_state = 24},
+  [142] = {.lex_state = 16, .external_lex_state = 11},
+  [143] = {.lex_state = 16, .external_lex_state = 20},
+  [144] = {.lex_state = 0, .external_lex_state = 20},
+  [145] = {.lex_state = 16, .external_lex_state = 11},
+  [146] = {.lex_state = 16, .external_lex_state = 11},
+  [147] = {.lex_state = 16, .external_lex_state = 11},
+  [148] = {.lex_state = 0, .external_lex_state = 24},
+  [149] = {.lex_state = 16, .external_lex_state = 11},
+  [150] = {.lex_state = 0, .external_lex_state = 20},
+  [151] = {.lex_state = 16, .external_lex_state = 11},
+  [152] = {.lex_state = 16, .external_lex_state = 11},
+  [153] = {.lex_state = 16, .external_lex_state = 11},
+  [154] = {.lex_state = 0, .external_lex_state = 22},
+  [155] = {.lex_state = 0, .external_lex_state = 20},
+  [156] = {.lex_state = 15, .external_lex_state = 25},
+  [157] = {.lex_state = 0, .external_lex_state = 20},
+  [158] = {.lex_state = 0, .external_lex_state = 20},
+  [159] = {.lex_state = 0, .external_lex_state = 21},
+  [160] = {.lex_state = 16, .external_lex_state = 20},
+  [161] = {.lex_state = 15, .external_lex_state = 25},
+  [162] = {.lex_state = 0, .external_lex_state = 21},
+  [163] = {.lex_state = 0, .external_lex_state = 21},
+  [164] = {.lex_state = 2, .external_lex_state = 20},
+  [165] = {.lex_state = 2, .external_lex_state = 20},
+  [166] = {.lex_state = 0, .external_lex_state = 21},
+  [167] = {.lex_state = 0, .external_lex_state = 21},
+  [168] = {.lex_state = 0, .external_lex_state = 21},
+  [169] = {.lex_state = 2, .external_lex_state = 20},
+  [170] = {.lex_state = 0, .external_lex_state = 20},
+  [171] = {.lex_state = 0, .external_lex_state = 21},
+  [172] = {.lex_state = 0, .external_lex_state = 20},
+  [173] = {.lex_state = 15, .external_lex_state = 25},
+  [174] = {.lex_state = 0, .external_lex_state = 20},
+  [175] = {.lex_state = 16, .external_lex_state = 20},
+  [176] = {.lex_state = 15, .external_lex_state = 25},
+  [177] = {.lex_state = 16, .external_lex_state = 20},
+  [178] = {.lex_state = 15, .external_lex_state = 25},
+  [179] = {.lex_state = 16, .external_lex_state = 20},
+  [180] = {.lex_state = 15, .external_lex_state = 25},
+  [181] = {.lex_state = 16, .external_lex_state = 20},
+  [182] = {.lex_state = 4, .external_lex_state = 20},
+  [183] = {.lex_state = 4, .external_lex_state = 20},
+  [184] = {.lex_state = 0, .external_lex_state = 26},
+  [185] = {.lex_state = 0, .external_lex_state = 20},
+  [186] = {.lex_state = 0, .external_lex_state = 26},
+  [187] = {.lex_state = 0, .external_lex_state = 24},
+  [188] = {.lex_state = 2, .external_lex_state = 20},
+  [189] = {.lex_state = 16, .external_lex_state = 20},
+  [190] = {.lex_state = 15, .external_lex_state = 27},
+  [191] = {.lex_state = 0, .external_lex_state = 20},
+  [192] = {.lex_state = 0, .external_lex_state = 28},
+  [193] = {.lex_state = 4, .external_lex_state = 20},
+  [194] = {.lex_state = 0, .external_lex_state = 24},
+  [195] = {.lex_state = 2, .external_lex_state = 20},
+  [196] = {.lex_state = 0, .external_lex_state = 20},
+  [197] = {.lex_state = 0, .external_lex_state = 28},
+  [198] = {.lex_state = 15, .external_lex_state = 20},
+  [199] = {.lex_state = 0, .external_lex_state = 28},
+  [200] = {.lex_state = 4, .external_lex_state = 20},
+  [201] = {.lex_state = 15, .external_lex_state = 20},
+  [202] = {.lex_state = 4, .external_lex_state = 20},
+  [203] = {.lex_state = 15, .external_lex_state = 20},
+  [204] = {.lex_state = 0, .external_lex_state = 24},
+  [205] = {.lex_state = 15, .external_lex_state = 20},
+  [206] = {.lex_state = 4, .external_lex_state = 20},
+  [207] = {.lex_state = 15, .external_lex_state = 20},
+  [208] = {.lex_state = 4, .external_lex_state = 26},
+  [209] = {.lex_state = 16, .external_lex_state = 20},
+  [210] = {.lex_state = 0, .external_lex_state = 24},
+  [211] = {.lex_state = 16, .external_lex_state = 20},
+  [212] = {.lex_state = 0, .external_lex_state = 24},
+  [213] = {.lex_state = 4, .external_lex_state = 20},
+  [214] = {.lex_state = 0, .external_lex_state = 24},
+  [215] = {.lex_state = 0, .external_lex_state = 24},
+  [216] = {.lex_state = 2, .external_lex_state = 20},
+  [217] = {.lex_state = 15, .external_lex_state = 20},
+  [218] = {.lex_state = 13, .external_lex_state = 20},
+  [219] = {.lex_state = 13, .external_lex_state = 20},
+  [220] = {.lex_state = 12, .external_lex_state = 20},
+  [221] = {.lex_state = 12, .external_lex_state = 20},
+  [222] = {.lex_state = 13, .external_lex_state = 20},
+  [223] = {.lex_state = 12, .external_lex_state = 20},
+  [224] = {.lex_state = 12, .external_lex_state = 20},
+  [225] = {.lex_state = 4, .external_lex_state = 20},
+  [226] = {.lex_state = 16, .external_lex_state = 20},
+  [227] = {.lex_state = 13, .external_lex_state = 20},
+  [228] = {.lex_state = 12, .external_lex_state = 20},
+  [229] = {.lex_state = 12, .external_lex_state = 20},
+  [230] = {.lex_state = 0, .external_lex_state = 28},
+  [231] = {.lex_state = 13, .external_lex_state = 20},
+  [232] = {.lex_state = 12, .external_lex_state = 20},
+  [233] = {.lex_state = 12, .external_lex_state = 20},
+  [234] = {.lex_state = 13, .external_lex_state = 20},
+  [235] = {.lex_state = 12, .external_lex_state = 20},
+  [236] = {.lex_state = 12, .external_lex_state = 20},
+  [237] = {.lex_state = 13, .external_lex_state = 20},
+  [238] = {.lex_state = 0, .external_lex_state = 20},
+  [239] = {.lex_state = 15, .external_lex_state = 25},
+  [240] = {.lex_state = 13, .external_lex_state = 20},
+  [241] = {.lex_state = 13, .external_lex_state = 20},
+  [242] = {.lex_state = 13, .external_lex_state = 20},
+  [243] = {.lex_state = 0, .external_lex_state = 20},
+  [244] = {.lex_state = 0, .external_lex_state = 19},
+  [245] = {.lex_state = 0, .external_lex_state = 20},
+  [246] = {.lex_state = 14, .external_lex_state = 20},
+  [247] = {.lex_state = 0, .external_lex_state = 20},
+  [248] = {.lex_state = 12, .external_lex_state = 20},
+  [249] = {.lex_state = 0, .external_lex_state = 20},
+  [250] = {.lex_state = 14, .external_lex_state = 20},
+  [251] = {.lex_state = 0, .external_lex_state = 20},
+  [252] = {.lex_state = 12, .external_lex_state = 20},
+  [253] = {.lex_state = 0, .external_lex_state = 25},
+  [254] = {.lex_state = 0, .external_lex_state = 25},
+  [255] = {.lex_state = 0, .external_lex_state = 25},
+  [256] = {.lex_state = 12, .external_lex_state = 20},
+  [257] = {.lex_state = 14, .external_lex_state = 20},
+  [258] = {.lex_state = 0, .external_lex_state = 20},
+  [259] = {.lex_state = 0, .external_lex_state = 20},
+  [260] = {.lex_state = 0, .external_lex_state = 19},
+  [261] = {.lex_state = 0, .external_lex_state = 25},
+  [262] = {.lex_state = 0, .external_lex_state = 20},
+  [263] = {.lex_state = 0, .external_lex_state = 29},
+  [264] = {.lex_state = 0, .external_lex_state = 20},
+  [265] = {.lex_state = 0, .external_lex_state = 20},
+  [266] = {.lex_state = 0, .external_lex_state = 20},
+  [267] = {.lex_state = 0, .external_lex_state = 19},
+  [268] = {.lex_state = 11, .external_lex_state = 20},
+  [269] = {.lex_state = 0, .external_lex_state = 20},
+  [270] = {.lex_state = 0, .external_lex_state = 29},
+  [271] = {.lex_state = 0, .external_lex_state = 19},
+  [272] = {.lex_state = 0, .external_lex_state = 20},
+  [273] = {.lex_state = 0, .external_lex_state = 20},
+  [274] = {.lex_state = 12, .external_lex_state = 20},
+  [275] = {.lex_state = 0, .external_lex_state = 25},
+  [276] = {.lex_state = 0, .external_lex_state = 20},
+  [277] = {.lex_state = 0, .external_lex_state = 20},
+  [278] = {.lex_state = 0, .external_lex_state = 25},
+  [279] = {.lex_state = 12, .external_lex_state = 20},
+  [280] = {.lex_state = 0, .external_lex_state = 25},
+  [281] = {.lex_state = 0, .external_lex_state = 25},
+  [282] = {.lex_state = 0, .external_lex_state = 19},
+  [283] = {.lex_state = 0, .external_lex_state = 19},
+  [284] = {.lex_state = 0, .external_lex_state = 20},
+  [285] = {.lex_state = 16, .external_lex_state = 20},
+  [286] = {.lex_state = 14, .external_lex_state = 20},
+  [287] = {.lex_state = 0, .external_lex_state = 19},
+  [288] = {.lex_state = 0, .external_lex_state = 19},
+  [289] = {.lex_state = 0, .external_lex_state = 20},
+  [290] = {.lex_state = 0, .external_lex_state = 29},
+  [291] = {.lex_state = 0, .external_lex_state = 25},
+  [292] = {.lex_state = 0, .external_lex_state = 20},
+  [293] = {.lex_state = 0, .external_lex_state = 20},
+  [294] = {.lex_state = 14, .external_lex_state = 20},
+  [295] = {.lex_state = 0, .external_lex_state = 25},
+  [296] = {.lex_state = 0, .external_lex_state = 20},
+  [297] = {.lex_state = 0, .external_lex_state = 20},
+  [298] = {.lex_state = 0, .external_lex_state = 20},
+  [299] = {.lex_state = 0, .external_lex_state = 20},
+  [300] = {.lex_state = 0, .external_lex_state = 20},
+  [301] = {.lex_state = 16, .external_lex_state = 20},
+  [302] = {.lex_state = 16, .external_lex_state = 20},
+  [303] = {.lex_state = 0, .external_lex_state = 19},
+};
+
+enum {
+  ts_external_token__text_no_space_no_dot = 0,
+  ts_external_token_text = 1,
+  ts_external_token_fragile_outer_environment_body = 2,
+  ts_external_token__comment = 3,
+  ts_external_token_verbose_inner_environment_meta = 4,
+  ts_external_token__ex_indent = 5,
+  ts_external_token__ex_dedent = 6,
+  ts_external_token__ex_newline = 7,
+  ts_external_token__ex_empty_line = 8,
+  ts_external_token__ex_multi_empty_line = 9,
+  ts_external_token_error_sentinel = 10,
+};
+
+static const TSSymbol ts_external_scanner_symbol_map[EXTERNAL_TOKEN_COUNT] = {
+  [ts_external_token__text_no_space_no_dot] = sym__text_no_space_no_dot,
+  [ts_external_token_text] = sym_text,
+  [ts_external_token_fragile_outer_environment_body] = sym_fragile_outer_environment_body,
+  [ts_external_token__comment] = sym__comment,
+  [ts_external_token_verbose_inner_environment_meta] = sym_verbose_inner_environment_meta,
+  [ts_external_token__ex_indent] = sym__ex_indent,
+  [ts_external_token__ex_dedent] = sym__ex_dedent,
+  [ts_external_token__ex_newline] = sym__ex_newline,
+  [ts_external_token__ex_empty_line] = sym__ex_empty_line,
+  [ts_external_token__ex_multi_empty_line] = sym__ex_multi_empty_line,
+  [ts_external_token_error_sentinel] = sym_error_sentinel,
+};
+
+static const bool ts_external_scanner_states[30][EXTERNAL_TOKEN_COUNT] = {
+  [1] = {
+    [ts_external_token__text_no_space_no_dot] = true,
+    [ts_external_token_text] = true,
+    [ts_external_token_fragile_outer_environment_body] = true,
+    [ts_external_token__comment] = true,
+    [ts_external_token_verbose_inner_environment_meta] = true,
+    [ts_external_token__ex_indent] = true,
+    [ts_external_token__ex_dedent] = true,
+    [ts_external_token__ex_newline] = true,
+    [ts_external_token__ex_empty_line] = true,
+    [ts_external_token__ex_multi_empty_line] = true,
+    [ts_external_token_error_sentinel] = true,
+  },
+  [2] = {
+    [ts_external_token__comment] = true,
+    [ts_external_token__ex_empty_line] = true,
+    [ts_external_token__ex_multi_empty_line] = true,
+  },
+  [3] = {
+    [ts_external_token_text] = true,
+    [ts_external_token__comment] = true,
+    [ts_external_token__ex_indent] = true,
+  },
+  [4] = {
+    [ts_external_token_text] = true,
+    [ts_external_token__comment] = true,
+    [ts_external_token__ex_indent] = true,
+    [ts_external_token__ex_newline] = true,
+    [ts_external_token__ex_empty_line] = true,
+    [ts_external_token__ex_multi_empty_line] = true,
+  },
+  [5] = {
+    [ts_external_token_text] = true,
+    [ts_external_token__comment] = true,
+    [ts_external_token__ex_indent] = true,
+    [ts_external_token__ex_dedent] = true,
+    [ts_external_token__ex_newline] = true,
+    [ts_external_token__ex_empty_line] = true,
+    [ts_external_token__ex_multi_empty_line] = true,
+  },
+  [6] = {
+    [ts_external_token_text] = true,
+    [ts_external_token__comment] = true,
+    [ts_external_token__ex_indent] = true,
+    [ts_external_token__ex_empty_line] = true,
+    [ts_external_token__ex_multi_empty_line] = true,
+  },
+  [7] = {
+    [ts_external_token_text] = true,
+    [ts_external_token__comment] = true,
+    [ts_external_token__ex_indent] = true,
+    [ts_external_token__ex_dedent] = true,
+    [ts_external_token__ex_newline] = true,
+    [ts_external_token__ex_empty_line] = true,
+  },
+  [8] = {
+    [ts_external_token_text] = true,
+    [ts_external_token__comment] = true,
+  },
+  [9] = {
+    [ts_external_token_text] = true,
+    [ts_external_token__comment] = true,
+    [ts_external_token__ex_indent] = true,
+    [ts_external_token__ex_dedent] = true,
+    [ts_external_token__ex_empty_line] = true,
+    [ts_external_token__ex_multi_empty_line] = true,
+  },
+  [10] = {
+    [ts_external_token_text] = true,
+    [ts_external_token__comment] = true,
+    [ts_external_token__ex_indent] = true,
+    [ts_external_token__ex_dedent] = true,
+    [ts_external_token__ex_empty_line] = true,
+  },
+  [11] = {
+    [ts_external_token_text] = true,
+    [ts_external_token__comment] = true,
+    [ts_external_token__ex_newline] = true,
+  },
+  [12] = {
+    [ts_external_token_text] = true,
+    [ts_external_token__comment] = true,
+    [ts_external_token_verbose_inner_environment_meta] = true,
+    [ts_external_token__ex_indent] = true,
+    [ts_external_token__ex_newline] = true,
+    [ts_external_token__ex_empty_line] = true,
+    [ts_external_token__ex_multi_empty_line] = true,
+  },
+  [13] = {
+    [ts_external_token_text] = true,
+    [ts_external_token__comment] = true,
+    [ts_external_token_verbose_inner_environment_meta] = true,
+    [ts_external_token__ex_indent] = true,
+    [ts_external_token__ex_empty_line] = true,
+    [ts_external_token__ex_multi_empty_line] = true,
+  },
+  [14] = {
+    [ts_external_token_text] = true,
+    [ts_external_token__comment] = true,
+    [ts_external_token_verbose_inner_environment_meta] = true,
+    [ts_external_token__ex_indent] = true,
+    [ts_external_token__ex_dedent] = true,
+    [ts_external_token__ex_newline] = true,
+    [ts_external_token__ex_empty_line] = true,
+    [ts_external_token__ex_multi_empty_line] = true,
+  },
+  [15] = {
+    [ts_external_token__comment] = true,
+    [ts_external_token__ex_indent] = true,
+    [ts_external_token__ex_newline] = true,
+    [ts_external_token__ex_empty_line] = true,
+    [ts_external_token__ex_multi_empty_line] = true,
+  },
+  [16] = {
+    [ts_external_token__comment] = true,
+    [ts_external_token__ex_indent] = true,
+    [ts_external_token__ex_empty_line] = true,
+    [ts_external_token__ex_multi_empty_line] = true,
+  },
+  [17] = {
+    [ts_external_token_text] = true,
+    [ts_external_token__comment] = true,
+    [ts_external_token_verbose_inner_environment_meta] = true,
+    [ts_external_token__ex_indent] = true,
+    [ts_external_token__ex_dedent] = true,
+    [ts_external_token__ex_newline] = true,
+    [ts_external_token__ex_empty_line] = true,
+  },
+  [18] = {
+    [ts_external_token__comment] = true,
+    [ts_external_token__ex_indent] = true,
+    [ts_external_token__ex_dedent] = true,
+    [ts_external_token__ex_newline] = true,
+    [ts_external_token__ex_empty_line] = true,
+    [ts_external_token__ex_multi_empty_line] = true,
+  },
+  [19] = {
+    [ts_external_token__comment] = true,
+    [ts_external_token__ex_indent] = true,
+  },
+  [20] = {
+    [ts_external_token__comment] = true,
+  },
+  [21] = {
+    [ts_external_token__comment] = true,
+    [ts_external_token__ex_indent] = true,
+    [ts_external_token__ex_dedent] = true,
+    [ts_external_token__ex_empty_line] = true,
+    [ts_external_token__ex_multi_empty_line] = true,
+  },
+  [22] = {
+    [ts_external_token__comment] = true,
+    [ts_external_token__ex_indent] = true,
+    [ts_external_token__ex_dedent] = true,
+    [ts_external_token__ex_newline] = true,
+    [ts_external_token__ex_empty_line] = true,
+  },
+  [23] = {
+    [ts_external_token_text] = true,
+    [ts_external_token__comment] = true,
+    [ts_external_token_verbose_inner_environment_meta] = true,
+    [ts_external_token__ex_newline] = true,
+  },
+  [24] = {
+    [ts_external_token__comment] = true,
+    [ts_external_token__ex_indent] = true,
+    [ts_external_token__ex_dedent] = true,
+    [ts_external_token__ex_empty_line] = true,
+  },
+  [25] = {
+    [ts_external_token__comment] = true,
+    [ts_external_token__ex_dedent] = true,
+  },
+  [26] = {
+    [ts_external_token__comment] = true,
+    [ts_external_token__ex_newline] = true,
+  },
+  [27] = {
+    [ts_external_token__comment] = true,
+    [ts_external_token__ex_dedent] = true,
+    [ts_external_token__ex_newline] = true,
+  },
+  [28] = {
+    [ts_external_token__comment] = true,
+    [ts_external_token__ex_dedent] = true,
+    [ts_external_token__ex_multi_empty_line] = true,
+  },
+  [29] = {
+    [ts_external_token_fragile_outer_environment_body] = true,
+    [ts_external_token__comment] = true,
+  },
+};
+
+static const uint16_t ts_parse_table[LARGE_STATE_COUNT][SYMBOL_COUNT] = {
+  [0] = {
+    [ts_builtin_sym_end] = ACTIONS(1),
+    [anon_sym_DOTinclude] = ACTIONS(1),
+    [anon_sym_DOT] = ACTIONS(1),
+    [anon_sym_] = ACTIONS(1),
+    [anon_sym_COLON] = ACTIONS(1),
+    [anon_sym_DOLLAR] = ACTIONS(1),
+    [aux_sym_short_inner_environment_type_token1] = ACTIONS(1),
+    [sym_short_inner_environment_body] = ACTIONS(1),
+    [anon_sym_DQUOTE] = ACTIONS(1),
+    [anon_sym_AT] = ACTIONS(1),
+    [anon_sym_POUND] = ACTIONS(1),
+    [aux_sym_verbose_inner_environment_hash_end_token1] = ACTIONS(1),
+    [anon_sym_BANG] = ACTIONS(1),
+    [sym_outer_environment_type] = ACTIONS(1),
+    [sym__letter] = ACTIONS(1),
+    [sym__uppercase_letter] = ACTIONS(1),
+    [sym__lowercase_letter] = ACTIONS(1),
+    [anon_sym_LF] = ACTIONS(1),
+    [anon_sym_CR_LF] = ACTIONS(1),
+    [sym__text_no_space_no_dot] = ACTIONS(1),
+    [sym_text] = ACTIONS(1),
+    [sym_fragile_outer_environment_body] = ACTIONS(1),
+    [sym__comment] = ACTIONS(3),
+    [sym_verbose_inner_environment_meta] = ACTIONS(1),
+    [sym__ex_indent] = ACTIONS(1),
+    [sym__ex_dedent] = ACTIONS(1),
+    [sym__ex_newline] = ACTIONS(1),
+    [sym__ex_empty_line] = ACTIONS(1),
+    [sym__ex_multi_empty_line] = ACTIONS(1),
+    [sym_error_sentinel] = ACTIONS(1),
+  },
+  [1] = {
+    [sym_source_file] = STATE(264),
+    [sym_include] = STATE(67),
+    [sym_document_part] = STATE(67),
+    [anon_sym_DOTinclude] = ACTIONS(5),
+    [anon_sym_DOT] = ACTIONS(7),
+    [sym__comment] = ACTIONS(3),
+    [sym__ex_empty_line] = ACTIONS(9),
+    [sym__ex_multi_empty_line] = ACTIONS(9),
+  },
+};
+
+static const uint16_t ts_small_parse_table[] = {
+  [0] = 11,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(11), 1,
+      anon_sym_DOT,
+    ACTIONS(13), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(15), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(17), 1,
+      anon_sym_BANG,
+    ACTIONS(19), 1,
+      sym_text,
+    ACTIONS(21), 1,
+      sym__ex_indent,
+    STATE(44), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(129), 3,
+      sym__document_part_content,
+      sym_zobject,
+      sym_block,
+    STATE(4), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+    STATE(89), 6,
+      sym_text_block,
+      sym__outer_environment,
+      sym__explicit_outer_environment,
+      sym_fragile_outer_environment,
+      sym_classic_outer_environment,
+      sym_implicit_outer_environment,
+  [47] = 11,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(11), 1,
+      anon_sym_DOT,
+    ACTIONS(13), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(15), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(17), 1,
+      anon_sym_BANG,
+    ACTIONS(19), 1,
+      sym_text,
+    ACTIONS(21), 1,
+      sym__ex_indent,
+    STATE(44), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(115), 3,
+      sym__document_part_content,
+      sym_zobject,
+      sym_block,
+    STATE(4), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+    STATE(89), 6,
+      sym_text_block,
+      sym__outer_environment,
+      sym__explicit_outer_environment,
+      sym_fragile_outer_environment,
+      sym_classic_outer_environment,
+      sym_implicit_outer_environment,
+  [94] = 12,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(13), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(15), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(25), 1,
+      anon_sym_DOT,
+    ACTIONS(27), 1,
+      sym_text,
+    ACTIONS(29), 1,
+      sym__ex_indent,
+    ACTIONS(31), 1,
+      sym__ex_newline,
+    STATE(73), 1,
+      aux_sym_text_block_repeat1,
+    STATE(112), 1,
+      sym_meta_block,
+    STATE(44), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(14), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+    ACTIONS(23), 6,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [142] = 12,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(33), 1,
+      anon_sym_DOT,
+    ACTIONS(35), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(37), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(39), 1,
+      anon_sym_BANG,
+    ACTIONS(41), 1,
+      sym_text,
+    ACTIONS(43), 1,
+      sym__ex_indent,
+    STATE(192), 1,
+      sym_block,
+    STATE(261), 1,
+      sym__zobject_body,
+    STATE(84), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(15), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+    STATE(136), 6,
+      sym_text_block,
+      sym__outer_environment,
+      sym__explicit_outer_environment,
+      sym_fragile_outer_environment,
+      sym_classic_outer_environment,
+      sym_implicit_outer_environment,
+  [190] = 11,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(45), 1,
+      anon_sym_DOT,
+    ACTIONS(47), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(49), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(51), 1,
+      anon_sym_BANG,
+    ACTIONS(53), 1,
+      sym_text,
+    ACTIONS(55), 1,
+      sym__ex_indent,
+    STATE(255), 1,
+      sym_block,
+    STATE(90), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(20), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+    STATE(148), 6,
+      sym_text_block,
+      sym__outer_environment,
+      sym__explicit_outer_environment,
+      sym_fragile_outer_environment,
+      sym_classic_outer_environment,
+      sym_implicit_outer_environment,
+  [235] = 11,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(45), 1,
+      anon_sym_DOT,
+    ACTIONS(47), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(49), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(51), 1,
+      anon_sym_BANG,
+    ACTIONS(53), 1,
+      sym_text,
+    ACTIONS(55), 1,
+      sym__ex_indent,
+    STATE(295), 1,
+      sym_block,
+    STATE(90), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(20), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+    STATE(148), 6,
+      sym_text_block,
+      sym__outer_environment,
+      sym__explicit_outer_environment,
+      sym_fragile_outer_environment,
+      sym_classic_outer_environment,
+      sym_implicit_outer_environment,
+  [280] = 11,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(33), 1,
+      anon_sym_DOT,
+    ACTIONS(35), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(37), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(39), 1,
+      anon_sym_BANG,
+    ACTIONS(41), 1,
+      sym_text,
+    ACTIONS(43), 1,
+      sym__ex_indent,
+    STATE(230), 1,
+      sym_block,
+    STATE(84), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(15), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+    STATE(136), 6,
+      sym_text_block,
+      sym__outer_environment,
+      sym__explicit_outer_environment,
+      sym_fragile_outer_environment,
+      sym_classic_outer_environment,
+      sym_implicit_outer_environment,
+  [325] = 11,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(45), 1,
+      anon_sym_DOT,
+    ACTIONS(47), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(49), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(51), 1,
+      anon_sym_BANG,
+    ACTIONS(53), 1,
+      sym_text,
+    ACTIONS(55), 1,
+      sym__ex_indent,
+    STATE(254), 1,
+      sym_block,
+    STATE(90), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(20), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+    STATE(148), 6,
+      sym_text_block,
+      sym__outer_environment,
+      sym__explicit_outer_environment,
+      sym_fragile_outer_environment,
+      sym_classic_outer_environment,
+      sym_implicit_outer_environment,
+  [370] = 11,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(45), 1,
+      anon_sym_DOT,
+    ACTIONS(47), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(49), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(51), 1,
+      anon_sym_BANG,
+    ACTIONS(53), 1,
+      sym_text,
+    ACTIONS(55), 1,
+      sym__ex_indent,
+    STATE(278), 1,
+      sym_block,
+    STATE(90), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(20), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+    STATE(148), 6,
+      sym_text_block,
+      sym__outer_environment,
+      sym__explicit_outer_environment,
+      sym_fragile_outer_environment,
+      sym_classic_outer_environment,
+      sym_implicit_outer_environment,
+  [415] = 11,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(45), 1,
+      anon_sym_DOT,
+    ACTIONS(47), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(49), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(51), 1,
+      anon_sym_BANG,
+    ACTIONS(53), 1,
+      sym_text,
+    ACTIONS(55), 1,
+      sym__ex_indent,
+    STATE(275), 1,
+      sym_block,
+    STATE(90), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(20), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+    STATE(148), 6,
+      sym_text_block,
+      sym__outer_environment,
+      sym__explicit_outer_environment,
+      sym_fragile_outer_environment,
+      sym_classic_outer_environment,
+      sym_implicit_outer_environment,
+  [460] = 11,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(45), 1,
+      anon_sym_DOT,
+    ACTIONS(47), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(49), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(51), 1,
+      anon_sym_BANG,
+    ACTIONS(53), 1,
+      sym_text,
+    ACTIONS(55), 1,
+      sym__ex_indent,
+    STATE(280), 1,
+      sym_block,
+    STATE(90), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(20), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+    STATE(148), 6,
+      sym_text_block,
+      sym__outer_environment,
+      sym__explicit_outer_environment,
+      sym_fragile_outer_environment,
+      sym_classic_outer_environment,
+      sym_implicit_outer_environment,
+  [505] = 8,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(13), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(15), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(25), 1,
+      anon_sym_DOT,
+    ACTIONS(27), 1,
+      sym_text,
+    STATE(44), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(14), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+    ACTIONS(57), 8,
+      sym__ex_indent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [543] = 8,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(61), 1,
+      anon_sym_DOT,
+    ACTIONS(64), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(67), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(70), 1,
+      sym_text,
+    STATE(44), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(14), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+    ACTIONS(59), 8,
+      sym__ex_indent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [581] = 12,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(35), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(37), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(73), 1,
+      anon_sym_DOT,
+    ACTIONS(75), 1,
+      sym_text,
+    ACTIONS(77), 1,
+      sym__ex_indent,
+    ACTIONS(79), 1,
+      sym__ex_newline,
+    STATE(100), 1,
+      aux_sym_text_block_repeat1,
+    STATE(159), 1,
+      sym_meta_block,
+    ACTIONS(23), 3,
+      sym__ex_dedent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+    STATE(84), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(22), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [626] = 8,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(81), 1,
+      anon_sym_DOT,
+    ACTIONS(84), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(87), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(90), 1,
+      sym_text,
+    STATE(61), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(16), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+    ACTIONS(59), 7,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [663] = 8,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(13), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(15), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(25), 1,
+      anon_sym_DOT,
+    ACTIONS(95), 1,
+      sym_text,
+    STATE(44), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(13), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+    ACTIONS(93), 7,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [700] = 8,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(13), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(15), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(25), 1,
+      anon_sym_DOT,
+    ACTIONS(95), 1,
+      sym_text,
+    STATE(44), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(13), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+    ACTIONS(97), 7,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [737] = 8,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(101), 1,
+      anon_sym_DOT,
+    ACTIONS(103), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(105), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(107), 1,
+      sym_text,
+    STATE(61), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(16), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+    ACTIONS(99), 7,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [774] = 12,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(47), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(49), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(109), 1,
+      anon_sym_DOT,
+    ACTIONS(111), 1,
+      sym_text,
+    ACTIONS(113), 1,
+      sym__ex_indent,
+    ACTIONS(115), 1,
+      sym__ex_newline,
+    STATE(127), 1,
+      aux_sym_text_block_repeat1,
+    STATE(194), 1,
+      sym_meta_block,
+    ACTIONS(23), 2,
+      sym__ex_dedent,
+      sym__ex_empty_line,
+    STATE(90), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(29), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [818] = 9,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(13), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(15), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(17), 1,
+      anon_sym_BANG,
+    ACTIONS(19), 1,
+      sym_text,
+    ACTIONS(117), 1,
+      anon_sym_DOT,
+    STATE(44), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(104), 4,
+      sym_text_block,
+      sym__explicit_outer_environment,
+      sym_fragile_outer_environment,
+      sym_classic_outer_environment,
+    STATE(4), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [855] = 8,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(119), 1,
+      anon_sym_DOT,
+    ACTIONS(122), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(125), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(128), 1,
+      sym_text,
+    STATE(84), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    ACTIONS(59), 5,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+    STATE(22), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [890] = 9,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(33), 1,
+      anon_sym_DOT,
+    ACTIONS(35), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(37), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(39), 1,
+      anon_sym_BANG,
+    ACTIONS(41), 1,
+      sym_text,
+    STATE(84), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(163), 4,
+      sym_text_block,
+      sym__explicit_outer_environment,
+      sym_fragile_outer_environment,
+      sym_classic_outer_environment,
+    STATE(15), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [927] = 8,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(35), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(37), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(73), 1,
+      anon_sym_DOT,
+    ACTIONS(75), 1,
+      sym_text,
+    STATE(84), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    ACTIONS(57), 5,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+    STATE(22), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [962] = 9,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(45), 1,
+      anon_sym_DOT,
+    ACTIONS(47), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(49), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(51), 1,
+      anon_sym_BANG,
+    ACTIONS(53), 1,
+      sym_text,
+    STATE(90), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(212), 4,
+      sym_text_block,
+      sym__explicit_outer_environment,
+      sym_fragile_outer_environment,
+      sym_classic_outer_environment,
+    STATE(20), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [999] = 8,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(35), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(37), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(73), 1,
+      anon_sym_DOT,
+    ACTIONS(131), 1,
+      sym_text,
+    STATE(84), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    ACTIONS(97), 4,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+    STATE(24), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [1033] = 8,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(47), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(49), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(109), 1,
+      anon_sym_DOT,
+    ACTIONS(111), 1,
+      sym_text,
+    STATE(90), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    ACTIONS(57), 4,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+    STATE(29), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [1067] = 8,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(35), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(37), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(73), 1,
+      anon_sym_DOT,
+    ACTIONS(131), 1,
+      sym_text,
+    STATE(84), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    ACTIONS(93), 4,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+    STATE(24), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [1101] = 8,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(133), 1,
+      anon_sym_DOT,
+    ACTIONS(136), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(139), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(142), 1,
+      sym_text,
+    STATE(90), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    ACTIONS(59), 4,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+    STATE(29), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [1135] = 8,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(47), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(49), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(109), 1,
+      anon_sym_DOT,
+    ACTIONS(145), 1,
+      sym_text,
+    ACTIONS(97), 3,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_empty_line,
+    STATE(90), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(27), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [1168] = 8,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(47), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(49), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(109), 1,
+      anon_sym_DOT,
+    ACTIONS(145), 1,
+      sym_text,
+    ACTIONS(93), 3,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_empty_line,
+    STATE(90), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(27), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [1201] = 9,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(147), 1,
+      anon_sym_DOT,
+    ACTIONS(149), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(151), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(154), 1,
+      sym_text,
+    ACTIONS(156), 1,
+      sym__ex_newline,
+    STATE(186), 1,
+      aux_sym_text_block_repeat1,
+    STATE(152), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(36), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [1235] = 8,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(147), 1,
+      anon_sym_DOT,
+    ACTIONS(149), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(158), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(160), 1,
+      sym_text,
+    STATE(259), 1,
+      sym_verbose_inner_environment_body,
+    STATE(152), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(32), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [1266] = 8,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(57), 1,
+      sym__ex_newline,
+    ACTIONS(147), 1,
+      anon_sym_DOT,
+    ACTIONS(149), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(154), 1,
+      sym_text,
+    ACTIONS(162), 1,
+      anon_sym_DQUOTE,
+    STATE(152), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(36), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [1297] = 8,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(101), 1,
+      anon_sym_DOT,
+    ACTIONS(103), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(105), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(165), 1,
+      sym_text,
+    STATE(78), 1,
+      sym_document_part_title,
+    STATE(61), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(19), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [1328] = 8,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(59), 1,
+      sym__ex_newline,
+    ACTIONS(167), 1,
+      anon_sym_DOT,
+    ACTIONS(170), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(173), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(176), 1,
+      sym_text,
+    STATE(152), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(36), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [1359] = 8,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(147), 1,
+      anon_sym_DOT,
+    ACTIONS(149), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(158), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(160), 1,
+      sym_text,
+    STATE(296), 1,
+      sym_verbose_inner_environment_body,
+    STATE(152), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(32), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [1390] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(181), 1,
+      sym_verbose_inner_environment_meta,
+    ACTIONS(179), 12,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_DOT,
+      anon_sym_,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [1411] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(183), 13,
+      sym_text,
+      sym_verbose_inner_environment_meta,
+      sym__ex_indent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_DOT,
+      anon_sym_,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [1430] = 8,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(147), 1,
+      anon_sym_DOT,
+    ACTIONS(149), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(158), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(160), 1,
+      sym_text,
+    STATE(266), 1,
+      sym_verbose_inner_environment_body,
+    STATE(152), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(32), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [1461] = 8,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(147), 1,
+      anon_sym_DOT,
+    ACTIONS(149), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(158), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(160), 1,
+      sym_text,
+    STATE(273), 1,
+      sym_verbose_inner_environment_body,
+    STATE(152), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(32), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [1492] = 8,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(147), 1,
+      anon_sym_DOT,
+    ACTIONS(149), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(158), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(160), 1,
+      sym_text,
+    STATE(277), 1,
+      sym_verbose_inner_environment_body,
+    STATE(152), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(32), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [1523] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(185), 12,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_DOT,
+      anon_sym_,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [1541] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(187), 12,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_DOT,
+      anon_sym_,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [1559] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(189), 1,
+      sym_verbose_inner_environment_meta,
+    ACTIONS(179), 11,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_DOT,
+      anon_sym_,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [1579] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(191), 12,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_DOT,
+      anon_sym_,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [1597] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(193), 12,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_DOT,
+      anon_sym_,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [1615] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(195), 12,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_DOT,
+      anon_sym_,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [1633] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(197), 12,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_DOT,
+      anon_sym_,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [1651] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(199), 12,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_DOT,
+      anon_sym_,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [1669] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(201), 12,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_DOT,
+      anon_sym_,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [1687] = 7,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(13), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(15), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(25), 1,
+      anon_sym_DOT,
+    ACTIONS(95), 1,
+      sym_text,
+    STATE(44), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(13), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [1715] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(203), 12,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_DOT,
+      anon_sym_,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [1733] = 7,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(35), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(37), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(73), 1,
+      anon_sym_DOT,
+    ACTIONS(131), 1,
+      sym_text,
+    STATE(84), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(24), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [1761] = 7,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(147), 1,
+      anon_sym_DOT,
+    ACTIONS(149), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(158), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(205), 1,
+      sym_text,
+    STATE(152), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(34), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [1789] = 7,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(47), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(49), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(109), 1,
+      anon_sym_DOT,
+    ACTIONS(145), 1,
+      sym_text,
+    STATE(90), 3,
+      sym_verbose_inner_environment_classic,
+      sym_verbose_inner_environment_at,
+      sym_verbose_inner_environment_hash,
+    STATE(27), 5,
+      aux_sym__text_line,
+      sym_math_environment,
+      sym__inner_environment,
+      sym_short_inner_environment,
+      sym_verbose_inner_environment,
+  [1817] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(183), 12,
+      sym_text,
+      sym_verbose_inner_environment_meta,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_DOT,
+      anon_sym_,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [1835] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(195), 11,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_DOT,
+      anon_sym_,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [1852] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(203), 11,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_DOT,
+      anon_sym_,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [1869] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(185), 11,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_DOT,
+      anon_sym_,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [1886] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(187), 11,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_DOT,
+      anon_sym_,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [1903] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(197), 11,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_DOT,
+      anon_sym_,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [1920] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(199), 11,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_DOT,
+      anon_sym_,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [1937] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(191), 11,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_DOT,
+      anon_sym_,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [1954] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(201), 11,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_DOT,
+      anon_sym_,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [1971] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(193), 11,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_DOT,
+      anon_sym_,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [1988] = 9,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(207), 1,
+      ts_builtin_sym_end,
+    ACTIONS(209), 1,
+      anon_sym_,
+    ACTIONS(213), 1,
+      sym__ex_empty_line,
+    ACTIONS(215), 1,
+      sym__ex_multi_empty_line,
+    STATE(69), 1,
+      aux_sym_source_file_repeat1,
+    STATE(155), 1,
+      aux_sym__newline_char_repeat1,
+    ACTIONS(211), 2,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+    STATE(113), 2,
+      sym__newline_char,
+      aux_sym_source_file_repeat2,
+  [2018] = 9,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(209), 1,
+      anon_sym_,
+    ACTIONS(217), 1,
+      ts_builtin_sym_end,
+    ACTIONS(221), 1,
+      sym__ex_empty_line,
+    ACTIONS(223), 1,
+      sym__ex_multi_empty_line,
+    STATE(70), 1,
+      aux_sym_source_file_repeat1,
+    STATE(155), 1,
+      aux_sym__newline_char_repeat1,
+    ACTIONS(219), 2,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+    STATE(106), 2,
+      sym__newline_char,
+      aux_sym_source_file_repeat2,
+  [2048] = 9,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(209), 1,
+      anon_sym_,
+    ACTIONS(217), 1,
+      ts_builtin_sym_end,
+    ACTIONS(221), 1,
+      sym__ex_empty_line,
+    ACTIONS(223), 1,
+      sym__ex_multi_empty_line,
+    STATE(99), 1,
+      aux_sym_source_file_repeat1,
+    STATE(155), 1,
+      aux_sym__newline_char_repeat1,
+    ACTIONS(219), 2,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+    STATE(106), 2,
+      sym__newline_char,
+      aux_sym_source_file_repeat2,
+  [2078] = 9,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(209), 1,
+      anon_sym_,
+    ACTIONS(225), 1,
+      ts_builtin_sym_end,
+    ACTIONS(229), 1,
+      sym__ex_empty_line,
+    ACTIONS(231), 1,
+      sym__ex_multi_empty_line,
+    STATE(99), 1,
+      aux_sym_source_file_repeat1,
+    STATE(155), 1,
+      aux_sym__newline_char_repeat1,
+    ACTIONS(227), 2,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+    STATE(107), 2,
+      sym__newline_char,
+      aux_sym_source_file_repeat2,
+  [2108] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(183), 10,
+      sym_text,
+      sym_verbose_inner_environment_meta,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+  [2124] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(233), 1,
+      sym_verbose_inner_environment_meta,
+    ACTIONS(179), 9,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+  [2142] = 6,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(29), 1,
+      sym__ex_indent,
+    ACTIONS(235), 1,
+      sym__ex_newline,
+    STATE(74), 1,
+      aux_sym_text_block_repeat1,
+    STATE(109), 1,
+      sym_meta_block,
+    ACTIONS(97), 6,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [2166] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(237), 1,
+      sym__ex_newline,
+    STATE(74), 1,
+      aux_sym_text_block_repeat1,
+    ACTIONS(57), 7,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [2185] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(21), 1,
+      sym__ex_indent,
+    ACTIONS(242), 1,
+      sym__ex_empty_line,
+    STATE(76), 2,
+      sym_implicit_outer_environment,
+      aux_sym_block_repeat1,
+    ACTIONS(240), 5,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [2206] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(246), 1,
+      sym__ex_indent,
+    ACTIONS(249), 1,
+      sym__ex_empty_line,
+    STATE(76), 2,
+      sym_implicit_outer_environment,
+      aux_sym_block_repeat1,
+    ACTIONS(244), 5,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [2227] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(252), 1,
+      sym_verbose_inner_environment_meta,
+    ACTIONS(179), 8,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+  [2244] = 6,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(256), 1,
+      sym__ex_indent,
+    STATE(105), 1,
+      sym_meta_block,
+    STATE(134), 1,
+      sym_document_part_body,
+    ACTIONS(258), 2,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+    ACTIONS(254), 4,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [2267] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(183), 9,
+      sym_text,
+      sym_verbose_inner_environment_meta,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+  [2282] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(197), 9,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+  [2297] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(191), 9,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+  [2312] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(185), 9,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+  [2327] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(193), 9,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+  [2342] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(187), 9,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+  [2357] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(195), 9,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+  [2372] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(199), 9,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+  [2387] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(201), 9,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+  [2402] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(203), 9,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+  [2417] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(21), 1,
+      sym__ex_indent,
+    ACTIONS(242), 1,
+      sym__ex_empty_line,
+    STATE(75), 2,
+      sym_implicit_outer_environment,
+      aux_sym_block_repeat1,
+    ACTIONS(261), 5,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [2438] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(187), 8,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+  [2452] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(191), 8,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+  [2466] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(193), 8,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+  [2480] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(185), 8,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+  [2494] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(195), 8,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+  [2508] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(197), 8,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+  [2522] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(199), 8,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+  [2536] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(203), 8,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+  [2550] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(201), 8,
+      sym_text,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_newline,
+      sym__ex_empty_line,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+  [2564] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(265), 1,
+      sym__ex_empty_line,
+    ACTIONS(268), 1,
+      sym__ex_multi_empty_line,
+    STATE(99), 1,
+      aux_sym_source_file_repeat1,
+    ACTIONS(263), 4,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [2583] = 6,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(77), 1,
+      sym__ex_indent,
+    ACTIONS(271), 1,
+      sym__ex_newline,
+    STATE(126), 1,
+      aux_sym_text_block_repeat1,
+    STATE(166), 1,
+      sym_meta_block,
+    ACTIONS(97), 3,
+      sym__ex_dedent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+  [2604] = 6,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(273), 1,
+      anon_sym_,
+    ACTIONS(277), 1,
+      sym__ex_indent,
+    STATE(174), 1,
+      aux_sym__newline_char_repeat1,
+    ACTIONS(275), 2,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+    STATE(267), 2,
+      sym_meta_block,
+      sym__newline_char,
+  [2625] = 6,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(273), 1,
+      anon_sym_,
+    ACTIONS(277), 1,
+      sym__ex_indent,
+    STATE(174), 1,
+      aux_sym__newline_char_repeat1,
+    ACTIONS(279), 2,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+    STATE(303), 2,
+      sym_meta_block,
+      sym__newline_char,
+  [2646] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(283), 1,
+      sym__ex_multi_empty_line,
+    STATE(103), 1,
+      aux_sym_document_part_body_repeat1,
+    ACTIONS(281), 5,
+      sym__ex_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [2663] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(244), 7,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [2676] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    STATE(131), 1,
+      sym_document_part_body,
+    ACTIONS(288), 2,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+    ACTIONS(286), 4,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [2693] = 6,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(209), 1,
+      anon_sym_,
+    ACTIONS(225), 1,
+      ts_builtin_sym_end,
+    STATE(155), 1,
+      aux_sym__newline_char_repeat1,
+    ACTIONS(291), 2,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+    STATE(118), 2,
+      sym__newline_char,
+      aux_sym_source_file_repeat2,
+  [2714] = 6,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(209), 1,
+      anon_sym_,
+    ACTIONS(293), 1,
+      ts_builtin_sym_end,
+    STATE(155), 1,
+      aux_sym__newline_char_repeat1,
+    ACTIONS(291), 2,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+    STATE(118), 2,
+      sym__newline_char,
+      aux_sym_source_file_repeat2,
+  [2735] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(295), 7,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [2748] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(93), 7,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [2761] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(299), 1,
+      sym__ex_multi_empty_line,
+    STATE(103), 1,
+      aux_sym_document_part_body_repeat1,
+    ACTIONS(297), 5,
+      sym__ex_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [2778] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(302), 7,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [2791] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(97), 7,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [2804] = 6,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(209), 1,
+      anon_sym_,
+    ACTIONS(217), 1,
+      ts_builtin_sym_end,
+    STATE(155), 1,
+      aux_sym__newline_char_repeat1,
+    ACTIONS(291), 2,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+    STATE(118), 2,
+      sym__newline_char,
+      aux_sym_source_file_repeat2,
+  [2825] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(304), 7,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [2838] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(308), 1,
+      sym__ex_multi_empty_line,
+    STATE(110), 1,
+      aux_sym_document_part_body_repeat1,
+    ACTIONS(306), 5,
+      sym__ex_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [2855] = 6,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(273), 1,
+      anon_sym_,
+    ACTIONS(277), 1,
+      sym__ex_indent,
+    STATE(174), 1,
+      aux_sym__newline_char_repeat1,
+    ACTIONS(311), 2,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+    STATE(244), 2,
+      sym_meta_block,
+      sym__newline_char,
+  [2876] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(313), 7,
+      sym__ex_indent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [2889] = 6,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(315), 1,
+      ts_builtin_sym_end,
+    ACTIONS(317), 1,
+      anon_sym_,
+    STATE(155), 1,
+      aux_sym__newline_char_repeat1,
+    ACTIONS(320), 2,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+    STATE(118), 2,
+      sym__newline_char,
+      aux_sym_source_file_repeat2,
+  [2910] = 6,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(273), 1,
+      anon_sym_,
+    ACTIONS(277), 1,
+      sym__ex_indent,
+    STATE(174), 1,
+      aux_sym__newline_char_repeat1,
+    ACTIONS(323), 2,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+    STATE(282), 2,
+      sym_meta_block,
+      sym__newline_char,
+  [2931] = 6,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(273), 1,
+      anon_sym_,
+    ACTIONS(277), 1,
+      sym__ex_indent,
+    STATE(174), 1,
+      aux_sym__newline_char_repeat1,
+    ACTIONS(325), 2,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+    STATE(283), 2,
+      sym_meta_block,
+      sym__newline_char,
+  [2952] = 6,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(273), 1,
+      anon_sym_,
+    ACTIONS(277), 1,
+      sym__ex_indent,
+    STATE(174), 1,
+      aux_sym__newline_char_repeat1,
+    ACTIONS(327), 2,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+    STATE(287), 2,
+      sym_meta_block,
+      sym__newline_char,
+  [2973] = 6,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(273), 1,
+      anon_sym_,
+    ACTIONS(277), 1,
+      sym__ex_indent,
+    STATE(174), 1,
+      aux_sym__newline_char_repeat1,
+    ACTIONS(329), 2,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+    STATE(288), 2,
+      sym_meta_block,
+      sym__newline_char,
+  [2994] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(331), 6,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [3006] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(333), 1,
+      sym__ex_indent,
+    ACTIONS(336), 1,
+      sym__ex_empty_line,
+    ACTIONS(244), 2,
+      sym__ex_dedent,
+      sym__ex_multi_empty_line,
+    STATE(124), 2,
+      sym_implicit_outer_environment,
+      aux_sym_block_repeat1,
+  [3024] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(263), 6,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [3036] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(339), 1,
+      sym__ex_newline,
+    STATE(126), 1,
+      aux_sym_text_block_repeat1,
+    ACTIONS(57), 4,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+  [3052] = 6,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(113), 1,
+      sym__ex_indent,
+    ACTIONS(342), 1,
+      sym__ex_newline,
+    STATE(154), 1,
+      aux_sym_text_block_repeat1,
+    STATE(214), 1,
+      sym_meta_block,
+    ACTIONS(97), 2,
+      sym__ex_dedent,
+      sym__ex_empty_line,
+  [3072] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(344), 1,
+      sym_verbose_inner_environment_meta,
+    ACTIONS(179), 5,
+      sym_text,
+      sym__ex_newline,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+  [3086] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(281), 6,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [3098] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(43), 1,
+      sym__ex_indent,
+    ACTIONS(346), 1,
+      sym__ex_empty_line,
+    ACTIONS(240), 2,
+      sym__ex_dedent,
+      sym__ex_multi_empty_line,
+    STATE(124), 2,
+      sym_implicit_outer_environment,
+      aux_sym_block_repeat1,
+  [3116] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(348), 6,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [3128] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(183), 6,
+      sym_text,
+      sym_verbose_inner_environment_meta,
+      sym__ex_newline,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+  [3140] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(350), 6,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [3152] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(286), 6,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [3164] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(352), 6,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [3176] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(43), 1,
+      sym__ex_indent,
+    ACTIONS(346), 1,
+      sym__ex_empty_line,
+    ACTIONS(261), 2,
+      sym__ex_dedent,
+      sym__ex_multi_empty_line,
+    STATE(130), 2,
+      sym_implicit_outer_environment,
+      aux_sym_block_repeat1,
+  [3194] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(295), 6,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [3206] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(199), 5,
+      sym_text,
+      sym__ex_newline,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+  [3217] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(5), 1,
+      anon_sym_DOTinclude,
+    ACTIONS(7), 1,
+      anon_sym_DOT,
+    ACTIONS(217), 1,
+      ts_builtin_sym_end,
+    STATE(125), 2,
+      sym_include,
+      sym_document_part,
+  [3234] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(244), 1,
+      sym__ex_dedent,
+    ACTIONS(354), 1,
+      sym__ex_indent,
+    ACTIONS(357), 1,
+      sym__ex_empty_line,
+    STATE(140), 2,
+      sym_implicit_outer_environment,
+      aux_sym_block_repeat1,
+  [3251] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(55), 1,
+      sym__ex_indent,
+    ACTIONS(240), 1,
+      sym__ex_dedent,
+    ACTIONS(360), 1,
+      sym__ex_empty_line,
+    STATE(140), 2,
+      sym_implicit_outer_environment,
+      aux_sym_block_repeat1,
+  [3268] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(191), 5,
+      sym_text,
+      sym__ex_newline,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+  [3279] = 6,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(362), 1,
+      sym_outer_environment_type,
+    ACTIONS(364), 1,
+      sym__uppercase_letter,
+    ACTIONS(366), 1,
+      sym__lowercase_letter,
+    STATE(243), 1,
+      sym_zobject_type,
+    STATE(265), 1,
+      sym_short_inner_environment_type,
+  [3298] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(5), 1,
+      anon_sym_DOTinclude,
+    ACTIONS(7), 1,
+      anon_sym_DOT,
+    ACTIONS(225), 1,
+      ts_builtin_sym_end,
+    STATE(125), 2,
+      sym_include,
+      sym_document_part,
+  [3315] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(203), 5,
+      sym_text,
+      sym__ex_newline,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+  [3326] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(185), 5,
+      sym_text,
+      sym__ex_newline,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+  [3337] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(193), 5,
+      sym_text,
+      sym__ex_newline,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+  [3348] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(55), 1,
+      sym__ex_indent,
+    ACTIONS(261), 1,
+      sym__ex_dedent,
+    ACTIONS(360), 1,
+      sym__ex_empty_line,
+    STATE(141), 2,
+      sym_implicit_outer_environment,
+      aux_sym_block_repeat1,
+  [3365] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(195), 5,
+      sym_text,
+      sym__ex_newline,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+  [3376] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(5), 1,
+      anon_sym_DOTinclude,
+    ACTIONS(7), 1,
+      anon_sym_DOT,
+    ACTIONS(293), 1,
+      ts_builtin_sym_end,
+    STATE(125), 2,
+      sym_include,
+      sym_document_part,
+  [3393] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(197), 5,
+      sym_text,
+      sym__ex_newline,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+  [3404] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(187), 5,
+      sym_text,
+      sym__ex_newline,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+  [3415] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(201), 5,
+      sym_text,
+      sym__ex_newline,
+      anon_sym_DOT,
+      anon_sym_DOLLAR,
+      anon_sym_DQUOTE,
+  [3426] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(368), 1,
+      sym__ex_newline,
+    STATE(154), 1,
+      aux_sym_text_block_repeat1,
+    ACTIONS(57), 3,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_empty_line,
+  [3441] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(371), 1,
+      anon_sym_,
+    STATE(158), 1,
+      aux_sym__newline_char_repeat1,
+    ACTIONS(373), 2,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [3455] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(375), 1,
+      aux_sym_filename_token1,
+    ACTIONS(377), 1,
+      sym__ex_dedent,
+    STATE(173), 1,
+      aux_sym_meta_block_repeat1,
+    STATE(190), 1,
+      sym__meta_block_content,
+  [3471] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(379), 4,
+      ts_builtin_sym_end,
+      anon_sym_,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [3481] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(381), 1,
+      anon_sym_,
+    STATE(158), 1,
+      aux_sym__newline_char_repeat1,
+    ACTIONS(384), 2,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [3495] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(97), 4,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+  [3505] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(386), 1,
+      anon_sym_DOT,
+    ACTIONS(388), 1,
+      anon_sym_AT,
+    ACTIONS(390), 1,
+      anon_sym_POUND,
+    STATE(66), 1,
+      sym__verbose_inner_environment_end,
+  [3521] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(375), 1,
+      aux_sym_filename_token1,
+    ACTIONS(392), 1,
+      sym__ex_dedent,
+    STATE(173), 1,
+      aux_sym_meta_block_repeat1,
+    STATE(190), 1,
+      sym__meta_block_content,
+  [3537] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(302), 4,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+  [3547] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(244), 4,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+  [3557] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(394), 1,
+      anon_sym_,
+    ACTIONS(396), 1,
+      sym__letter,
+    STATE(169), 2,
+      sym__document_part_type_char,
+      aux_sym_document_part_type_repeat1,
+  [3571] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(398), 1,
+      anon_sym_,
+    ACTIONS(400), 1,
+      sym__letter,
+    STATE(165), 2,
+      sym__document_part_type_char,
+      aux_sym_document_part_type_repeat1,
+  [3585] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(93), 4,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+  [3595] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(313), 4,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+  [3605] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(304), 4,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+  [3615] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(403), 1,
+      anon_sym_,
+    ACTIONS(405), 1,
+      sym__letter,
+    STATE(165), 2,
+      sym__document_part_type_char,
+      aux_sym_document_part_type_repeat1,
+  [3629] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(5), 1,
+      anon_sym_DOTinclude,
+    ACTIONS(7), 1,
+      anon_sym_DOT,
+    STATE(68), 2,
+      sym_include,
+      sym_document_part,
+  [3643] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(295), 4,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_empty_line,
+      sym__ex_multi_empty_line,
+  [3653] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(5), 1,
+      anon_sym_DOTinclude,
+    ACTIONS(7), 1,
+      anon_sym_DOT,
+    STATE(125), 2,
+      sym_include,
+      sym_document_part,
+  [3667] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(407), 1,
+      aux_sym_filename_token1,
+    ACTIONS(410), 1,
+      sym__ex_dedent,
+    STATE(173), 1,
+      aux_sym_meta_block_repeat1,
+    STATE(190), 1,
+      sym__meta_block_content,
+  [3683] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(371), 1,
+      anon_sym_,
+    STATE(158), 1,
+      aux_sym__newline_char_repeat1,
+    ACTIONS(412), 2,
+      anon_sym_LF,
+      anon_sym_CR_LF,
+  [3697] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(414), 1,
+      anon_sym_DOT,
+    ACTIONS(416), 1,
+      anon_sym_AT,
+    ACTIONS(418), 1,
+      anon_sym_POUND,
+    STATE(147), 1,
+      sym__verbose_inner_environment_end,
+  [3713] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(375), 1,
+      aux_sym_filename_token1,
+    ACTIONS(420), 1,
+      sym__ex_dedent,
+    STATE(173), 1,
+      aux_sym_meta_block_repeat1,
+    STATE(190), 1,
+      sym__meta_block_content,
+  [3729] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(422), 1,
+      anon_sym_DOT,
+    ACTIONS(424), 1,
+      anon_sym_AT,
+    ACTIONS(426), 1,
+      anon_sym_POUND,
+    STATE(47), 1,
+      sym__verbose_inner_environment_end,
+  [3745] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(375), 1,
+      aux_sym_filename_token1,
+    ACTIONS(428), 1,
+      sym__ex_dedent,
+    STATE(173), 1,
+      aux_sym_meta_block_repeat1,
+    STATE(190), 1,
+      sym__meta_block_content,
+  [3761] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(430), 1,
+      anon_sym_DOT,
+    ACTIONS(432), 1,
+      anon_sym_AT,
+    ACTIONS(434), 1,
+      anon_sym_POUND,
+    STATE(92), 1,
+      sym__verbose_inner_environment_end,
+  [3777] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(375), 1,
+      aux_sym_filename_token1,
+    ACTIONS(436), 1,
+      sym__ex_dedent,
+    STATE(173), 1,
+      aux_sym_meta_block_repeat1,
+    STATE(190), 1,
+      sym__meta_block_content,
+  [3793] = 5,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(438), 1,
+      anon_sym_DOT,
+    ACTIONS(440), 1,
+      anon_sym_AT,
+    ACTIONS(442), 1,
+      anon_sym_POUND,
+    STATE(83), 1,
+      sym__verbose_inner_environment_end,
+  [3809] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(444), 1,
+      aux_sym_math_environment_body_token1,
+    STATE(213), 1,
+      aux_sym_math_environment_body_repeat1,
+    STATE(284), 1,
+      sym_math_environment_body,
+  [3822] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(446), 1,
+      anon_sym_DOLLAR,
+    ACTIONS(448), 1,
+      aux_sym_math_environment_body_token1,
+    STATE(183), 1,
+      aux_sym_math_environment_body_repeat1,
+  [3835] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(57), 1,
+      anon_sym_DQUOTE,
+    ACTIONS(451), 1,
+      sym__ex_newline,
+    STATE(184), 1,
+      aux_sym_text_block_repeat1,
+  [3848] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(5), 1,
+      anon_sym_DOTinclude,
+    ACTIONS(225), 1,
+      ts_builtin_sym_end,
+    STATE(125), 1,
+      sym_include,
+  [3861] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(156), 1,
+      sym__ex_newline,
+    ACTIONS(454), 1,
+      anon_sym_DQUOTE,
+    STATE(184), 1,
+      aux_sym_text_block_repeat1,
+  [3874] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(295), 3,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_empty_line,
+  [3883] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(456), 1,
+      anon_sym_COLON,
+    ACTIONS(458), 1,
+      sym__letter,
+    STATE(188), 1,
+      aux_sym_zobject_type_repeat1,
+  [3896] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(366), 1,
+      sym__lowercase_letter,
+    ACTIONS(461), 1,
+      sym_outer_environment_type,
+    STATE(272), 1,
+      sym_short_inner_environment_type,
+  [3909] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(465), 1,
+      sym__ex_newline,
+    ACTIONS(463), 2,
+      sym__ex_dedent,
+      aux_sym_filename_token1,
+  [3920] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(5), 1,
+      anon_sym_DOTinclude,
+    ACTIONS(293), 1,
+      ts_builtin_sym_end,
+    STATE(125), 1,
+      sym_include,
+  [3933] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(467), 1,
+      sym__ex_dedent,
+    ACTIONS(469), 1,
+      sym__ex_multi_empty_line,
+    STATE(197), 1,
+      aux_sym__zobject_body_repeat1,
+  [3946] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(444), 1,
+      aux_sym_math_environment_body_token1,
+    STATE(213), 1,
+      aux_sym_math_environment_body_repeat1,
+    STATE(292), 1,
+      sym_math_environment_body,
+  [3959] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(97), 3,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_empty_line,
+  [3968] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(471), 1,
+      anon_sym_COLON,
+    ACTIONS(473), 1,
+      sym__letter,
+    STATE(216), 1,
+      aux_sym_zobject_type_repeat1,
+  [3981] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(5), 1,
+      anon_sym_DOTinclude,
+    ACTIONS(217), 1,
+      ts_builtin_sym_end,
+    STATE(125), 1,
+      sym_include,
+  [3994] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(469), 1,
+      sym__ex_multi_empty_line,
+    ACTIONS(475), 1,
+      sym__ex_dedent,
+    STATE(199), 1,
+      aux_sym__zobject_body_repeat1,
+  [4007] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(375), 1,
+      aux_sym_filename_token1,
+    STATE(161), 1,
+      aux_sym_meta_block_repeat1,
+    STATE(190), 1,
+      sym__meta_block_content,
+  [4020] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(477), 1,
+      sym__ex_dedent,
+    ACTIONS(479), 1,
+      sym__ex_multi_empty_line,
+    STATE(199), 1,
+      aux_sym__zobject_body_repeat1,
+  [4033] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(444), 1,
+      aux_sym_math_environment_body_token1,
+    STATE(213), 1,
+      aux_sym_math_environment_body_repeat1,
+    STATE(293), 1,
+      sym_math_environment_body,
+  [4046] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(375), 1,
+      aux_sym_filename_token1,
+    STATE(176), 1,
+      aux_sym_meta_block_repeat1,
+    STATE(190), 1,
+      sym__meta_block_content,
+  [4059] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(444), 1,
+      aux_sym_math_environment_body_token1,
+    STATE(213), 1,
+      aux_sym_math_environment_body_repeat1,
+    STATE(245), 1,
+      sym_math_environment_body,
+  [4072] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(375), 1,
+      aux_sym_filename_token1,
+    STATE(178), 1,
+      aux_sym_meta_block_repeat1,
+    STATE(190), 1,
+      sym__meta_block_content,
+  [4085] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(304), 3,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_empty_line,
+  [4094] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(375), 1,
+      aux_sym_filename_token1,
+    STATE(180), 1,
+      aux_sym_meta_block_repeat1,
+    STATE(190), 1,
+      sym__meta_block_content,
+  [4107] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(444), 1,
+      aux_sym_math_environment_body_token1,
+    STATE(213), 1,
+      aux_sym_math_environment_body_repeat1,
+    STATE(249), 1,
+      sym_math_environment_body,
+  [4120] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(375), 1,
+      aux_sym_filename_token1,
+    STATE(156), 1,
+      aux_sym_meta_block_repeat1,
+    STATE(190), 1,
+      sym__meta_block_content,
+  [4133] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(484), 1,
+      sym__ex_newline,
+    ACTIONS(482), 2,
+      anon_sym_DOLLAR,
+      aux_sym_math_environment_body_token1,
+  [4144] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(362), 1,
+      sym_outer_environment_type,
+    ACTIONS(366), 1,
+      sym__lowercase_letter,
+    STATE(265), 1,
+      sym_short_inner_environment_type,
+  [4157] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(302), 3,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_empty_line,
+  [4166] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(366), 1,
+      sym__lowercase_letter,
+    ACTIONS(486), 1,
+      sym_outer_environment_type,
+    STATE(276), 1,
+      sym_short_inner_environment_type,
+  [4179] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(244), 3,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_empty_line,
+  [4188] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(444), 1,
+      aux_sym_math_environment_body_token1,
+    ACTIONS(488), 1,
+      anon_sym_DOLLAR,
+    STATE(183), 1,
+      aux_sym_math_environment_body_repeat1,
+  [4201] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(93), 3,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_empty_line,
+  [4210] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(313), 3,
+      sym__ex_indent,
+      sym__ex_dedent,
+      sym__ex_empty_line,
+  [4219] = 4,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(490), 1,
+      anon_sym_COLON,
+    ACTIONS(492), 1,
+      sym__letter,
+    STATE(188), 1,
+      aux_sym_zobject_type_repeat1,
+  [4232] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(494), 1,
+      aux_sym_filename_token1,
+    STATE(123), 1,
+      sym_filename,
+  [4242] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(496), 1,
+      sym__lowercase_letter,
+    STATE(276), 1,
+      sym_short_inner_environment_type,
+  [4252] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(498), 1,
+      sym__lowercase_letter,
+    STATE(128), 1,
+      sym_verbose_inner_environment_type,
+  [4262] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(500), 1,
+      aux_sym_verbose_inner_environment_hash_end_token1,
+    STATE(151), 1,
+      sym_verbose_inner_environment_at_end,
+  [4272] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(502), 1,
+      aux_sym_verbose_inner_environment_hash_end_token1,
+    STATE(153), 1,
+      sym_verbose_inner_environment_hash_end,
+  [4282] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(504), 1,
+      sym__lowercase_letter,
+    STATE(38), 1,
+      sym_verbose_inner_environment_type,
+  [4292] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(506), 1,
+      aux_sym_verbose_inner_environment_hash_end_token1,
+    STATE(49), 1,
+      sym_verbose_inner_environment_at_end,
+  [4302] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(508), 1,
+      aux_sym_verbose_inner_environment_hash_end_token1,
+    STATE(51), 1,
+      sym_verbose_inner_environment_hash_end,
+  [4312] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(446), 2,
+      anon_sym_DOLLAR,
+      aux_sym_math_environment_body_token1,
+  [4320] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(510), 1,
+      sym__uppercase_letter,
+    STATE(289), 1,
+      sym_document_part_type,
+  [4330] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(512), 1,
+      sym__lowercase_letter,
+    STATE(77), 1,
+      sym_verbose_inner_environment_type,
+  [4340] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(514), 1,
+      aux_sym_verbose_inner_environment_hash_end_token1,
+    STATE(95), 1,
+      sym_verbose_inner_environment_at_end,
+  [4350] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(516), 1,
+      aux_sym_verbose_inner_environment_hash_end_token1,
+    STATE(98), 1,
+      sym_verbose_inner_environment_hash_end,
+  [4360] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(477), 2,
+      sym__ex_dedent,
+      sym__ex_multi_empty_line,
+  [4368] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(518), 1,
+      sym__lowercase_letter,
+    STATE(72), 1,
+      sym_verbose_inner_environment_type,
+  [4378] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(520), 1,
+      aux_sym_verbose_inner_environment_hash_end_token1,
+    STATE(80), 1,
+      sym_verbose_inner_environment_at_end,
+  [4388] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(522), 1,
+      aux_sym_verbose_inner_environment_hash_end_token1,
+    STATE(87), 1,
+      sym_verbose_inner_environment_hash_end,
+  [4398] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(524), 1,
+      sym__lowercase_letter,
+    STATE(45), 1,
+      sym_verbose_inner_environment_type,
+  [4408] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(526), 1,
+      aux_sym_verbose_inner_environment_hash_end_token1,
+    STATE(62), 1,
+      sym_verbose_inner_environment_at_end,
+  [4418] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(528), 1,
+      aux_sym_verbose_inner_environment_hash_end_token1,
+    STATE(65), 1,
+      sym_verbose_inner_environment_hash_end,
+  [4428] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(496), 1,
+      sym__lowercase_letter,
+    STATE(258), 1,
+      sym_short_inner_environment_type,
+  [4438] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(5), 1,
+      anon_sym_DOTinclude,
+    STATE(125), 1,
+      sym_include,
+  [4448] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(410), 2,
+      sym__ex_dedent,
+      aux_sym_filename_token1,
+  [4456] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(496), 1,
+      sym__lowercase_letter,
+    STATE(265), 1,
+      sym_short_inner_environment_type,
+  [4466] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(496), 1,
+      sym__lowercase_letter,
+    STATE(269), 1,
+      sym_short_inner_environment_type,
+  [4476] = 3,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(496), 1,
+      sym__lowercase_letter,
+    STATE(272), 1,
+      sym_short_inner_environment_type,
+  [4486] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(530), 1,
+      anon_sym_COLON,
+  [4493] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(532), 1,
+      sym__ex_indent,
+  [4500] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(534), 1,
+      anon_sym_DOLLAR,
+  [4507] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(536), 1,
+      sym_short_inner_environment_body,
+  [4514] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(538), 1,
+      anon_sym_COLON,
+  [4521] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(540), 1,
+      aux_sym_verbose_inner_environment_hash_end_token1,
+  [4528] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(542), 1,
+      anon_sym_DOLLAR,
+  [4535] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(544), 1,
+      sym_short_inner_environment_body,
+  [4542] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(546), 1,
+      anon_sym_COLON,
+  [4549] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(548), 1,
+      aux_sym_verbose_inner_environment_hash_end_token1,
+  [4556] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(550), 1,
+      sym__ex_dedent,
+  [4563] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(552), 1,
+      sym__ex_dedent,
+  [4570] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(554), 1,
+      sym__ex_dedent,
+  [4577] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(556), 1,
+      aux_sym_verbose_inner_environment_hash_end_token1,
+  [4584] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(558), 1,
+      sym_short_inner_environment_body,
+  [4591] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(560), 1,
+      anon_sym_COLON,
+  [4598] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(562), 1,
+      anon_sym_DQUOTE,
+  [4605] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(379), 1,
+      sym__ex_indent,
+  [4612] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(564), 1,
+      sym__ex_dedent,
+  [4619] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(566), 1,
+      anon_sym_COLON,
+  [4626] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(568), 1,
+      sym_fragile_outer_environment_body,
+  [4633] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(570), 1,
+      ts_builtin_sym_end,
+  [4640] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(572), 1,
+      anon_sym_COLON,
+  [4647] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(574), 1,
+      anon_sym_DQUOTE,
+  [4654] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(576), 1,
+      sym__ex_indent,
+  [4661] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(578), 1,
+      aux_sym_short_inner_environment_type_token1,
+  [4668] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(580), 1,
+      anon_sym_COLON,
+  [4675] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(582), 1,
+      sym_fragile_outer_environment_body,
+  [4682] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(295), 1,
+      sym__ex_indent,
+  [4689] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(584), 1,
+      anon_sym_COLON,
+  [4696] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(586), 1,
+      anon_sym_DQUOTE,
+  [4703] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(588), 1,
+      aux_sym_verbose_inner_environment_hash_end_token1,
+  [4710] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(590), 1,
+      sym__ex_dedent,
+  [4717] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(592), 1,
+      anon_sym_COLON,
+  [4724] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(594), 1,
+      anon_sym_DQUOTE,
+  [4731] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(596), 1,
+      sym__ex_dedent,
+  [4738] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(598), 1,
+      aux_sym_verbose_inner_environment_hash_end_token1,
+  [4745] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(600), 1,
+      sym__ex_dedent,
+  [4752] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(602), 1,
+      sym__ex_dedent,
+  [4759] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(604), 1,
+      sym__ex_indent,
+  [4766] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(606), 1,
+      sym__ex_indent,
+  [4773] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(608), 1,
+      anon_sym_DOLLAR,
+  [4780] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(610), 1,
+      sym_outer_environment_type,
+  [4787] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(612), 1,
+      sym_short_inner_environment_body,
+  [4794] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(614), 1,
+      sym__ex_indent,
+  [4801] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(616), 1,
+      sym__ex_indent,
+  [4808] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(618), 1,
+      anon_sym_,
+  [4815] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(620), 1,
+      sym_fragile_outer_environment_body,
+  [4822] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(622), 1,
+      sym__ex_dedent,
+  [4829] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(624), 1,
+      anon_sym_DOLLAR,
+  [4836] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(626), 1,
+      anon_sym_DOLLAR,
+  [4843] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(628), 1,
+      sym_short_inner_environment_body,
+  [4850] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(630), 1,
+      sym__ex_dedent,
+  [4857] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(632), 1,
+      anon_sym_DQUOTE,
+  [4864] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(634), 1,
+      anon_sym_COLON,
+  [4871] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(636), 1,
+      anon_sym_COLON,
+  [4878] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(638), 1,
+      anon_sym_COLON,
+  [4885] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(640), 1,
+      anon_sym_COLON,
+  [4892] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(642), 1,
+      sym_outer_environment_type,
+  [4899] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(644), 1,
+      sym_outer_environment_type,
+  [4906] = 2,
+    ACTIONS(3), 1,
+      sym__comment,
+    ACTIONS(646), 1,
+      sym__ex_indent,
+};
+
+static const uint32_t ts_small_parse_table_map[] = {
+  [SMALL_STATE(2)] = 0,
+  [SMALL_STATE(3)] = 47,
+  [SMALL_STATE(4)] = 94,
+  [SMALL_STATE(5)] = 142,
+  [SMALL_STATE(6)] = 190,
+  [SMALL_STATE(7)] = 235,
+  [SMALL_STATE(8)] = 280,
+  [SMALL_STATE(9)] = 325,
+  [SMALL_STATE(10)] = 370,
+  [SMALL_STATE(11)] = 415,
+  [SMALL_STATE(12)] = 460,
+  [SMALL_STATE(13)] = 505,
+  [SMALL_STATE(14)] = 543,
+  [SMALL_STATE(15)] = 581,
+  [SMALL_STATE(16)] = 626,
+  [SMALL_STATE(17)] = 663,
+  [SMALL_STATE(18)] = 700,
+  [SMALL_STATE(19)] = 737,
+  [SMALL_STATE(20)] = 774,
+  [SMALL_STATE(21)] = 818,
+  [SMALL_STATE(22)] = 855,
+  [SMALL_STATE(23)] = 890,
+  [SMALL_STATE(24)] = 927,
+  [SMALL_STATE(25)] = 962,
+  [SMALL_STATE(26)] = 999,
+  [SMALL_STATE(27)] = 1033,
+  [SMALL_STATE(28)] = 1067,
+  [SMALL_STATE(29)] = 1101,
+  [SMALL_STATE(30)] = 1135,
+  [SMALL_STATE(31)] = 1168,
+  [SMALL_STATE(32)] = 1201,
+  [SMALL_STATE(33)] = 1235,
+  [SMALL_STATE(34)] = 1266,
+  [SMALL_STATE(35)] = 1297,
+  [SMALL_STATE(36)] = 1328,
+  [SMALL_STATE(37)] = 1359,
+  [SMALL_STATE(38)] = 1390,
+  [SMALL_STATE(39)] = 1411,
+  [SMALL_STATE(40)] = 1430,
+  [SMALL_STATE(41)] = 1461,
+  [SMALL_STATE(42)] = 1492,
+  [SMALL_STATE(43)] = 1523,
+  [SMALL_STATE(44)] = 1541,
+  [SMALL_STATE(45)] = 1559,
+  [SMALL_STATE(46)] = 1579,
+  [SMALL_STATE(47)] = 1597,
+  [SMALL_STATE(48)] = 1615,
+  [SMALL_STATE(49)] = 1633,
+  [SMALL_STATE(50)] = 1651,
+  [SMALL_STATE(51)] = 1669,
+  [SMALL_STATE(52)] = 1687,
+  [SMALL_STATE(53)] = 1715,
+  [SMALL_STATE(54)] = 1733,
+  [SMALL_STATE(55)] = 1761,
+  [SMALL_STATE(56)] = 1789,
+  [SMALL_STATE(57)] = 1817,
+  [SMALL_STATE(58)] = 1835,
+  [SMALL_STATE(59)] = 1852,
+  [SMALL_STATE(60)] = 1869,
+  [SMALL_STATE(61)] = 1886,
+  [SMALL_STATE(62)] = 1903,
+  [SMALL_STATE(63)] = 1920,
+  [SMALL_STATE(64)] = 1937,
+  [SMALL_STATE(65)] = 1954,
+  [SMALL_STATE(66)] = 1971,
+  [SMALL_STATE(67)] = 1988,
+  [SMALL_STATE(68)] = 2018,
+  [SMALL_STATE(69)] = 2048,
+  [SMALL_STATE(70)] = 2078,
+  [SMALL_STATE(71)] = 2108,
+  [SMALL_STATE(72)] = 2124,
+  [SMALL_STATE(73)] = 2142,
+  [SMALL_STATE(74)] = 2166,
+  [SMALL_STATE(75)] = 2185,
+  [SMALL_STATE(76)] = 2206,
+  [SMALL_STATE(77)] = 2227,
+  [SMALL_STATE(78)] = 2244,
+  [SMALL_STATE(79)] = 2267,
+  [SMALL_STATE(80)] = 2282,
+  [SMALL_STATE(81)] = 2297,
+  [SMALL_STATE(82)] = 2312,
+  [SMALL_STATE(83)] = 2327,
+  [SMALL_STATE(84)] = 2342,
+  [SMALL_STATE(85)] = 2357,
+  [SMALL_STATE(86)] = 2372,
+  [SMALL_STATE(87)] = 2387,
+  [SMALL_STATE(88)] = 2402,
+  [SMALL_STATE(89)] = 2417,
+  [SMALL_STATE(90)] = 2438,
+  [SMALL_STATE(91)] = 2452,
+  [SMALL_STATE(92)] = 2466,
+  [SMALL_STATE(93)] = 2480,
+  [SMALL_STATE(94)] = 2494,
+  [SMALL_STATE(95)] = 2508,
+  [SMALL_STATE(96)] = 2522,
+  [SMALL_STATE(97)] = 2536,
+  [SMALL_STATE(98)] = 2550,
+  [SMALL_STATE(99)] = 2564,
+  [SMALL_STATE(100)] = 2583,
+  [SMALL_STATE(101)] = 2604,
+  [SMALL_STATE(102)] = 2625,
+  [SMALL_STATE(103)] = 2646,
+  [SMALL_STATE(104)] = 2663,
+  [SMALL_STATE(105)] = 2676,
+  [SMALL_STATE(106)] = 2693,
+  [SMALL_STATE(107)] = 2714,
+  [SMALL_STATE(108)] = 2735,
+  [SMALL_STATE(109)] = 2748,
+  [SMALL_STATE(110)] = 2761,
+  [SMALL_STATE(111)] = 2778,
+  [SMALL_STATE(112)] = 2791,
+  [SMALL_STATE(113)] = 2804,
+  [SMALL_STATE(114)] = 2825,
+  [SMALL_STATE(115)] = 2838,
+  [SMALL_STATE(116)] = 2855,
+  [SMALL_STATE(117)] = 2876,
+  [SMALL_STATE(118)] = 2889,
+  [SMALL_STATE(119)] = 2910,
+  [SMALL_STATE(120)] = 2931,
+  [SMALL_STATE(121)] = 2952,
+  [SMALL_STATE(122)] = 2973,
+  [SMALL_STATE(123)] = 2994,
+  [SMALL_STATE(124)] = 3006,
+  [SMALL_STATE(125)] = 3024,
+  [SMALL_STATE(126)] = 3036,
+  [SMALL_STATE(127)] = 3052,
+  [SMALL_STATE(128)] = 3072,
+  [SMALL_STATE(129)] = 3086,
+  [SMALL_STATE(130)] = 3098,
+  [SMALL_STATE(131)] = 3116,
+  [SMALL_STATE(132)] = 3128,
+  [SMALL_STATE(133)] = 3140,
+  [SMALL_STATE(134)] = 3152,
+  [SMALL_STATE(135)] = 3164,
+  [SMALL_STATE(136)] = 3176,
+  [SMALL_STATE(137)] = 3194,
+  [SMALL_STATE(138)] = 3206,
+  [SMALL_STATE(139)] = 3217,
+  [SMALL_STATE(140)] = 3234,
+  [SMALL_STATE(141)] = 3251,
+  [SMALL_STATE(142)] = 3268,
+  [SMALL_STATE(143)] = 3279,
+  [SMALL_STATE(144)] = 3298,
+  [SMALL_STATE(145)] = 3315,
+  [SMALL_STATE(146)] = 3326,
+  [SMALL_STATE(147)] = 3337,
+  [SMALL_STATE(148)] = 3348,
+  [SMALL_STATE(149)] = 3365,
+  [SMALL_STATE(150)] = 3376,
+  [SMALL_STATE(151)] = 3393,
+  [SMALL_STATE(152)] = 3404,
+  [SMALL_STATE(153)] = 3415,
+  [SMALL_STATE(154)] = 3426,
+  [SMALL_STATE(155)] = 3441,
+  [SMALL_STATE(156)] = 3455,
+  [SMALL_STATE(157)] = 3471,
+  [SMALL_STATE(158)] = 3481,
+  [SMALL_STATE(159)] = 3495,
+  [SMALL_STATE(160)] = 3505,
+  [SMALL_STATE(161)] = 3521,
+  [SMALL_STATE(162)] = 3537,
+  [SMALL_STATE(163)] = 3547,
+  [SMALL_STATE(164)] = 3557,
+  [SMALL_STATE(165)] = 3571,
+  [SMALL_STATE(166)] = 3585,
+  [SMALL_STATE(167)] = 3595,
+  [SMALL_STATE(168)] = 3605,
+  [SMALL_STATE(169)] = 3615,
+  [SMALL_STATE(170)] = 3629,
+  [SMALL_STATE(171)] = 3643,
+  [SMALL_STATE(172)] = 3653,
+  [SMALL_STATE(173)] = 3667,
+  [SMALL_STATE(174)] = 3683,
+  [SMALL_STATE(175)] = 3697,
+  [SMALL_STATE(176)] = 3713,
+  [SMALL_STATE(177)] = 3729,
+  [SMALL_STATE(178)] = 3745,
+  [SMALL_STATE(179)] = 3761,
+  [SMALL_STATE(180)] = 3777,
+  [SMALL_STATE(181)] = 3793,
+  [SMALL_STATE(182)] = 3809,
+  [SMALL_STATE(183)] = 3822,
+  [SMALL_STATE(184)] = 3835,
+  [SMALL_STATE(185)] = 3848,
+  [SMALL_STATE(186)] = 3861,
+  [SMALL_STATE(187)] = 3874,
+  [SMALL_STATE(188)] = 3883,
+  [SMALL_STATE(189)] = 3896,
+  [SMALL_STATE(190)] = 3909,
+  [SMALL_STATE(191)] = 3920,
+  [SMALL_STATE(192)] = 3933,
+  [SMALL_STATE(193)] = 3946,
+  [SMALL_STATE(194)] = 3959,
+  [SMALL_STATE(195)] = 3968,
+  [SMALL_STATE(196)] = 3981,
+  [SMALL_STATE(197)] = 3994,
+  [SMALL_STATE(198)] = 4007,
+  [SMALL_STATE(199)] = 4020,
+  [SMALL_STATE(200)] = 4033,
+  [SMALL_STATE(201)] = 4046,
+  [SMALL_STATE(202)] = 4059,
+  [SMALL_STATE(203)] = 4072,
+  [SMALL_STATE(204)] = 4085,
+  [SMALL_STATE(205)] = 4094,
+  [SMALL_STATE(206)] = 4107,
+  [SMALL_STATE(207)] = 4120,
+  [SMALL_STATE(208)] = 4133,
+  [SMALL_STATE(209)] = 4144,
+  [SMALL_STATE(210)] = 4157,
+  [SMALL_STATE(211)] = 4166,
+  [SMALL_STATE(212)] = 4179,
+  [SMALL_STATE(213)] = 4188,
+  [SMALL_STATE(214)] = 4201,
+  [SMALL_STATE(215)] = 4210,
+  [SMALL_STATE(216)] = 4219,
+  [SMALL_STATE(217)] = 4232,
+  [SMALL_STATE(218)] = 4242,
+  [SMALL_STATE(219)] = 4252,
+  [SMALL_STATE(220)] = 4262,
+  [SMALL_STATE(221)] = 4272,
+  [SMALL_STATE(222)] = 4282,
+  [SMALL_STATE(223)] = 4292,
+  [SMALL_STATE(224)] = 4302,
+  [SMALL_STATE(225)] = 4312,
+  [SMALL_STATE(226)] = 4320,
+  [SMALL_STATE(227)] = 4330,
+  [SMALL_STATE(228)] = 4340,
+  [SMALL_STATE(229)] = 4350,
+  [SMALL_STATE(230)] = 4360,
+  [SMALL_STATE(231)] = 4368,
+  [SMALL_STATE(232)] = 4378,
+  [SMALL_STATE(233)] = 4388,
+  [SMALL_STATE(234)] = 4398,
+  [SMALL_STATE(235)] = 4408,
+  [SMALL_STATE(236)] = 4418,
+  [SMALL_STATE(237)] = 4428,
+  [SMALL_STATE(238)] = 4438,
+  [SMALL_STATE(239)] = 4448,
+  [SMALL_STATE(240)] = 4456,
+  [SMALL_STATE(241)] = 4466,
+  [SMALL_STATE(242)] = 4476,
+  [SMALL_STATE(243)] = 4486,
+  [SMALL_STATE(244)] = 4493,
+  [SMALL_STATE(245)] = 4500,
+  [SMALL_STATE(246)] = 4507,
+  [SMALL_STATE(247)] = 4514,
+  [SMALL_STATE(248)] = 4521,
+  [SMALL_STATE(249)] = 4528,
+  [SMALL_STATE(250)] = 4535,
+  [SMALL_STATE(251)] = 4542,
+  [SMALL_STATE(252)] = 4549,
+  [SMALL_STATE(253)] = 4556,
+  [SMALL_STATE(254)] = 4563,
+  [SMALL_STATE(255)] = 4570,
+  [SMALL_STATE(256)] = 4577,
+  [SMALL_STATE(257)] = 4584,
+  [SMALL_STATE(258)] = 4591,
+  [SMALL_STATE(259)] = 4598,
+  [SMALL_STATE(260)] = 4605,
+  [SMALL_STATE(261)] = 4612,
+  [SMALL_STATE(262)] = 4619,
+  [SMALL_STATE(263)] = 4626,
+  [SMALL_STATE(264)] = 4633,
+  [SMALL_STATE(265)] = 4640,
+  [SMALL_STATE(266)] = 4647,
+  [SMALL_STATE(267)] = 4654,
+  [SMALL_STATE(268)] = 4661,
+  [SMALL_STATE(269)] = 4668,
+  [SMALL_STATE(270)] = 4675,
+  [SMALL_STATE(271)] = 4682,
+  [SMALL_STATE(272)] = 4689,
+  [SMALL_STATE(273)] = 4696,
+  [SMALL_STATE(274)] = 4703,
+  [SMALL_STATE(275)] = 4710,
+  [SMALL_STATE(276)] = 4717,
+  [SMALL_STATE(277)] = 4724,
+  [SMALL_STATE(278)] = 4731,
+  [SMALL_STATE(279)] = 4738,
+  [SMALL_STATE(280)] = 4745,
+  [SMALL_STATE(281)] = 4752,
+  [SMALL_STATE(282)] = 4759,
+  [SMALL_STATE(283)] = 4766,
+  [SMALL_STATE(284)] = 4773,
+  [SMALL_STATE(285)] = 4780,
+  [SMALL_STATE(286)] = 4787,
+  [SMALL_STATE(287)] = 4794,
+  [SMALL_STATE(288)] = 4801,
+  [SMALL_STATE(289)] = 4808,
+  [SMALL_STATE(290)] = 4815,
+  [SMALL_STATE(291)] = 4822,
+  [SMALL_STATE(292)] = 4829,
+  [SMALL_STATE(293)] = 4836,
+  [SMALL_STATE(294)] = 4843,
+  [SMALL_STATE(295)] = 4850,
+  [SMALL_STATE(296)] = 4857,
+  [SMALL_STATE(297)] = 4864,
+  [SMALL_STATE(298)] = 4871,
+  [SMALL_STATE(299)] = 4878,
+  [SMALL_STATE(300)] = 4885,
+  [SMALL_STATE(301)] = 4892,
+  [SMALL_STATE(302)] = 4899,
+  [SMALL_STATE(303)] = 4906,
+};
+
+static const TSParseActionEntry ts_parse_actions[] = {
+  [0] = {.entry = {.count = 0, .reusable = false}},
+  [1] = {.entry = {.count = 1, .reusable = false}}, RECOVER(),
+  [3] = {.entry = {.count = 1, .reusable = true}}, SHIFT_EXTRA(),
+  [5] = {.entry = {.count = 1, .reusable = true}}, SHIFT(217),
+  [7] = {.entry = {.count = 1, .reusable = false}}, SHIFT(226),
+  [9] = {.entry = {.count = 1, .reusable = true}}, SHIFT(170),
+  [11] = {.entry = {.count = 1, .reusable = true}}, SHIFT(143),
+  [13] = {.entry = {.count = 1, .reusable = true}}, SHIFT(202),
+  [15] = {.entry = {.count = 1, .reusable = true}}, SHIFT(40),
+  [17] = {.entry = {.count = 1, .reusable = true}}, SHIFT(285),
+  [19] = {.entry = {.count = 1, .reusable = true}}, SHIFT(4),
+  [21] = {.entry = {.count = 1, .reusable = true}}, SHIFT(6),
+  [23] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_text_block, 1),
+  [25] = {.entry = {.count = 1, .reusable = true}}, SHIFT(240),
+  [27] = {.entry = {.count = 1, .reusable = true}}, SHIFT(14),
+  [29] = {.entry = {.count = 1, .reusable = true}}, SHIFT(201),
+  [31] = {.entry = {.count = 1, .reusable = true}}, SHIFT(18),
+  [33] = {.entry = {.count = 1, .reusable = true}}, SHIFT(211),
+  [35] = {.entry = {.count = 1, .reusable = true}}, SHIFT(206),
+  [37] = {.entry = {.count = 1, .reusable = true}}, SHIFT(42),
+  [39] = {.entry = {.count = 1, .reusable = true}}, SHIFT(302),
+  [41] = {.entry = {.count = 1, .reusable = true}}, SHIFT(15),
+  [43] = {.entry = {.count = 1, .reusable = true}}, SHIFT(11),
+  [45] = {.entry = {.count = 1, .reusable = true}}, SHIFT(189),
+  [47] = {.entry = {.count = 1, .reusable = true}}, SHIFT(182),
+  [49] = {.entry = {.count = 1, .reusable = true}}, SHIFT(41),
+  [51] = {.entry = {.count = 1, .reusable = true}}, SHIFT(301),
+  [53] = {.entry = {.count = 1, .reusable = true}}, SHIFT(20),
+  [55] = {.entry = {.count = 1, .reusable = true}}, SHIFT(9),
+  [57] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym_text_block_repeat1, 2),
+  [59] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym__text_line, 2),
+  [61] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(240),
+  [64] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(202),
+  [67] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(40),
+  [70] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(14),
+  [73] = {.entry = {.count = 1, .reusable = true}}, SHIFT(218),
+  [75] = {.entry = {.count = 1, .reusable = true}}, SHIFT(22),
+  [77] = {.entry = {.count = 1, .reusable = true}}, SHIFT(207),
+  [79] = {.entry = {.count = 1, .reusable = true}}, SHIFT(26),
+  [81] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(241),
+  [84] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(193),
+  [87] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(37),
+  [90] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(16),
+  [93] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_text_block, 3),
+  [95] = {.entry = {.count = 1, .reusable = true}}, SHIFT(13),
+  [97] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_text_block, 2),
+  [99] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_document_part_title, 1),
+  [101] = {.entry = {.count = 1, .reusable = true}}, SHIFT(241),
+  [103] = {.entry = {.count = 1, .reusable = true}}, SHIFT(193),
+  [105] = {.entry = {.count = 1, .reusable = true}}, SHIFT(37),
+  [107] = {.entry = {.count = 1, .reusable = true}}, SHIFT(16),
+  [109] = {.entry = {.count = 1, .reusable = true}}, SHIFT(242),
+  [111] = {.entry = {.count = 1, .reusable = true}}, SHIFT(29),
+  [113] = {.entry = {.count = 1, .reusable = true}}, SHIFT(203),
+  [115] = {.entry = {.count = 1, .reusable = true}}, SHIFT(30),
+  [117] = {.entry = {.count = 1, .reusable = true}}, SHIFT(209),
+  [119] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(218),
+  [122] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(206),
+  [125] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(42),
+  [128] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(22),
+  [131] = {.entry = {.count = 1, .reusable = true}}, SHIFT(24),
+  [133] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(242),
+  [136] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(182),
+  [139] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(41),
+  [142] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(29),
+  [145] = {.entry = {.count = 1, .reusable = true}}, SHIFT(27),
+  [147] = {.entry = {.count = 1, .reusable = true}}, SHIFT(237),
+  [149] = {.entry = {.count = 1, .reusable = true}}, SHIFT(200),
+  [151] = {.entry = {.count = 2, .reusable = true}}, REDUCE(sym_verbose_inner_environment_body, 1), SHIFT(33),
+  [154] = {.entry = {.count = 1, .reusable = true}}, SHIFT(36),
+  [156] = {.entry = {.count = 1, .reusable = true}}, SHIFT(55),
+  [158] = {.entry = {.count = 1, .reusable = true}}, SHIFT(33),
+  [160] = {.entry = {.count = 1, .reusable = true}}, SHIFT(32),
+  [162] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_text_block_repeat1, 2), SHIFT(33),
+  [165] = {.entry = {.count = 1, .reusable = true}}, SHIFT(19),
+  [167] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(237),
+  [170] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(200),
+  [173] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(33),
+  [176] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__text_line, 2), SHIFT_REPEAT(36),
+  [179] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym__verbose_inner_environment_end, 2),
+  [181] = {.entry = {.count = 1, .reusable = true}}, SHIFT(53),
+  [183] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_verbose_inner_environment_type, 2),
+  [185] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_short_inner_environment, 4),
+  [187] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_verbose_inner_environment, 1),
+  [189] = {.entry = {.count = 1, .reusable = true}}, SHIFT(59),
+  [191] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_math_environment, 3),
+  [193] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_verbose_inner_environment_classic, 4),
+  [195] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_verbose_inner_environment_at_end, 1),
+  [197] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_verbose_inner_environment_at, 5),
+  [199] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_verbose_inner_environment_hash_end, 1),
+  [201] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_verbose_inner_environment_hash, 5),
+  [203] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym__verbose_inner_environment_end, 3),
+  [205] = {.entry = {.count = 1, .reusable = true}}, SHIFT(34),
+  [207] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_source_file, 1),
+  [209] = {.entry = {.count = 1, .reusable = true}}, SHIFT(155),
+  [211] = {.entry = {.count = 1, .reusable = true}}, SHIFT(113),
+  [213] = {.entry = {.count = 1, .reusable = true}}, SHIFT(196),
+  [215] = {.entry = {.count = 1, .reusable = true}}, SHIFT(139),
+  [217] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_source_file, 2),
+  [219] = {.entry = {.count = 1, .reusable = true}}, SHIFT(106),
+  [221] = {.entry = {.count = 1, .reusable = true}}, SHIFT(185),
+  [223] = {.entry = {.count = 1, .reusable = true}}, SHIFT(144),
+  [225] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_source_file, 3),
+  [227] = {.entry = {.count = 1, .reusable = true}}, SHIFT(107),
+  [229] = {.entry = {.count = 1, .reusable = true}}, SHIFT(191),
+  [231] = {.entry = {.count = 1, .reusable = true}}, SHIFT(150),
+  [233] = {.entry = {.count = 1, .reusable = true}}, SHIFT(88),
+  [235] = {.entry = {.count = 1, .reusable = true}}, SHIFT(17),
+  [237] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_text_block_repeat1, 2), SHIFT_REPEAT(52),
+  [240] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_block, 2),
+  [242] = {.entry = {.count = 1, .reusable = true}}, SHIFT(21),
+  [244] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym_block_repeat1, 2),
+  [246] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_block_repeat1, 2), SHIFT_REPEAT(6),
+  [249] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_block_repeat1, 2), SHIFT_REPEAT(21),
+  [252] = {.entry = {.count = 1, .reusable = true}}, SHIFT(97),
+  [254] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_document_part, 4),
+  [256] = {.entry = {.count = 1, .reusable = true}}, SHIFT(198),
+  [258] = {.entry = {.count = 2, .reusable = true}}, REDUCE(sym_document_part, 4), SHIFT(3),
+  [261] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_block, 1),
+  [263] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym_source_file_repeat1, 2),
+  [265] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_source_file_repeat1, 2), SHIFT_REPEAT(238),
+  [268] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_source_file_repeat1, 2), SHIFT_REPEAT(172),
+  [271] = {.entry = {.count = 1, .reusable = true}}, SHIFT(28),
+  [273] = {.entry = {.count = 1, .reusable = true}}, SHIFT(174),
+  [275] = {.entry = {.count = 1, .reusable = true}}, SHIFT(267),
+  [277] = {.entry = {.count = 1, .reusable = true}}, SHIFT(205),
+  [279] = {.entry = {.count = 1, .reusable = true}}, SHIFT(303),
+  [281] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym_document_part_body_repeat1, 2),
+  [283] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_document_part_body_repeat1, 2), SHIFT_REPEAT(2),
+  [286] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_document_part, 5),
+  [288] = {.entry = {.count = 2, .reusable = true}}, REDUCE(sym_document_part, 5), SHIFT(3),
+  [291] = {.entry = {.count = 1, .reusable = true}}, SHIFT(118),
+  [293] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_source_file, 4),
+  [295] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_meta_block, 3),
+  [297] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_document_part_body, 3),
+  [299] = {.entry = {.count = 2, .reusable = true}}, REDUCE(sym_document_part_body, 3), SHIFT(2),
+  [302] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_implicit_outer_environment, 3),
+  [304] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_fragile_outer_environment, 7),
+  [306] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_document_part_body, 2),
+  [308] = {.entry = {.count = 2, .reusable = true}}, REDUCE(sym_document_part_body, 2), SHIFT(2),
+  [311] = {.entry = {.count = 1, .reusable = true}}, SHIFT(244),
+  [313] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_classic_outer_environment, 7),
+  [315] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym_source_file_repeat2, 2),
+  [317] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_source_file_repeat2, 2), SHIFT_REPEAT(155),
+  [320] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_source_file_repeat2, 2), SHIFT_REPEAT(118),
+  [323] = {.entry = {.count = 1, .reusable = true}}, SHIFT(282),
+  [325] = {.entry = {.count = 1, .reusable = true}}, SHIFT(283),
+  [327] = {.entry = {.count = 1, .reusable = true}}, SHIFT(287),
+  [329] = {.entry = {.count = 1, .reusable = true}}, SHIFT(288),
+  [331] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_include, 2),
+  [333] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_block_repeat1, 2), SHIFT_REPEAT(11),
+  [336] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_block_repeat1, 2), SHIFT_REPEAT(23),
+  [339] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_text_block_repeat1, 2), SHIFT_REPEAT(54),
+  [342] = {.entry = {.count = 1, .reusable = true}}, SHIFT(31),
+  [344] = {.entry = {.count = 1, .reusable = true}}, SHIFT(145),
+  [346] = {.entry = {.count = 1, .reusable = true}}, SHIFT(23),
+  [348] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_document_part, 6),
+  [350] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_zobject, 7),
+  [352] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_filename, 1),
+  [354] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_block_repeat1, 2), SHIFT_REPEAT(9),
+  [357] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_block_repeat1, 2), SHIFT_REPEAT(25),
+  [360] = {.entry = {.count = 1, .reusable = true}}, SHIFT(25),
+  [362] = {.entry = {.count = 1, .reusable = true}}, SHIFT(247),
+  [364] = {.entry = {.count = 1, .reusable = true}}, SHIFT(195),
+  [366] = {.entry = {.count = 1, .reusable = false}}, SHIFT(268),
+  [368] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_text_block_repeat1, 2), SHIFT_REPEAT(56),
+  [371] = {.entry = {.count = 1, .reusable = true}}, SHIFT(158),
+  [373] = {.entry = {.count = 1, .reusable = true}}, SHIFT(157),
+  [375] = {.entry = {.count = 1, .reusable = true}}, SHIFT(190),
+  [377] = {.entry = {.count = 1, .reusable = true}}, SHIFT(171),
+  [379] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym__newline_char, 2),
+  [381] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__newline_char_repeat1, 2), SHIFT_REPEAT(158),
+  [384] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym__newline_char_repeat1, 2),
+  [386] = {.entry = {.count = 1, .reusable = true}}, SHIFT(234),
+  [388] = {.entry = {.count = 1, .reusable = true}}, SHIFT(235),
+  [390] = {.entry = {.count = 1, .reusable = true}}, SHIFT(236),
+  [392] = {.entry = {.count = 1, .reusable = true}}, SHIFT(137),
+  [394] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_document_part_type, 1),
+  [396] = {.entry = {.count = 1, .reusable = true}}, SHIFT(169),
+  [398] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym_document_part_type_repeat1, 2),
+  [400] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_document_part_type_repeat1, 2), SHIFT_REPEAT(165),
+  [403] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_document_part_type, 2),
+  [405] = {.entry = {.count = 1, .reusable = true}}, SHIFT(165),
+  [407] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_meta_block_repeat1, 2), SHIFT_REPEAT(190),
+  [410] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym_meta_block_repeat1, 2),
+  [412] = {.entry = {.count = 1, .reusable = true}}, SHIFT(260),
+  [414] = {.entry = {.count = 1, .reusable = true}}, SHIFT(219),
+  [416] = {.entry = {.count = 1, .reusable = true}}, SHIFT(220),
+  [418] = {.entry = {.count = 1, .reusable = true}}, SHIFT(221),
+  [420] = {.entry = {.count = 1, .reusable = true}}, SHIFT(108),
+  [422] = {.entry = {.count = 1, .reusable = true}}, SHIFT(222),
+  [424] = {.entry = {.count = 1, .reusable = true}}, SHIFT(223),
+  [426] = {.entry = {.count = 1, .reusable = true}}, SHIFT(224),
+  [428] = {.entry = {.count = 1, .reusable = true}}, SHIFT(187),
+  [430] = {.entry = {.count = 1, .reusable = true}}, SHIFT(227),
+  [432] = {.entry = {.count = 1, .reusable = true}}, SHIFT(228),
+  [434] = {.entry = {.count = 1, .reusable = true}}, SHIFT(229),
+  [436] = {.entry = {.count = 1, .reusable = true}}, SHIFT(271),
+  [438] = {.entry = {.count = 1, .reusable = true}}, SHIFT(231),
+  [440] = {.entry = {.count = 1, .reusable = true}}, SHIFT(232),
+  [442] = {.entry = {.count = 1, .reusable = true}}, SHIFT(233),
+  [444] = {.entry = {.count = 1, .reusable = true}}, SHIFT(208),
+  [446] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym_math_environment_body_repeat1, 2),
+  [448] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_math_environment_body_repeat1, 2), SHIFT_REPEAT(208),
+  [451] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_text_block_repeat1, 2), SHIFT_REPEAT(55),
+  [454] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_verbose_inner_environment_body, 2),
+  [456] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym_zobject_type_repeat1, 2),
+  [458] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym_zobject_type_repeat1, 2), SHIFT_REPEAT(188),
+  [461] = {.entry = {.count = 1, .reusable = true}}, SHIFT(297),
+  [463] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym_meta_block_repeat1, 1),
+  [465] = {.entry = {.count = 1, .reusable = true}}, SHIFT(239),
+  [467] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym__zobject_body, 1),
+  [469] = {.entry = {.count = 1, .reusable = true}}, SHIFT(8),
+  [471] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_zobject_type, 1),
+  [473] = {.entry = {.count = 1, .reusable = true}}, SHIFT(216),
+  [475] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym__zobject_body, 2),
+  [477] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym__zobject_body_repeat1, 2),
+  [479] = {.entry = {.count = 2, .reusable = true}}, REDUCE(aux_sym__zobject_body_repeat1, 2), SHIFT_REPEAT(8),
+  [482] = {.entry = {.count = 1, .reusable = true}}, REDUCE(aux_sym_math_environment_body_repeat1, 1),
+  [484] = {.entry = {.count = 1, .reusable = true}}, SHIFT(225),
+  [486] = {.entry = {.count = 1, .reusable = true}}, SHIFT(299),
+  [488] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_math_environment_body, 1),
+  [490] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_zobject_type, 2),
+  [492] = {.entry = {.count = 1, .reusable = true}}, SHIFT(188),
+  [494] = {.entry = {.count = 1, .reusable = true}}, SHIFT(135),
+  [496] = {.entry = {.count = 1, .reusable = true}}, SHIFT(268),
+  [498] = {.entry = {.count = 1, .reusable = true}}, SHIFT(274),
+  [500] = {.entry = {.count = 1, .reusable = true}}, SHIFT(149),
+  [502] = {.entry = {.count = 1, .reusable = true}}, SHIFT(138),
+  [504] = {.entry = {.count = 1, .reusable = true}}, SHIFT(279),
+  [506] = {.entry = {.count = 1, .reusable = true}}, SHIFT(48),
+  [508] = {.entry = {.count = 1, .reusable = true}}, SHIFT(50),
+  [510] = {.entry = {.count = 1, .reusable = true}}, SHIFT(164),
+  [512] = {.entry = {.count = 1, .reusable = true}}, SHIFT(248),
+  [514] = {.entry = {.count = 1, .reusable = true}}, SHIFT(94),
+  [516] = {.entry = {.count = 1, .reusable = true}}, SHIFT(96),
+  [518] = {.entry = {.count = 1, .reusable = true}}, SHIFT(256),
+  [520] = {.entry = {.count = 1, .reusable = true}}, SHIFT(85),
+  [522] = {.entry = {.count = 1, .reusable = true}}, SHIFT(86),
+  [524] = {.entry = {.count = 1, .reusable = true}}, SHIFT(252),
+  [526] = {.entry = {.count = 1, .reusable = true}}, SHIFT(58),
+  [528] = {.entry = {.count = 1, .reusable = true}}, SHIFT(63),
+  [530] = {.entry = {.count = 1, .reusable = true}}, SHIFT(101),
+  [532] = {.entry = {.count = 1, .reusable = true}}, SHIFT(7),
+  [534] = {.entry = {.count = 1, .reusable = true}}, SHIFT(46),
+  [536] = {.entry = {.count = 1, .reusable = true}}, SHIFT(43),
+  [538] = {.entry = {.count = 1, .reusable = true}}, SHIFT(116),
+  [540] = {.entry = {.count = 1, .reusable = true}}, SHIFT(79),
+  [542] = {.entry = {.count = 1, .reusable = true}}, SHIFT(81),
+  [544] = {.entry = {.count = 1, .reusable = true}}, SHIFT(82),
+  [546] = {.entry = {.count = 1, .reusable = true}}, REDUCE(sym_short_inner_environment_type, 2),
+  [548] = {.entry = {.count = 1, .reusable = true}}, SHIFT(57),
+  [550] = {.entry = {.count = 1, .reusable = true}}, SHIFT(114),
+  [552] = {.entry = {.count = 1, .reusable = true}}, SHIFT(210),
+  [554] = {.entry = {.count = 1, .reusable = true}}, SHIFT(111),
+  [556] = {.entry = {.count = 1, .reusable = true}}, SHIFT(71),
+  [558] = {.entry = {.count = 1, .reusable = true}}, SHIFT(60),
+  [560] = {.entry = {.count = 1, .reusable = true}}, SHIFT(294),
+  [562] = {.entry = {.count = 1, .reusable = true}}, SHIFT(175),
+  [564] = {.entry = {.count = 1, .reusable = true}}, SHIFT(133),
+  [566] = {.entry = {.count = 1, .reusable = true}}, SHIFT(102),
+  [568] = {.entry = {.count = 1, .reusable = true}}, SHIFT(291),
+  [570] = {.entry = {.count = 1, .reusable = true}},  ACCEPT_INPUT(),
+  [572] = {.entry = {.count = 1, .reusable = true}}, SHIFT(246),
+  [574] = {.entry = {.count = 1, .reusable = true}}, SHIFT(177),
+  [576] = {.entry = {.count = 1, .reusable = true}}, SHIFT(5),
+  [578] = {.entry = {.count = 1, .reusable = true}}, SHIFT(251),
+  [580] = {.entry = {.count = 1, .reusable = true}}, SHIFT(257),
+  [582] = {.entry = {.count = 1, .reusable = true}}, SHIFT(281),
+  [584] = {.entry = {.count = 1, .reusable = true}}, SHIFT(286),
+  [586] = {.entry = {.count = 1, .reusable = true}}, SHIFT(179),
+  [588] = {.entry = {.count = 1, .reusable = true}}, SHIFT(132),
+  [590] = {.entry = {.count = 1, .reusable = true}}, SHIFT(162),
+  [592] = {.entry = {.count = 1, .reusable = true}}, SHIFT(250),
+  [594] = {.entry = {.count = 1, .reusable = true}}, SHIFT(181),
+  [596] = {.entry = {.count = 1, .reusable = true}}, SHIFT(215),
+  [598] = {.entry = {.count = 1, .reusable = true}}, SHIFT(39),
+  [600] = {.entry = {.count = 1, .reusable = true}}, SHIFT(167),
+  [602] = {.entry = {.count = 1, .reusable = true}}, SHIFT(168),
+  [604] = {.entry = {.count = 1, .reusable = true}}, SHIFT(10),
+  [606] = {.entry = {.count = 1, .reusable = true}}, SHIFT(263),
+  [608] = {.entry = {.count = 1, .reusable = true}}, SHIFT(91),
+  [610] = {.entry = {.count = 1, .reusable = true}}, SHIFT(262),
+  [612] = {.entry = {.count = 1, .reusable = true}}, SHIFT(93),
+  [614] = {.entry = {.count = 1, .reusable = true}}, SHIFT(12),
+  [616] = {.entry = {.count = 1, .reusable = true}}, SHIFT(270),
+  [618] = {.entry = {.count = 1, .reusable = true}}, SHIFT(35),
+  [620] = {.entry = {.count = 1, .reusable = true}}, SHIFT(253),
+  [622] = {.entry = {.count = 1, .reusable = true}}, SHIFT(204),
+  [624] = {.entry = {.count = 1, .reusable = true}}, SHIFT(64),
+  [626] = {.entry = {.count = 1, .reusable = true}}, SHIFT(142),
+  [628] = {.entry = {.count = 1, .reusable = true}}, SHIFT(146),
+  [630] = {.entry = {.count = 1, .reusable = true}}, SHIFT(117),
+  [632] = {.entry = {.count = 1, .reusable = true}}, SHIFT(160),
+  [634] = {.entry = {.count = 1, .reusable = true}}, SHIFT(119),
+  [636] = {.entry = {.count = 1, .reusable = true}}, SHIFT(120),
+  [638] = {.entry = {.count = 1, .reusable = true}}, SHIFT(121),
+  [640] = {.entry = {.count = 1, .reusable = true}}, SHIFT(122),
+  [642] = {.entry = {.count = 1, .reusable = true}}, SHIFT(298),
+  [644] = {.entry = {.count = 1, .reusable = true}}, SHIFT(300),
+  [646] = {.entry = {.count = 1, .reusable = true}}, SHIFT(290),
+};
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+void *tree_sitter_zanther_previous_external_scanner_create(void);
+void tree_sitter_zanther_previous_external_scanner_destroy(void *);
+bool tree_sitter_zanther_previous_external_scanner_scan(void *, TSLexer *, const bool *);
+unsigned tree_sitter_zanther_previous_external_scanner_serialize(void *, char *);
+void tree_sitter_zanther_previous_external_scanner_deserialize(void *, const char *, unsigned);
+
+#ifdef _WIN32
+#define extern __declspec(dllexport)
+#endif
+
+extern const TSLanguage *tree_sitter_zanther_previous(void) {
+  static const TSLanguage language = {
+    .version = LANGUAGE_VERSION,
+    .symbol_count = SYMBOL_COUNT,
+    .alias_count = ALIAS_COUNT,
+    .token_count = TOKEN_COUNT,
+    .external_token_count = EXTERNAL_TOKEN_COUNT,
+    .state_count = STATE_COUNT,
+    .large_state_count = LARGE_STATE_COUNT,
+    .production_id_count = PRODUCTION_ID_COUNT,
+    .field_count = FIELD_COUNT,
+    .max_alias_sequence_length = MAX_ALIAS_SEQUENCE_LENGTH,
+    .parse_table = &ts_parse_table[0][0],
+    .small_parse_table = ts_small_parse_table,
+    .small_parse_table_map = ts_small_parse_table_map,
+    .parse_actions = ts_parse_actions,
+    .symbol_names = ts_symbol_names,
+    .symbol_metadata = ts_symbol_metadata,
+    .public_symbol_map = ts_symbol_map,
+    .alias_map = ts_non_terminal_alias_map,
+    .alias_sequences = &ts_alias_sequences[0][0],
+    .lex_modes = ts_lex_modes,
+    .lex_fn = ts_lex,
+    .external_scanner = {
+      &ts_external_scanner_states[0][0],
+      ts_external_scanner_symbol_map,
+      tree_sitter_zanther_previous_external_scanner_create,
+      tree_sitter_zanther_previous_external_scanner_destroy,
+      tree_sitter_zanther_previous_external_scanner_scan,
+      tree_sitter_zanther_previous_external_scanner_serialize,
+      tree_sitter_zanther_previous_external_scanner_deserialize,
+    },
+    .primary_state_ids = ts_primary_state_ids,
+  };
+  return &language;
+}
+#ifdef __cplusplus
+}
+#endif
