@@ -25,9 +25,31 @@ TIMEOUT = 60.0  # seconds; a bound for a busy machine, not a measurement
 
 def make_client() -> LanguageClient:
     """pytest-lsp's client, which also accepts dynamic registrations and keeps
-    them in `client.registrations` (registration id -> Registration)."""
+    them in `client.registrations` (registration id -> Registration), and keeps
+    every publication of diagnostics in `client.published` (uri -> list)."""
     test_client = make_test_lsp_client()
     test_client.registrations = {}
+    test_client.published = {}
+    test_client.publication = asyncio.Condition()
+
+    # Several notifications read in one go are handled before a waiting test
+    # runs again, so waiting for "the next one" could miss one: every
+    # publication is logged, and diagnostics_of reads the log.
+    features = test_client.protocol.fm.features
+    record_diagnostics = features[types.TEXT_DOCUMENT_PUBLISH_DIAGNOSTICS]
+
+    def publish_diagnostics(*args):
+        record_diagnostics(*args)
+        params = args[-1]
+        test_client.published.setdefault(params.uri, []).append(list(params.diagnostics))
+
+        async def wake() -> None:
+            async with test_client.publication:
+                test_client.publication.notify_all()
+
+        asyncio.ensure_future(wake())
+
+    features[types.TEXT_DOCUMENT_PUBLISH_DIAGNOSTICS] = publish_diagnostics
 
     @test_client.feature(types.CLIENT_REGISTER_CAPABILITY)
     def register(client: LanguageClient, params: types.RegistrationParams) -> None:
@@ -134,13 +156,17 @@ async def open_document(client: LanguageClient, path: Path, text: str | None = N
 
 
 async def diagnostics_of(client: LanguageClient, document_uri: str) -> list[types.Diagnostic]:
-    """Waits for the next diagnostics published for the document."""
-    while True:
-        params = await asyncio.wait_for(
-            client.wait_for_notification(types.TEXT_DOCUMENT_PUBLISH_DIAGNOSTICS), TIMEOUT
-        )
-        if params.uri == document_uri:
-            return list(params.diagnostics)
+    """Waits for the next diagnostics published for the document: the first
+    one published after this call."""
+    published = client.published.setdefault(document_uri, [])
+    seen = len(published)
+
+    async def next_publication() -> list[types.Diagnostic]:
+        async with client.publication:
+            await client.publication.wait_for(lambda: len(published) > seen)
+        return published[seen]
+
+    return await asyncio.wait_for(next_publication(), TIMEOUT)
 
 
 def position_of(path: Path, needle: str, offset: int = 0, text: str | None = None) -> types.Position:
