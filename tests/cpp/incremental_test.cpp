@@ -23,10 +23,12 @@
 #include "analyzer/ZantherAnalyzer.h"
 #include "document/DialectedZantherDocument.h"
 #include "document/utils.h"
+#include "tests/cpp/answer_printers.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace answers;
 
 std::string readFile(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -37,114 +39,6 @@ std::string readFile(const fs::path& path) {
 
 void writeFile(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
-}
-
-// The text as a C++ string literal, for a reproduction to paste into a test.
-std::string literal(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            default:
-                if (static_cast<unsigned char>(c) >= 0x80) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\x%02x\"\"", static_cast<unsigned char>(c));
-                    out += escaped;
-                } else {
-                    out += c;
-                }
-        }
-    }
-    return out + "\"";
-}
-
-// ---------------------------------------------------------------------------
-// Every request's answer written out, so that two answers compare as text.
-
-std::ostream& operator<<(std::ostream& out, const Position& position) {
-    return out << position.line << ":" << position.character;
-}
-
-std::ostream& operator<<(std::ostream& out, const Range& range) {
-    return out << range.start << "-" << range.end;
-}
-
-std::ostream& operator<<(std::ostream& out, const TSPoint& point) {
-    return out << point.row << ":" << point.column;
-}
-
-std::ostream& operator<<(std::ostream& out, const Location& location) {
-    return out << location.uri << "@" << location.range;
-}
-
-std::ostream& operator<<(std::ostream& out, const TextEdit& edit) {
-    return out << edit.range << "=" << literal(edit.new_text);
-}
-
-std::ostream& operator<<(std::ostream& out, const Diagnostic& diagnostic) {
-    return out << diagnostic.range << " " << diagnostic.message << " " << diagnostic.source << " "
-               << static_cast<int>(diagnostic.severity);
-}
-
-std::ostream& operator<<(std::ostream& out, const FoldingRange& range) {
-    return out << range.start_line << ":" << range.start_character << "-" << range.end_line << ":"
-               << range.end_character << " " << range.kind;
-}
-
-std::ostream& operator<<(std::ostream& out, const DocumentSymbol& symbol);
-std::ostream& operator<<(std::ostream& out, const WorkspaceSymbol& symbol);
-std::ostream& operator<<(std::ostream& out, const CompletionItem& item);
-std::ostream& operator<<(std::ostream& out, const RichCompletionItem& item);
-std::ostream& operator<<(std::ostream& out, const DocumentLink& link);
-
-template <typename T>
-std::ostream& operator<<(std::ostream& out, const std::vector<T>& values) {
-    out << "[";
-    for (const T& value : values) {
-        out << value << "; ";
-    }
-    return out << "]";
-}
-
-std::ostream& operator<<(std::ostream& out, const DocumentSymbol& symbol) {
-    return out << symbol.name << "|" << symbol.detail << "|" << symbol.kind << " " << symbol.range << " "
-               << symbol.selection_range << " " << symbol.children;
-}
-
-std::ostream& operator<<(std::ostream& out, const WorkspaceSymbol& symbol) {
-    return out << symbol.name << "|" << symbol.structure << "|" << symbol.kind << " " << symbol.location;
-}
-
-std::ostream& operator<<(std::ostream& out, const CompletionItem& item) {
-    return out << item.label << "|" << (item.kind ? static_cast<int>(*item.kind) : -1) << "|"
-               << (item.insertTextFormat ? static_cast<int>(*item.insertTextFormat) : -1) << "|"
-               << item.insertText.value_or("-");
-}
-
-std::ostream& operator<<(std::ostream& out, const RichCompletionItem& item) {
-    return out << item.label << "|" << item.kind << "|" << item.detail << "|" << item.documentation << "|"
-               << item.filter_text << "|" << item.sort_text << "|" << item.text_edit << "|"
-               << static_cast<int>(item.insert_text_format);
-}
-
-std::ostream& operator<<(std::ostream& out, const DocumentLink& link) {
-    return out << link.range << " " << link.target;
-}
-
-std::ostream& operator<<(std::ostream& out, const WorkspaceEdit& edit) {
-    const std::map<std::string, std::vector<TextEdit>> sorted(edit.changes.begin(), edit.changes.end());
-    for (const auto& [uri, edits] : sorted) {
-        out << uri << ": " << edits << "\n";
-    }
-    return out;
-}
-
-std::ostream& operator<<(std::ostream& out, const LabelReference& reference) {
-    return out << reference.range << " -> " << reference.label;
 }
 
 // The tree with every node (anonymous ones too), its extent and its flags.

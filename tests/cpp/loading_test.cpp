@@ -20,80 +20,13 @@
 #include "bench/BenchWorkspace.h"
 #include "document/DialectedZantherDocument.h"
 #include "document/utils.h"
+#include "tests/cpp/answer_printers.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// ---------------------------------------------------------------------------
-// A transcript of answers, written so that two transcripts are equal exactly
-// when the answers are.
-
-std::ostream& operator<<(std::ostream& out, const Position& position) {
-    return out << position.line << ':' << position.character;
-}
-std::ostream& operator<<(std::ostream& out, const Range& range) {
-    return out << range.start << '-' << range.end;
-}
-std::ostream& operator<<(std::ostream& out, const Location& location) {
-    return out << location.uri << '@' << location.range;
-}
-std::ostream& operator<<(std::ostream& out, const TextEdit& edit) {
-    return out << edit.range << '=' << edit.new_text;
-}
-std::ostream& operator<<(std::ostream& out, const Diagnostic& diagnostic) {
-    return out << diagnostic.range << ' ' << diagnostic.message << ' ' << diagnostic.source << ' '
-               << static_cast<int>(diagnostic.severity);
-}
-std::ostream& operator<<(std::ostream& out, const FoldingRange& range) {
-    return out << range.start_line << ':' << range.start_character << '-' << range.end_line << ':'
-               << range.end_character << range.kind;
-}
-std::ostream& operator<<(std::ostream& out, const CompletionItem& item) {
-    return out << item.label << '|' << (item.kind ? static_cast<int>(*item.kind) : -1) << '|'
-               << (item.insertTextFormat ? static_cast<int>(*item.insertTextFormat) : -1) << '|'
-               << item.insertText.value_or("-");
-}
-std::ostream& operator<<(std::ostream& out, const RichCompletionItem& item) {
-    return out << item.label << '|' << item.kind << '|' << item.detail << '|' << item.documentation << '|'
-               << item.filter_text << '|' << item.sort_text << '|' << item.text_edit << '|'
-               << static_cast<int>(item.insert_text_format);
-}
-std::ostream& operator<<(std::ostream& out, const DocumentLink& link) {
-    return out << link.range << "->" << link.target;
-}
-std::ostream& operator<<(std::ostream& out, const WorkspaceSymbol& symbol) {
-    return out << symbol.name << '|' << symbol.structure << '|' << symbol.kind << '|' << symbol.location;
-}
-std::ostream& operator<<(std::ostream& out, const LabelReference& reference) {
-    return out << reference.range << "->" << reference.label;
-}
-std::ostream& operator<<(std::ostream& out, const DocumentSymbol& symbol);
-std::ostream& operator<<(std::ostream& out, const DocumentDiagnostics& diagnostics);
-template <typename Item>
-std::ostream& operator<<(std::ostream& out, const std::vector<Item>& items) {
-    out << '[';
-    for (const Item& item : items) {
-        out << item << ';';
-    }
-    return out << ']';
-}
-std::ostream& operator<<(std::ostream& out, const DocumentSymbol& symbol) {
-    return out << symbol.name << '|' << symbol.detail << '|' << symbol.kind << '|' << symbol.range << '|'
-               << symbol.selection_range << symbol.children;
-}
-std::ostream& operator<<(std::ostream& out, const DocumentDiagnostics& diagnostics) {
-    return out << diagnostics.uri << diagnostics.diagnostics;
-}
-std::ostream& operator<<(std::ostream& out, const WorkspaceEdit& edit) {
-    for (const auto& [uri, edits] : edit.changes) {
-        out << uri << edits;
-    }
-    return out;
-}
-std::ostream& operator<<(std::ostream& out, const RichCompletionList& list) {
-    return out << list.is_incomplete << list.items;
-}
+using namespace answers;
 
 // The answer of `operation`, or the error it raised.
 template <typename Operation>
