@@ -52,6 +52,11 @@ constexpr int kMaxQuoteRun = 128;
 // How far past a quote the scanner reads to find out whether it opens or
 // closes; beyond that the quote is left to the parser to decide.
 constexpr int kQuoteLookahead = 4096;
+// How many undecided quotes the scanner has handed out on this thread. Only
+// an undecided quote makes the parser keep two readings, and which one wins
+// can depend on whether the runtime reused parts of an older tree; a host
+// that re-parses incrementally asks this to know when it must parse afresh.
+thread_local uint64_t undecidedQuotesHandedOut = 0;
 // The nesting depth of verbose inner environments when it is not known.
 constexpr int8_t kUnknownDepth = -1;
 constexpr int8_t kMaxQuoteDepth = 100;
@@ -650,6 +655,8 @@ bool Scanner::reportQuote(TSLexer* lexer, TokenType token) {
     } else {
         quoteDepth = kUnknownDepth;
     }
+    if (token == EX_QUOTE)
+        undecidedQuotesHandedOut++;
     return report(lexer, token);
 }
 
@@ -885,6 +892,10 @@ bool Scanner::scanFragile(TSLexer* lexer) {
 }  // namespace
 
 extern "C" {
+
+uint64_t tree_sitter_zanther_undecided_quotes() {
+    return undecidedQuotesHandedOut;
+}
 
 void* tree_sitter_zanther_external_scanner_create() {
     return new Scanner();
