@@ -707,12 +707,17 @@ bool Scanner::endingFollows(TSLexer* lexer) {
 // depths a reading can reach are every other number from the smallest one,
 // so the smallest is all that needs keeping. A reading that can never get
 // back to 0 is impossible; when exactly one is left, it is the quote's.
+// Where the paragraph goes on past what the scan may read, the quote closes,
+// as the ending after it says: left undecided, every later quote of a long
+// line would be too, and the parser's versions over a line of some 16,000
+// environments made the runtime free memory twice.
 TokenType Scanner::quoteByParagraph(TSLexer* lexer) {
     int closing = quoteDepth - 1;
     int opening = quoteDepth + 1;
     bool closingFits = false;
     bool openingFits = false;
     bool inMath = false;
+    bool paragraphEnded = false;
     auto step = [](int depth, bool mayClose) { return mayClose ? (depth == 0 ? 1 : depth - 1) : depth + 1; };
     // The runtime's lookahead is read directly: this loop runs over whole
     // paragraphs, and the end of input shows as a 0 (the check for it is
@@ -722,8 +727,12 @@ TokenType Scanner::quoteByParagraph(TSLexer* lexer) {
         if (c == '\n' || (c == 0 && atEnd(lexer))) {
             closingFits = closingFits || closing == 0;
             openingFits = openingFits || opening == 0;
-            if ((closingFits && openingFits) || !nextParagraphLine(lexer))
+            if (closingFits && openingFits)
                 break;
+            if (!nextParagraphLine(lexer)) {
+                paragraphEnded = true;
+                break;
+            }
             continue;
         }
         lexer->advance(lexer, false);
@@ -736,6 +745,8 @@ TokenType Scanner::quoteByParagraph(TSLexer* lexer) {
             opening = step(opening, mayClose);
         }
     }
+    if (!closingFits && !openingFits && !paragraphEnded)
+        return EX_CLOSING_QUOTE;
     if (closingFits == openingFits)
         return EX_QUOTE;
     return closingFits ? EX_CLOSING_QUOTE : EX_OPENING_QUOTE;
