@@ -50,7 +50,8 @@ constexpr int kMaxIndentation = 127;
 // 65,530 quotes made it wrap, and releasing the tree freed memory twice.
 constexpr int kMaxQuoteRun = 128;
 // How far past a quote the scanner reads to find out whether it opens or
-// closes; beyond that the quote is left to the parser to decide.
+// closes; a paragraph that goes on beyond it takes the ending after the quote
+// as the answer (see quoteByParagraph).
 constexpr int kQuoteLookahead = 4096;
 // How many undecided quotes the scanner has handed out on this thread. Only
 // an undecided quote makes the parser keep two readings, and which one wins
