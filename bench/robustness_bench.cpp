@@ -193,7 +193,7 @@ int main() {
     AliasFixture aliases;
     RequestFixture requests;
     const std::vector<Family> families = {
-        {"inline environments on one line", 25'000, "bytes",
+        {"inline environments on one line", 50'000, "bytes",
          [=](size_t bytes) { parseOnce(zanther, header + repeated("w \"x\"#a ", bytes) + "\n"); }},
         {"formulas on one line", 100'000, "bytes",
          [=](size_t bytes) { parseOnce(zanther, header + repeated("$x$ ", bytes) + "\n"); }},

@@ -94,6 +94,13 @@ void keepUnreleasable(TSTree* tree) {
 // A re-parse that goes wrong so is kept alike and the text parsed afresh,
 // so that the document gets what loading its text would give it.
 TreePtr Parser::parseZanther(const std::string& text, const TSTree* previous) {
+    const uint64_t undecidedBefore = tree_sitter_zanther_undecided_quotes();
+    TreePtr tree = parseZantherOnce(text, previous);
+    lastParseKeptTwoReadings_ = tree_sitter_zanther_undecided_quotes() != undecidedBefore;
+    return tree;
+}
+
+TreePtr Parser::parseZantherOnce(const std::string& text, const TSTree* previous) {
     TSTree* tree =
         ts_parser_parse_string(zantherParser.get(), previous, text.data(), static_cast<uint32_t>(text.size()));
     if (ts_node_end_byte(ts_tree_root_node(tree)) == text.size()) {
@@ -101,7 +108,7 @@ TreePtr Parser::parseZanther(const std::string& text, const TSTree* previous) {
     }
     keepUnreleasable(tree);
     if (previous != nullptr) {
-        return parseZanther(text);
+        return parseZantherOnce(text, nullptr);
     }
     return TreePtr(ts_parser_parse_string(zantherParser.get(), nullptr, "\"", 1));
 }

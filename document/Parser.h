@@ -69,6 +69,10 @@ public:
     // With `previous`, the tree of the text before an edit that ts_tree_edit
     // has been told of, the parse reuses its unchanged parts.
     TreePtr parseZanther(const std::string& text, const TSTree* previous = nullptr);
+    // Whether the last parseZanther met a quote that the rest of its
+    // paragraph lets open or close: the parser then kept both readings, and
+    // the one it chose may differ between a fresh and an incremental parse.
+    bool lastParseKeptTwoReadings() const { return lastParseKeptTwoReadings_; }
     TreePtr parseYaml(std::string_view text);
 
     // One MetaContext per meta block of `tree` (parsed from `source`), in document order.
@@ -88,6 +92,7 @@ public:
 
 private:
     void prepareQueries();
+    TreePtr parseZantherOnce(const std::string& text, const TSTree* previous);
     std::unique_ptr<MetaContext> parseBlock(MetaBlockSource block);
 
     ParserPtr zantherParser;
@@ -95,4 +100,5 @@ private:
     QueryPtr fieldQuery_;
     QueryPtr referencesQuery_;
     std::optional<NodeTypeQuery> referencesNodeTypes_;
+    bool lastParseKeptTwoReadings_ = false;
 };

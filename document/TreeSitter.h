@@ -11,6 +11,8 @@
 extern "C" {
 const TSLanguage* tree_sitter_zanther();
 const TSLanguage* tree_sitter_yaml();
+// How many quotes the Zanther scanner has left undecided on this thread.
+uint64_t tree_sitter_zanther_undecided_quotes();
 }
 
 struct TreeDeleter {

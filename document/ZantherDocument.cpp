@@ -161,7 +161,7 @@ bool ChangedRegion::touches(TSNode node) const {
 void ZantherDocument::updateSource(std::string& text) {
     const uint64_t previousGeneration = generation;
     generation = nextGeneration();
-    const bool editable = tree && isReparsable(rootNode(), source);
+    const bool editable = tree && isReparsable(rootNode(), source) && !treeKeptTwoReadings_;
     const TextChange change = editable ? TextChange::between(source, text) : TextChange();
     source = std::move(text);
     text.clear();
@@ -177,6 +177,7 @@ void ZantherDocument::updateSource(std::string& text) {
 
 void ZantherDocument::deriveEverything(TreePtr parsed) {
     tree = std::move(parsed);
+    treeKeptTwoReadings_ = parser->lastParseKeptTwoReadings();
     changedRegion_.reset();
     changedRows.reset();
     metaBlocks = parser->parseMetas(tree.get(), source);
@@ -191,7 +192,7 @@ void ZantherDocument::deriveChanged(const TextChange& change) {
     const TSInputEdit edit = change.inputEdit();
     ts_tree_edit(tree.get(), &edit);
     TreePtr parsed = parser->parseZanther(source, tree.get());
-    if (!isReparsable(ts_tree_root_node(parsed.get()), source)) {
+    if (!isReparsable(ts_tree_root_node(parsed.get()), source) || parser->lastParseKeptTwoReadings()) {
         deriveEverything(ts_node_end_byte(ts_tree_root_node(parsed.get())) == source.size()
                              ? parser->parseZanther(source)
                              : std::move(parsed));

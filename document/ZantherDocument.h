@@ -125,6 +125,10 @@ protected:
     // Whether the last update kept every meta block with its place in the
     // list, its structure type and name (only moved).
     bool metaBlocksKept_ = false;
+    // Whether the parse that gave `tree` met an undecided quote: the parser
+    // chose between two readings, and a re-parse that reuses parts of the
+    // tree may choose otherwise, so the next update parses afresh.
+    bool treeKeptTwoReadings_ = false;
     // The region the last update re-derived; none after a full re-parse.
     std::optional<ChangedRegion> changedRegion_;
 

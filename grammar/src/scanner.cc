@@ -50,8 +50,14 @@ constexpr int kMaxIndentation = 127;
 // 65,530 quotes made it wrap, and releasing the tree freed memory twice.
 constexpr int kMaxQuoteRun = 128;
 // How far past a quote the scanner reads to find out whether it opens or
-// closes; beyond that the quote is left to the parser to decide.
+// closes; a paragraph that goes on beyond it takes the ending after the quote
+// as the answer (see quoteByParagraph).
 constexpr int kQuoteLookahead = 4096;
+// How many undecided quotes the scanner has handed out on this thread. Only
+// an undecided quote makes the parser keep two readings, and which one wins
+// can depend on whether the runtime reused parts of an older tree; a host
+// that re-parses incrementally asks this to know when it must parse afresh.
+thread_local uint64_t undecidedQuotesHandedOut = 0;
 // The nesting depth of verbose inner environments when it is not known.
 constexpr int8_t kUnknownDepth = -1;
 constexpr int8_t kMaxQuoteDepth = 100;
@@ -650,6 +656,8 @@ bool Scanner::reportQuote(TSLexer* lexer, TokenType token) {
     } else {
         quoteDepth = kUnknownDepth;
     }
+    if (token == EX_QUOTE)
+        undecidedQuotesHandedOut++;
     return report(lexer, token);
 }
 
@@ -700,12 +708,17 @@ bool Scanner::endingFollows(TSLexer* lexer) {
 // depths a reading can reach are every other number from the smallest one,
 // so the smallest is all that needs keeping. A reading that can never get
 // back to 0 is impossible; when exactly one is left, it is the quote's.
+// Where the paragraph goes on past what the scan may read, the quote closes,
+// as the ending after it says: left undecided, every later quote of a long
+// line would be too, and the parser's versions over a line of some 16,000
+// environments made the runtime free memory twice.
 TokenType Scanner::quoteByParagraph(TSLexer* lexer) {
     int closing = quoteDepth - 1;
     int opening = quoteDepth + 1;
     bool closingFits = false;
     bool openingFits = false;
     bool inMath = false;
+    bool paragraphEnded = false;
     auto step = [](int depth, bool mayClose) { return mayClose ? (depth == 0 ? 1 : depth - 1) : depth + 1; };
     // The runtime's lookahead is read directly: this loop runs over whole
     // paragraphs, and the end of input shows as a 0 (the check for it is
@@ -715,8 +728,12 @@ TokenType Scanner::quoteByParagraph(TSLexer* lexer) {
         if (c == '\n' || (c == 0 && atEnd(lexer))) {
             closingFits = closingFits || closing == 0;
             openingFits = openingFits || opening == 0;
-            if ((closingFits && openingFits) || !nextParagraphLine(lexer))
+            if (closingFits && openingFits)
                 break;
+            if (!nextParagraphLine(lexer)) {
+                paragraphEnded = true;
+                break;
+            }
             continue;
         }
         lexer->advance(lexer, false);
@@ -729,6 +746,8 @@ TokenType Scanner::quoteByParagraph(TSLexer* lexer) {
             opening = step(opening, mayClose);
         }
     }
+    if (!closingFits && !openingFits && !paragraphEnded)
+        return EX_CLOSING_QUOTE;
     if (closingFits == openingFits)
         return EX_QUOTE;
     return closingFits ? EX_CLOSING_QUOTE : EX_OPENING_QUOTE;
@@ -885,6 +904,10 @@ bool Scanner::scanFragile(TSLexer* lexer) {
 }  // namespace
 
 extern "C" {
+
+uint64_t tree_sitter_zanther_undecided_quotes() {
+    return undecidedQuotesHandedOut;
+}
 
 void* tree_sitter_zanther_external_scanner_create() {
     return new Scanner();

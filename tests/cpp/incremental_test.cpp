@@ -438,7 +438,7 @@ TEST_F(IncrementalUpdate, EveryRequestAnswersAsAfterLoadingTheNewText) {
     };
     int changes = 0;
     int changesOfValidTrees = 0;
-    for (uint32_t run = 0; run < 2 * texts.size(); ++run) {
+    for (uint32_t run = 0; run < 3 * texts.size(); ++run) {
         const uint32_t seed = 1000 + run;
         std::mt19937 random(seed);
         std::string text = texts[run % texts.size()];
@@ -466,6 +466,36 @@ TEST_F(IncrementalUpdate, EveryRequestAnswersAsAfterLoadingTheNewText) {
         }
     }
     EXPECT_GT(changesOfValidTrees, changes / 2) << "too few changes took the path that re-parses a part";
+}
+
+// Changes the random edits found wrong, each kept as the pair of texts it
+// shrank to (NAME.before.zan, NAME.after.zan in found-changes/).
+TEST_F(IncrementalUpdate, FoundChangesAnswerAsAfterLoadingTheNewText) {
+    const fs::path found = fs::path(QUARN_SOURCE_DIR) / "tests" / "cpp" / "found-changes";
+    // The title's quotes can be read two ways up to the end of the part (the
+    // title ending on one line or on a later one): a re-parse that reused the
+    // body's blocks chose the other reading.
+    for (const char* name : {"quote-with-two-readings-in-title"}) {
+        const std::string before = readFile(found / (std::string(name) + ".before.zan"));
+        const std::string after = readFile(found / (std::string(name) + ".after.zan"));
+        ASSERT_FALSE(before.empty() || after.empty()) << name;
+        EXPECT_EQ(replay(before, after, 1).value_or(""), "") << name;
+    }
+}
+
+// Only a quote that the rest of its paragraph lets open or close makes the
+// parser keep two readings; the update then parses afresh.
+TEST_F(IncrementalUpdate, ParseReportsAQuoteWithTwoReadings) {
+    const std::pair<std::string, bool> texts[] = {
+        {".Section A\n\nSome \"x\".emph text.\n", false},
+        {".Section A\n\nNested \"a \"b\".cc c\".dd here.\n", false},
+        {".Section A\n\nEither \"a \".cc d\".ee\".ff way.\n", true},
+        {".Section A \"a \".cc d\".ee\".ff\n\nBody.\n", true},
+    };
+    for (const auto& [text, twoReadings] : texts) {
+        loaded.parser->parseZanther(text);
+        EXPECT_EQ(loaded.parser->lastParseKeptTwoReadings(), twoReadings) << text;
+    }
 }
 
 // The generation changes on every update, an unchanged text included.

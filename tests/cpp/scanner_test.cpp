@@ -876,13 +876,19 @@ TEST(GrammarRobustness, LongQuoteRunsAreOneSyntaxError) {
 }
 
 // Long lines and runs of spaces parse as shorter ones do (the benchmark
-// shows that they take linear time).
+// shows that they take linear time). A line of 16,400 environments (131 KB)
+// once made the runtime free memory twice: past the scanner's reach every
+// quote was left undecided, and the parser kept versions over the whole line.
 TEST(GrammarRobustness, LongLinesAndSpaceRunsKeepTheirTrees) {
     ParserPtr parser = makeParser();
-    const std::string inlineLine = ".Section T\n\n" + repeatedText("w \"x\"#a ", 2000) + "\n";
-    TreePtr inlineTree = parse(parser.get(), inlineLine);
-    EXPECT_FALSE(ts_node_has_error(ts_tree_root_node(inlineTree.get())));
-    EXPECT_EQ(textsOf(inlineLine, "verbose_inner_environment_hash_end").size(), 2000u);
+    for (const size_t environments : {2000, 16'400}) {
+        const std::string inlineLine = ".Section T\n\n" + repeatedText("w \"x\"#a ", environments) + "\n";
+        TreePtr inlineTree = parse(parser.get(), inlineLine);
+        const TSNode root = ts_tree_root_node(inlineTree.get());
+        EXPECT_EQ(ts_node_end_byte(root), inlineLine.size()) << environments;
+        EXPECT_FALSE(ts_node_has_error(root)) << environments;
+        EXPECT_EQ(textsOf(inlineLine, "verbose_inner_environment_hash_end").size(), environments);
+    }
 
     const std::string formulas = ".Section T\n\n" + repeatedText("$x$ ", 5000) + "\n";
     EXPECT_EQ(textsOf(formulas, "math_environment_body").size(), 5000u);
