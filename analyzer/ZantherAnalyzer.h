@@ -75,7 +75,7 @@ public:
     std::vector<DocumentDiagnostics> checkWorkspace();
     uint64_t labelsVersion(const TextDocumentIdentifier& textDocument);
     LabelReference labelAt(const TextDocumentPositionParams& params);
-    // Editing operations beyond the specified ones: structure tokens (whole,
+    // Editing operations beyond the core ones: structure tokens (whole,
     // by rows, as an edit), completion with edit ranges, hover on references
     // and includes, document links, and checks of a dialect file.
     static std::pair<std::vector<std::string>, std::vector<std::string>> tokenLegend();

@@ -1,9 +1,9 @@
-// The editing operations against the specified ones, side by side in one run:
+// The editing operations against the core ones, side by side in one run:
 // on the 1 MB document of the semantic tokens benchmark, full semantic tokens
-// with the structure against the specified tokens, the tokens of a 100-line
+// with the structure against the core tokens, the tokens of a 100-line
 // range, and the edit sent after one keystroke; on the generated workspace of
 // about 1,000 documents, the latency of structure completion against the
-// specified completion.
+// core completion.
 //
 // Usage: editing_bench [target bytes] [runs] [documents] [sections per document]
 #include <unistd.h>
@@ -43,15 +43,15 @@ void benchTokens(size_t targetBytes, int runs) {
     setLegend(analyzer);
     analyzer.loadWorkspace(generated.workspaceUri);
 
-    size_t specifiedCount = 0;
+    size_t coreCount = 0;
     size_t structureCount = 0;
     size_t rangeCount = 0;
     // The engine keeps the tokens of the document asked for last; setting
     // the legend again makes it collect them all.
     const std::vector<std::string> modifiers = analyzer.highlighter->tokenModifiers;
-    const double specified = medianMilliseconds(runs, [&] {
+    const double core = medianMilliseconds(runs, [&] {
         analyzer.setTokenModifiers(modifiers);
-        specifiedCount = analyzer.semanticTokens(document).size();
+        coreCount = analyzer.semanticTokens(document).size();
     });
     const double structure = medianMilliseconds(runs, [&] {
         analyzer.setTokenModifiers(modifiers);
@@ -87,17 +87,17 @@ void benchTokens(size_t targetBytes, int runs) {
     });
     const double edits = medianMilliseconds(runs, [&] { ZantherAnalyzer::tokenEdits(previous, current); });
 
-    std::printf("1 MB document: %zu bytes; %zu specified tokens, %zu with the structure, %zu in 100 lines\n",
-                text.size(), specifiedCount / 5, structureCount / 5, rangeCount / 5);
-    std::printf("median of %d runs, ratios against the specified full tokens:\n", runs);
-    row("semantic tokens (specified)", specified, specified);
-    row("structure tokens, full", structure, specified);
-    row("structure tokens, 100-line range", ranged, specified);
-    row("document change (re-parse, re-index)", change, specified);
+    std::printf("1 MB document: %zu bytes; %zu core tokens, %zu with the structure, %zu in 100 lines\n", text.size(),
+                coreCount / 5, structureCount / 5, rangeCount / 5);
+    std::printf("median of %d runs, ratios against the core full tokens:\n", runs);
+    row("semantic tokens (core)", core, core);
+    row("structure tokens, full", structure, core);
+    row("structure tokens, 100-line range", ranged, core);
+    row("document change (re-parse, re-index)", change, core);
     char note[96];
     std::snprintf(note, sizeof note, "(sends %zu integers instead of %zu)", editIntegers, structureCount);
-    row("keystroke: change + tokens + edit", keystrokeTotal, specified, note);
-    row("  of which the edit", edits, specified);
+    row("keystroke: change + tokens + edit", keystrokeTotal, core, note);
+    row("  of which the edit", edits, core);
 }
 
 CompletionParams typedAt(const std::string& uri, const Position& position, const char* trigger) {
@@ -125,7 +125,7 @@ void benchCompletion(int documents, int sections, int calls) {
     const Position lineStart = positionOf(text, ".proof:", 1);
     const Position inText = positionOf(text, "Intro paragraph .ref:", 17);
 
-    const auto specifiedAt = [&](const Position& position, const char* trigger) {
+    const auto coreAt = [&](const Position& position, const char* trigger) {
         return [&analyzer, params = typedAt(uri, position, trigger)] { return analyzer.complete(params).size(); };
     };
     const auto structureAt = [&](const Position& position) {
@@ -134,9 +134,9 @@ void benchCompletion(int documents, int sections, int calls) {
         };
     };
     std::vector<Latency> rows;
-    rows.push_back(measure("specified: # labels", calls, specifiedAt(afterHash, "#")));
-    rows.push_back(measure("specified: .ref: labels", calls, specifiedAt(afterColon, ":")));
-    rows.push_back(measure("specified: . include", calls, specifiedAt(Position(0, 0), ".")));
+    rows.push_back(measure("core: # labels", calls, coreAt(afterHash, "#")));
+    rows.push_back(measure("core: .ref: labels", calls, coreAt(afterColon, ":")));
+    rows.push_back(measure("core: . include", calls, coreAt(Position(0, 0), ".")));
     rows.push_back(measure("structure: # labels", calls, structureAt(afterHash)));
     rows.push_back(measure("structure: # with a whole label typed", calls, structureAt(typedLabel)));
     rows.push_back(measure("structure: .ref: labels", calls, structureAt(afterColon)));
@@ -152,7 +152,7 @@ void benchCompletion(int documents, int sections, int calls) {
     for (const Latency& latency : rows) {
         std::printf("  %-40s %9.2f %9.2f %8zu\n", latency.name.c_str(), latency.median, latency.max, latency.results);
     }
-    std::printf("  %-40s %9.2f x\n", "structure # / specified # (median)", rows[3].median / rows[0].median);
+    std::printf("  %-40s %9.2f x\n", "structure # / core # (median)", rows[3].median / rows[0].median);
 }
 
 }  // namespace

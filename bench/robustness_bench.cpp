@@ -8,7 +8,7 @@
 // formulas, a text of nothing but spaces and a line with a long run of
 // leading spaces; requests (hover near the start, folding ranges, semantic
 // tokens, diagnostics) on a document of many parts that ends in blank
-// lines, and the operations beside the specified ones (structure tokens,
+// lines, and the operations beside the core ones (structure tokens,
 // links, Markdown hover, outline, checks, label lookup, structure completion)
 // on many parts holding verbose inner environments; loading a small document under a dialect whose one meta field is
 // declared (through YAML aliases) by ever more document parts, each
@@ -121,7 +121,7 @@ struct RequestFixture {
         analyzer.diagnose(document);
     }
 
-    // The operations beside the specified ones, on parts that hold verbose
+    // The operations beside the core ones, on parts that hold verbose
     // inner environments (the other shape that leaves the tree a chain).
     void addedRequests(size_t count) {
         prepare(count, "\n\nSome \"x\"#l text.\n\n", "\n\n");

@@ -77,8 +77,7 @@ int main(int argc, char** argv) {
 
     std::printf("Largest document: %zu bytes\n", text.size());
     std::printf("%-46s %10s %10s %8s %11s\n", "Request", "median ms", "max ms", "results", "/ diagnose");
-    const Latency diagnose =
-        measure("diagnose (syntax, specified)", calls, [&] { return analyzer.diagnose(id).size(); });
+    const Latency diagnose = measure("diagnose (syntax, core)", calls, [&] { return analyzer.diagnose(id).size(); });
     const std::vector<Latency> rows = {
         measure("check_document (references, dialect)", calls, [&] { return analyzer.checkDocument(id).size(); }),
         measure("outline", calls, [&] { return symbolCount(analyzer.outline(id)); }),

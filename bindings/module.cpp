@@ -316,7 +316,7 @@ void bindEditing(py::module_& m, py::class_<ZantherAnalyzer>& analyzer) {
         .def_static("token_legend", &ZantherAnalyzer::tokenLegend,
                     "The token types and modifiers the structure tokens use; hand both to set_token_*.")
         .def("structure_tokens", &ZantherAnalyzer::structureTokens,
-             "Semantic tokens of the document's structure beside the specified ones, one per line.")
+             "Semantic tokens of the document's structure beside the core ones, one per line.")
         .def("structure_tokens_in_range", &ZantherAnalyzer::structureTokensInRange,
              "The structure tokens of the lines the range covers.")
         .def_static("token_edits", &ZantherAnalyzer::tokenEdits,

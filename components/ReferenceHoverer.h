@@ -2,7 +2,7 @@
 // a short inner environment's body, a referencing meta field) the labelled
 // structure it names, with its title, place and first lines; on an include's
 // file name the file's path and first header; on a type name the dialect's
-// description, as the specified hover gives it.
+// description, as the core hover gives it.
 #pragma once
 
 #include <string>

@@ -372,14 +372,14 @@ void StructureCompleter::completeLabels(RichCompletionList& list, const Typed& t
     }
 }
 
-// The specified include snippet, replacing the typed word too.
+// The core include snippet, replacing the typed word too.
 void StructureCompleter::addInclude(std::vector<RichCompletionItem>& items, const Typed& typed) {
     std::vector<CompletionItem> include;
     CompletionParams params = typed.params;
     params.context = CompletionContext(CompletionTriggerKind::TriggerCharacter, ".");
     analyzer->completer->completeInclude(include, params);
-    for (CompletionItem& specified : include) {
-        RichCompletionItem item = itemFor(typed, "include", SnippetItem, specified.insertText.value_or(""), true);
+    for (CompletionItem& plain : include) {
+        RichCompletionItem item = itemFor(typed, "include", SnippetItem, plain.insertText.value_or(""), true);
         item.detail = "include statement";
         items.push_back(std::move(item));
     }

@@ -140,7 +140,7 @@ class ZantherAnalyzer:
         """
     def structure_tokens(self, arg0: TextDocumentIdentifier) -> list[int]:
         """
-        Semantic tokens of the document's structure beside the specified ones, one per line.
+        Semantic tokens of the document's structure beside the core ones, one per line.
         """
     def structure_tokens_in_range(self, arg0: TextDocumentIdentifier, arg1: Range) -> list[int]:
         """

@@ -52,8 +52,8 @@ TEST(EditingComponents, EachCompilesExactlyItsTable) {
 TEST(EditingComponents, LegendHoldsEveryTokenTypeTheQueriesCapture) {
     const std::vector<std::string>& legend = StructureHighlighter::legendTokenTypes;
     std::set<std::string> captured = captureNames(StructureHighlighter(nullptr));
-    const std::set<std::string> specified = captureNames(Highlighter(nullptr));
-    captured.insert(specified.begin(), specified.end());
+    const std::set<std::string> core = captureNames(Highlighter(nullptr));
+    captured.insert(core.begin(), core.end());
     captured.insert("comment");
     for (const std::string& name : captured) {
         EXPECT_NE(std::find(legend.begin(), legend.end(), name), legend.end()) << name;

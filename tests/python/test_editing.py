@@ -70,14 +70,14 @@ def test_type_names_tell_declared_from_undeclared(workspace, editor):
                      ((10, 1), {"undeclared"})]
 
 
-def test_structure_tokens_keep_the_specified_ones(workspace, editor):
+def test_structure_tokens_keep_the_core_ones(workspace, editor):
     text = "% note\n.include a.zan\n\n\n.Chapter A\n  label: a\n"
     _, tokens = structure_tokens(workspace, editor, text)
     found = {(token[0][0], token[1]) for token in tokens}
     assert {((0, 0), "comment"), ((1, 9), "string"), ((5, 2), "property"), ((5, 9), "string")} <= found
     # The keyword covers ".include " only, not the whole statement.
     assert (((1, 0), (1, 9)), "keyword", set()) in tokens
-    # The specified operation is unchanged: no structure tokens there.
+    # The core operation is unchanged: no structure tokens there.
     assert (4, 1) not in {token[0][0] for token in decode(editor.semantic_tokens(doc(workspace.uri("a.zan"))))}
 
 
@@ -224,7 +224,7 @@ def test_type_items_carry_description_and_meta_snippet(workspace, tmp_path):
         ("claim", "required field", "What it states"), ("label", "optional field", ""), ("see", "optional field", "")]
 
 
-def test_include_item_keeps_the_specified_snippet(workspace, editor):
+def test_include_item_keeps_the_core_snippet(workspace, editor):
     _, items = complete(editor, workspace, {"other.zan": ".Chapter O\n", "main.zan": ".inc^"})
     (include,) = [item for item in items if item.label == "include"]
     assert include.text_edit.new_text in ("include ${1|other.zan,main.zan|}", "include ${1|main.zan,other.zan|}")

@@ -66,7 +66,7 @@ METHODS = {
 }
 
 
-# Beyond the specified ones: outline, workspace symbols, checks, label lookup
+# Beyond the core ones: outline, workspace symbols, checks, label lookup
 # and the editing operations.
 EXTENSION_NAMES = {
     "DocumentSymbol",
