@@ -202,6 +202,13 @@ private:
 
 }  // namespace
 
+MetaBlockSource Parser::blockSourceOf(TSNode metaBlock, TSNode owner, const std::string& source) {
+    const uint32_t start = ts_node_start_byte(metaBlock);
+    const uint32_t end = ts_node_end_byte(metaBlock);
+    return {std::string_view(source).substr(start, end - start), ts_node_start_point(metaBlock).row, start,
+            ts_node_type(owner), extractStructureName(owner, source)};
+}
+
 std::vector<MetaBlockSource> Parser::findMetaBlocks(const TSTree* tree, const std::string& source) {
     static const MetaBlockSymbols symbols;
     // A walk rather than a query: the walk knows each meta block's owner,
@@ -211,10 +218,7 @@ std::vector<MetaBlockSource> Parser::findMetaBlocks(const TSTree* tree, const st
         if (!symbols.isMetaBlock(node)) {
             return symbols.mayHoldOne(node);
         }
-        const uint32_t start = ts_node_start_byte(node);
-        const uint32_t end = ts_node_end_byte(node);
-        blocks.push_back({std::string_view(source).substr(start, end - start), ts_node_start_point(node).row, start,
-                          ts_node_type(owner), extractStructureName(owner, source)});
+        blocks.push_back(blockSourceOf(node, owner, source));
         return false;
     });
     return blocks;
@@ -229,10 +233,7 @@ std::vector<std::unique_ptr<MetaContext>> Parser::parseMetas(const TSTree* tree,
 }
 
 std::unique_ptr<MetaContext> Parser::parseMeta(TSNode metaBlock, TSNode owner, const std::string& source) {
-    const uint32_t start = ts_node_start_byte(metaBlock);
-    const uint32_t end = ts_node_end_byte(metaBlock);
-    return parseBlock({std::string_view(source).substr(start, end - start), ts_node_start_point(metaBlock).row, start,
-                       ts_node_type(owner), extractStructureName(owner, source)});
+    return parseBlock(blockSourceOf(metaBlock, owner, source));
 }
 
 std::unique_ptr<MetaContext> Parser::parseBlock(MetaBlockSource block) {
