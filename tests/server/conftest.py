@@ -2,7 +2,8 @@
 pytest-lsp client speaks to it over stdio, as an editor does.
 
 Each test gets a fresh server and a copy of examples/ in a temporary folder
-with a lower-case path (the engine compares document paths in lower case).
+with a lower-case path, so that the URIs the tests build are spelled as the
+server answers them.
 """
 
 from __future__ import annotations
