@@ -2,8 +2,7 @@
 pytest-lsp client speaks to it over stdio, as an editor does.
 
 Each test gets a fresh server and a copy of examples/ in a temporary folder
-with a lower-case path, so that the URIs the tests build are spelled as the
-server answers them.
+with a lower-case path.
 """
 
 from __future__ import annotations
