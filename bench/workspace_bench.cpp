@@ -144,8 +144,12 @@ void reportLoad(const Generated& generated, ZantherAnalyzer& analyzer, size_t he
                 int rounds) {
     std::vector<std::string> metaBlocks;
     std::vector<DialectedZantherDocument*> documents;
+    size_t blocksKeepingTrees = 0;
     for (const fs::path& path : generated.documents) {
         documents.push_back(analyzer.getDocument(path.string()));
+        for (const auto& block : documents.back()->metaBlocks) {
+            blocksKeepingTrees += block->tree ? 1 : 0;
+        }
         for (std::string& text : metaBlockTexts(*documents.back())) {
             metaBlocks.push_back(std::move(text));
         }
@@ -162,17 +166,25 @@ void reportLoad(const Generated& generated, ZantherAnalyzer& analyzer, size_t he
     const double floorMs = zantherMs + yamlMs;
 
     // Each piece right after the document is parsed again, as in a load,
-    // while its trees are still in the caches.
+    // while its trees are still in the caches: the walk for meta blocks,
+    // indexing, and releasing the YAML trees.
     double walkMs = 0;
     double indexMs = 0;
+    double releaseMs = 0;
     for (size_t i = 0; i < documents.size(); ++i) {
         std::string text = generated.texts[i];
         documents[i]->updateSource(text);
+        for (const auto& block : documents[i]->metaBlocks) {
+            documents[i]->metaTree(*block);
+        }
         const double walkStart = threadMilliseconds();
         Parser::findMetaBlocks(documents[i]->tree.get(), documents[i]->source);
         const double indexStart = threadMilliseconds();
         documents[i]->index();
-        indexMs += threadMilliseconds() - indexStart;
+        const double releaseStart = threadMilliseconds();
+        documents[i]->releaseMetaTrees();
+        releaseMs += threadMilliseconds() - releaseStart;
+        indexMs += releaseStart - indexStart;
         walkMs += indexStart - walkStart;
     }
 
@@ -198,6 +210,7 @@ void reportLoad(const Generated& generated, ZantherAnalyzer& analyzer, size_t he
     printRatio("single-threaded load / bare parse (CPU)", median(singleThread) / floorMs, "<= 1.2");
     printRatio("  meta-block walk and copy / bare parse", walkMs / floorMs, "<= 0.05");
     printRatio("  indexing / bare parse", indexMs / floorMs, "<= 0.1");
+    std::printf("%-44s %8.2f x\n", "  releasing the YAML trees / bare parse", releaseMs / floorMs);
     std::printf("%-44s %8.0f ms  /  %.0f ms (wall, medians of %d)\n", "parallel load / single-threaded load",
                 median(parallelWall), median(singleWall), rounds);
     printRatio("parallel load / single-threaded load (wall)", median(parallelWall) / median(singleWall), "<= 0.6");
@@ -207,10 +220,15 @@ void reportLoad(const Generated& generated, ZantherAnalyzer& analyzer, size_t he
                 median(parallelCpu) / median(singleThread));
     std::printf("%-44s %8.1f B   target <= 35\n", "heap kept per source byte", heapKept / bytes);
     std::printf("%-44s %8.1f B\n", "  Zanther trees (bare parse)", zantherBytes / bytes);
-    std::printf("%-44s %8.1f B   (%.0f B per YAML byte)\n", "  YAML trees (bare parse)", yamlBytes / bytes,
-                yamlBytes / static_cast<double>(totalSize(metaBlocks)));
+    // A loaded document keeps what its features need from its meta blocks
+    // and releases their YAML trees.
+    const double yamlKeptBytes =
+        metaBlocks.empty() ? 0 : static_cast<double>(yamlBytes) * blocksKeepingTrees / metaBlocks.size();
+    std::printf("%-44s %8.1f B   (bare parse: %.1f B, %.0f B per YAML byte; %zu of %zu blocks keep theirs)\n",
+                "  YAML trees", yamlKeptBytes / bytes, yamlBytes / bytes,
+                yamlBytes / static_cast<double>(totalSize(metaBlocks)), blocksKeepingTrees, metaBlocks.size());
     std::printf("%-44s %8.1f B   target <= 5\n\n", "  engine's own (the rest)",
-                (static_cast<double>(heapKept) - zantherBytes - yamlBytes) / bytes);
+                (static_cast<double>(heapKept) - zantherBytes - yamlKeptBytes) / bytes);
 }
 
 // The anchor of the requests: the median of bare parses of the document they are made in.

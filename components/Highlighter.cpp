@@ -313,11 +313,10 @@ void Highlighter::addMetaBlocksNodes(ZantherDocument* document, std::vector<Node
     const TSQuery* yamlQuery = query(yamlHighlightQuery);
     QueryCursorPtr cursor = newQueryCursor();
     for (const auto& metaBlock : document->metaBlocks) {
-        const TSNode root = ts_tree_root_node(metaBlock->tree.get());
-        const uint32_t lastRow = metaBlock->lineOffset + ts_node_end_point(root).row;
-        if (lastRow < rows.first || metaBlock->lineOffset > rows.last) {
+        if (metaBlock->lastRow() < rows.first || metaBlock->lineOffset > rows.last) {
             continue;
         }
+        const TSNode root = ts_tree_root_node(document->metaTree(*metaBlock));
         forEachCaptureInRows(cursor.get(), yamlQuery, root, rows, metaBlock->lineOffset,
                              [&](const TSQueryCapture& capture) {
                                  if (coversNoText(capture.node)) {

@@ -42,18 +42,21 @@ std::optional<TSNode> includedFileName(TSNode node) {
     return hasType(node, "include") ? utils::getChild(node, "filename") : std::nullopt;
 }
 
-// The node's extent in `document`, rows shifted by `lineOffset`, with UTF-16 columns.
-Location locationOf(const ZantherDocument& document, TSNode node, uint32_t lineOffset = 0) {
-    const TSPoint start = ts_node_start_point(node);
-    const TSPoint end = ts_node_end_point(node);
+// The extent from `start` to `end` in `document`, rows shifted by
+// `lineOffset`, with UTF-16 columns.
+Location locationOf(const ZantherDocument& document, TSPoint start, TSPoint end, uint32_t lineOffset) {
     Location location(utils::pathToUri(document.documentPath), Range(Position(start.row + lineOffset, start.column),
                                                                      Position(end.row + lineOffset, end.column)));
     document.utf8ToUtf16Mapping->utf8ToUtf16(location);
     return location;
 }
 
-Location metaValueLocation(const ZantherDocument& document, const MetaContext& metaContext, TSNode value) {
-    return locationOf(document, value, metaContext.lineOffset);
+Location locationOf(const ZantherDocument& document, TSNode node) {
+    return locationOf(document, ts_node_start_point(node), ts_node_end_point(node), 0);
+}
+
+Location metaValueLocation(const ZantherDocument& document, const MetaContext& metaContext, const MetaPair& pair) {
+    return locationOf(document, pair.valueStart, pair.valueEnd, metaContext.lineOffset);
 }
 
 // The key and value of a meta field as written, quotes included.
@@ -211,7 +214,7 @@ Location Navigator::findReference(const DefinitionParams& params, const std::vec
     for (const DialectedZantherDocument* candidate : analyzer->getDocumentsFromTheSameProject(document)) {
         const std::optional<Referencable> found = candidate->findReferencable(references, value);
         if (found) {
-            return metaValueLocation(*candidate, *found->first, found->second);
+            return metaValueLocation(*candidate, *found->first, *found->second);
         }
     }
     return {};
@@ -233,7 +236,7 @@ std::optional<MetaFieldHit> Navigator::extractMetaFieldKeyValue(const TextDocume
     const TSQuery* fieldQuery = query(metaFieldQuery);
     QueryCursorPtr cursor = newQueryCursor();
     ts_query_cursor_set_point_range(cursor.get(), point, nextColumn(point));
-    ts_query_cursor_exec(cursor.get(), fieldQuery, ts_tree_root_node(metaContext->tree.get()));
+    ts_query_cursor_exec(cursor.get(), fieldQuery, ts_tree_root_node(document->metaTree(*metaContext)));
     TSQueryMatch match;
     while (ts_query_cursor_next_match(cursor.get(), &match)) {
         if (const std::optional<MetaField> field = metaFieldOf(fieldQuery, match)) {
@@ -270,7 +273,8 @@ std::vector<Location> Navigator::findMetaBlockReferences(const ReferenceParams& 
 
     std::vector<Location> locations;
     if (params.include_declaration && dialectDeclaresMetaKey(analyzer->dialectManager, key)) {
-        locations.push_back(metaValueLocation(*document, *hit->metaContext, hit->value));
+        locations.push_back(locationOf(*document, ts_node_start_point(hit->value), ts_node_end_point(hit->value),
+                                       hit->metaContext->lineOffset));
     }
     searchProjectForReferences(locations, document, Reference(key, "", ""), value);
     return locations;

@@ -154,7 +154,7 @@ std::string ReferenceHoverer::describeTarget(const Location& target) const {
     const TSNode metaBlock = *utils::getChild(*owner, "meta_block");
     const TSPoint labelPoint{start.row - metaContext->lineOffset, start.column};
     const TSNode labelNode =
-        ts_node_descendant_for_point_range(ts_tree_root_node(metaContext->tree.get()), labelPoint, labelPoint);
+        ts_node_descendant_for_point_range(ts_tree_root_node(document->metaTree(*metaContext)), labelPoint, labelPoint);
     const std::string label = document->getMetaNodeText(metaContext, labelNode);
     std::string text = headingOf(*document, *owner) + " · `" + label + "`\n\n";
     text += "`" + shownPath(document->documentPath.string()) + "`, line " + std::to_string(start.row + 1) + "\n";

@@ -367,7 +367,7 @@ void StructureCompleter::completeLabels(RichCompletionList& list, const Typed& t
             item.filter_text = labels[i];
             item.text_edit.new_text = labels[i];
             item.detail = metaContext->structureName + " in " + place +
-                          std::to_string(metaContext->lineOffset + ts_node_start_point(value).row + 1);
+                          std::to_string(metaContext->lineOffset + value->valueStart.row + 1);
         }
     }
 }

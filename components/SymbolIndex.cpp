@@ -18,9 +18,12 @@ Position toUtf16(const ZantherDocument& document, TSPoint point, uint32_t rowOff
     return document.utf8ToUtf16Mapping->utf8ToUtf16(point.row + rowOffset, point.column);
 }
 
-Range rangeOf(const ZantherDocument& document, TSNode node, uint32_t rowOffset = 0) {
-    return Range(toUtf16(document, ts_node_start_point(node), rowOffset),
-                 toUtf16(document, ts_node_end_point(node), rowOffset));
+Range rangeOf(const ZantherDocument& document, TSPoint start, TSPoint end, uint32_t rowOffset) {
+    return Range(toUtf16(document, start, rowOffset), toUtf16(document, end, rowOffset));
+}
+
+Range rangeOf(const ZantherDocument& document, TSNode node) {
+    return rangeOf(document, ts_node_start_point(node), ts_node_end_point(node), 0);
 }
 
 // The node type of a structure whose outline entry and dialect check we
@@ -39,19 +42,6 @@ const char* typeNameChildOf(std::string_view nodeType, const char** kind) {
         return "outer_environment_type";
     }
     return nullptr;
-}
-
-// The mapping a meta block's YAML tree holds at its top: stream > document >
-// block_node > block_mapping; nothing when the block is not a mapping.
-std::optional<TSNode> ownMapping(const MetaContext& metaBlock) {
-    std::optional<TSNode> node = ts_tree_root_node(metaBlock.tree.get());
-    for (const char* type : {"document", "block_node", "block_mapping"}) {
-        node = utils::getChild(*node, type);
-        if (!node) {
-            return std::nullopt;
-        }
-    }
-    return node;
 }
 
 // The meta-key restrictions of every target the dialect names, by meta key.
@@ -84,41 +74,34 @@ public:
     }
 
 private:
+    // From the document's own index of its meta blocks, so that no YAML
+    // tree is parsed again.
     void indexFields() {
-        const TSQuery* fieldQuery = document.parser->fieldQuery();
-        for (const auto& metaBlock : document.metaBlocks) {
-            metaBlocksByOffset[metaBlock->byteOffset] = metaBlock.get();
-            QueryCursorPtr cursor = newQueryCursor();
-            ts_query_cursor_exec(cursor.get(), fieldQuery, ts_tree_root_node(metaBlock->tree.get()));
-            TSQueryMatch match;
-            while (ts_query_cursor_next_match(cursor.get(), &match)) {
-                const std::optional<MetaField> field = metaFieldOf(fieldQuery, match);
-                if (!field) {
-                    continue;
+        const std::vector<std::vector<MetaPair>>& pairs = document.metaPairs();
+        const std::vector<OtherOwnKey>& otherOwnKeys = document.otherOwnKeys();
+        auto otherOwnKey = otherOwnKeys.begin();
+        for (size_t block = 0; block < document.metaBlocks.size(); ++block) {
+            const MetaContext& metaBlock = *document.metaBlocks[block];
+            metaBlocksByOffset[metaBlock.byteOffset] = &metaBlock;
+            const uint32_t row = metaBlock.lineOffset;
+            const size_t firstKey = indexed.metaKeys.size();
+            for (const MetaPair& pair : pairs[block]) {
+                const Range keyRange = rangeOf(document, pair.keyStart, pair.keyEnd, row);
+                indexed.fields.push_back({&metaBlock, pair.keyText, pair.valueText, keyRange,
+                                          rangeOf(document, pair.valueStart, pair.valueEnd, row)});
+                if (pair.ownKey) {
+                    indexed.metaKeys.push_back({&metaBlock, pair.keyText, keyRange});
                 }
-                const uint32_t row = metaBlock->lineOffset;
-                indexed.fields.push_back({metaBlock.get(), document.getMetaNodeText(metaBlock.get(), field->key),
-                                          document.getMetaNodeText(metaBlock.get(), field->value),
-                                          rangeOf(document, field->key, row), rangeOf(document, field->value, row)});
             }
-            indexOwnKeys(*metaBlock);
-        }
-    }
-
-    void indexOwnKeys(const MetaContext& metaBlock) {
-        const std::optional<TSNode> mapping = ownMapping(metaBlock);
-        if (!mapping) {
-            return;
-        }
-        const uint32_t count = ts_node_named_child_count(*mapping);
-        for (uint32_t i = 0; i < count; ++i) {
-            const TSNode pair = ts_node_named_child(*mapping, i);
-            const TSNode key = ts_node_child_by_field_name(pair, "key", 3);
-            if (!hasType(pair, "block_mapping_pair") || ts_node_is_null(key)) {
-                continue;
+            for (; otherOwnKey != otherOwnKeys.end() && otherOwnKey->block == block; ++otherOwnKey) {
+                indexed.metaKeys.push_back(
+                    {&metaBlock, otherOwnKey->text, rangeOf(document, otherOwnKey->start, otherOwnKey->end, row)});
             }
-            indexed.metaKeys.push_back(
-                {&metaBlock, document.getMetaNodeText(&metaBlock, key), rangeOf(document, key, metaBlock.lineOffset)});
+            std::sort(indexed.metaKeys.begin() + static_cast<std::ptrdiff_t>(firstKey), indexed.metaKeys.end(),
+                      [](const MetaKey& a, const MetaKey& b) {
+                          return std::make_pair(a.range.start.line, a.range.start.character) <
+                                 std::make_pair(b.range.start.line, b.range.start.character);
+                      });
         }
     }
 

@@ -42,14 +42,16 @@ std::optional<MetaField> metaFieldOf(TSNode node) {
 }
 
 // Every pair of one meta block's YAML tree that the meta-field query
-// matches, in document order, found by one walk of the small tree instead
-// of a query cursor; `cursor` is reused from block to block.
-std::vector<MetaField> metaFields(const MetaContext& metaBlock, TSTreeCursor& cursor) {
-    std::vector<MetaField> fields;
-    ts_tree_cursor_reset(&cursor, ts_tree_root_node(metaBlock.tree.get()));
+// matches, in document order, with its block_mapping_pair node, found by one
+// walk of the small tree instead of a query cursor; `cursor` is reused from
+// block to block.
+std::vector<std::pair<TSNode, MetaField>> metaFields(const TSTree* tree, TSTreeCursor& cursor) {
+    std::vector<std::pair<TSNode, MetaField>> fields;
+    ts_tree_cursor_reset(&cursor, ts_tree_root_node(tree));
     for (;;) {
-        if (const std::optional<MetaField> field = metaFieldOf(ts_tree_cursor_current_node(&cursor))) {
-            fields.push_back(*field);
+        const TSNode node = ts_tree_cursor_current_node(&cursor);
+        if (const std::optional<MetaField> field = metaFieldOf(node)) {
+            fields.emplace_back(node, *field);
         }
         if (ts_tree_cursor_goto_first_child(&cursor)) {
             continue;
@@ -60,6 +62,23 @@ std::vector<MetaField> metaFields(const MetaContext& metaBlock, TSTreeCursor& cu
             }
         }
     }
+}
+
+// The mapping a meta block's YAML tree holds at its top: stream > document >
+// block_node > block_mapping; nothing when the block is not a mapping.
+std::optional<TSNode> ownMappingOf(const TSTree* tree) {
+    std::optional<TSNode> node = ts_tree_root_node(tree);
+    for (const char* type : {"document", "block_node", "block_mapping"}) {
+        node = utils::getChild(*node, type);
+        if (!node) {
+            return std::nullopt;
+        }
+    }
+    return node;
+}
+
+bool sameExtent(TSNode a, TSNode b) {
+    return ts_node_start_byte(a) == ts_node_start_byte(b) && ts_node_end_byte(a) == ts_node_end_byte(b);
 }
 
 Location locationOf(const std::string& uri, TSPoint start, TSPoint end, uint32_t rowOffset) {
@@ -73,10 +92,15 @@ DialectedZantherDocument::DialectedZantherDocument(const std::filesystem::path& 
                                                    DialectManager* dialectManager)
     : ZantherDocument(path, parser), dialectManager(dialectManager) {
     index();
+    // Not one of the documents keeping trees yet: loading threads drop them
+    // without touching that list.
+    dropMetaTrees();
 }
 
 DialectedZantherDocument::~DialectedZantherDocument() = default;
 
+// An edited document keeps its YAML trees while it is among the documents
+// used last: the next keystroke re-parses only the blocks it changes.
 void DialectedZantherDocument::updateSource(std::string& text) {
     ZantherDocument::updateSource(text);
     if (changedRegion_) {
@@ -84,19 +108,33 @@ void DialectedZantherDocument::updateSource(std::string& text) {
     } else {
         index();
     }
+    keepMetaTrees();
 }
 
 // The labels come from the meta blocks' fields: while every block is kept in
 // its place, under the same structure, they are those already indexed.
 void DialectedZantherDocument::updateIndex(const ChangedRegion& region) {
-    std::vector<std::vector<IndexedField>> oldFields = std::move(fieldsByBlock_);
+    std::vector<std::vector<MetaPair>> oldFields = std::move(fieldsByBlock_);
+    std::vector<OtherOwnKey> oldOwnKeys = std::move(otherOwnKeys_);
     fieldsByBlock_.clear();
     fieldsByBlock_.reserve(metaBlocks.size());
+    otherOwnKeys_.clear();
     TSTreeCursor cursor = ts_tree_cursor_new(rootNode());
     for (size_t block = 0; block < metaBlocks.size(); ++block) {
         const size_t origin = metaBlockOrigins_[block];
-        fieldsByBlock_.push_back(origin == parsedAnew ? fieldsOf(*metaBlocks[block], cursor)
-                                                      : std::move(oldFields[origin]));
+        if (origin == parsedAnew) {
+            fieldsByBlock_.push_back(fieldsOf(block, cursor, otherOwnKeys_));
+            continue;
+        }
+        // Moving the vector keeps its pairs where they are, and so the
+        // referencables that point to them while the blocks are kept.
+        fieldsByBlock_.push_back(std::move(oldFields[origin]));
+        auto key = std::lower_bound(oldOwnKeys.begin(), oldOwnKeys.end(), origin,
+                                    [](const OtherOwnKey& ownKey, size_t index) { return ownKey.block < index; });
+        for (; key != oldOwnKeys.end() && key->block == origin; ++key) {
+            otherOwnKeys_.push_back(std::move(*key));
+            otherOwnKeys_.back().block = static_cast<uint32_t>(block);
+        }
     }
     ts_tree_cursor_delete(&cursor);
     if (parser->referencesNodeTypes().simple()) {
@@ -133,9 +171,9 @@ void DialectedZantherDocument::index() {
 // pass takes the declared references by the keys of this document's fields,
 // and the work follows the document, not the product of the dialect's lists.
 void DialectedZantherDocument::indexReferencables(const std::vector<std::string>& names) {
-    std::unordered_map<std::string, std::vector<std::pair<MetaContext*, const IndexedField*>>> fieldsByKey;
+    std::unordered_map<std::string, std::vector<std::pair<MetaContext*, const MetaPair*>>> fieldsByKey;
     for (size_t block = 0; block < metaBlocks.size(); ++block) {
-        for (const IndexedField& field : fieldsByBlock_[block]) {
+        for (const MetaPair& field : fieldsByBlock_[block]) {
             fieldsByKey[field.keyText].emplace_back(metaBlocks[block].get(), &field);
         }
     }
@@ -162,7 +200,7 @@ void DialectedZantherDocument::indexReferencables(const std::vector<std::string>
                     (!reference.structureName.empty() && reference.structureName != metaBlock->structureName)) {
                     continue;
                 }
-                const Referencable referencable(metaBlock, field->value);
+                const Referencable referencable(metaBlock, field);
                 found.push_back(referencable);
                 texts.push_back(field->valueText);
                 referencablesByReference[reference].insert_or_assign(field->valueText, referencable);
@@ -180,21 +218,48 @@ void DialectedZantherDocument::indexReferencables(const std::vector<std::string>
 void DialectedZantherDocument::indexMetaFields() {
     fieldsByBlock_.clear();
     fieldsByBlock_.reserve(metaBlocks.size());
+    otherOwnKeys_.clear();
     TSTreeCursor cursor = ts_tree_cursor_new(rootNode());
-    for (const auto& metaBlock : metaBlocks) {
-        fieldsByBlock_.push_back(fieldsOf(*metaBlock, cursor));
+    for (size_t block = 0; block < metaBlocks.size(); ++block) {
+        fieldsByBlock_.push_back(fieldsOf(block, cursor, otherOwnKeys_));
     }
     ts_tree_cursor_delete(&cursor);
 }
 
-std::vector<DialectedZantherDocument::IndexedField> DialectedZantherDocument::fieldsOf(
-    const MetaContext& metaBlock, TSTreeCursor& cursor) const {
-    std::vector<IndexedField> indexed;
-    for (const MetaField& field : metaFields(metaBlock, cursor)) {
-        indexed.push_back(
-            {getMetaNodeText(&metaBlock, field.key), getMetaNodeText(&metaBlock, field.value), field.value});
+std::vector<MetaPair> DialectedZantherDocument::fieldsOf(size_t index, TSTreeCursor& cursor,
+                                                         std::vector<OtherOwnKey>& otherOwnKeys) const {
+    const MetaContext& metaBlock = *metaBlocks[index];
+    const TSTree* tree = metaTree(metaBlock);
+    // The pairs of the block's own mapping that the walk below finds with
+    // the key as written, in document order.
+    std::vector<const void*> ownPairs;
+    if (const std::optional<TSNode> mapping = ownMappingOf(tree)) {
+        const uint32_t count = ts_node_named_child_count(*mapping);
+        for (uint32_t i = 0; i < count; ++i) {
+            const TSNode pair = ts_node_named_child(*mapping, i);
+            const TSNode key = ts_node_child_by_field_name(pair, "key", 3);
+            if (!hasType(pair, "block_mapping_pair") || ts_node_is_null(key)) {
+                continue;
+            }
+            const std::optional<MetaField> field = metaFieldOf(pair);
+            if (field && sameExtent(field->key, key)) {
+                ownPairs.push_back(pair.id);
+            } else {
+                otherOwnKeys.push_back({static_cast<uint32_t>(index), getMetaNodeText(&metaBlock, key),
+                                        ts_node_start_point(key), ts_node_end_point(key)});
+            }
+        }
     }
-    return indexed;
+    std::vector<MetaPair> pairs;
+    size_t nextOwn = 0;
+    for (const auto& [pair, field] : metaFields(tree, cursor)) {
+        const bool own = nextOwn < ownPairs.size() && ownPairs[nextOwn] == pair.id;
+        nextOwn += own ? 1 : 0;
+        pairs.push_back({getMetaNodeText(&metaBlock, field.key), getMetaNodeText(&metaBlock, field.value),
+                         ts_node_start_point(field.key), ts_node_end_point(field.key), ts_node_start_point(field.value),
+                         ts_node_end_point(field.value), own});
+    }
+    return pairs;
 }
 
 void DialectedZantherDocument::indexInlineReferences() {
@@ -268,8 +333,8 @@ void DialectedZantherDocument::addInlineReference(const TSQueryCapture& capture)
 void DialectedZantherDocument::indexTextHashes() {
     textHashes_.clear();
     const std::hash<std::string_view> hash;
-    for (const std::vector<IndexedField>& fields : fieldsByBlock_) {
-        for (const IndexedField& field : fields) {
+    for (const std::vector<MetaPair>& fields : fieldsByBlock_) {
+        for (const MetaPair& field : fields) {
             textHashes_.push_back(hash(field.valueText));
         }
     }
@@ -334,12 +399,11 @@ std::vector<Location> DialectedZantherDocument::findLocationsOfReferences(const 
     const std::string& metaKey = reference.metaKey;
 
     for (size_t block = 0; block < metaBlocks.size(); ++block) {
-        for (const IndexedField& field : fieldsByBlock_[block]) {
+        for (const MetaPair& field : fieldsByBlock_[block]) {
             if (field.valueText != value || !refersUnderMetaKey(field.keyText, metaKey)) {
                 continue;
             }
-            locations.push_back(locationOf(uri, ts_node_start_point(field.value), ts_node_end_point(field.value),
-                                           metaBlocks[block]->lineOffset));
+            locations.push_back(locationOf(uri, field.valueStart, field.valueEnd, metaBlocks[block]->lineOffset));
         }
     }
     for (const InlineReference& place : inlineReferences_) {

@@ -18,8 +18,32 @@
 
 class DialectManager;
 
-// A meta-field value that a reference can point to: its meta block and YAML node.
-using Referencable = std::pair<MetaContext*, TSNode>;
+// One `key: value` pair of a meta block whose key is a scalar and whose
+// value is a flow node (at any depth), with the texts as written, quotes
+// kept. Points are rows of the block and byte columns.
+struct MetaPair {
+    std::string keyText;
+    std::string valueText;
+    TSPoint keyStart;
+    TSPoint keyEnd;
+    TSPoint valueStart;
+    TSPoint valueEnd;
+    // A key of the block's own mapping (not of a mapping nested in a value),
+    // written as `keyText`.
+    bool ownKey = false;
+};
+
+// A key of a meta block's own mapping that no MetaPair gives as written: its
+// value is not a flow node, or the key carries more than a scalar.
+struct OtherOwnKey {
+    uint32_t block;  // index into `metaBlocks`
+    std::string text;
+    TSPoint start;
+    TSPoint end;
+};
+
+// A meta-field value that a reference can point to: its meta block and pair.
+using Referencable = std::pair<MetaContext*, const MetaPair*>;
 
 class DialectedZantherDocument : public ZantherDocument {
 public:
@@ -44,6 +68,13 @@ public:
     // document after one hash and a binary search.
     bool mayHoldText(std::string_view text) const;
 
+    // The pairs of each meta block, in `metaBlocks` order, each block's in
+    // document order, and the keys of the blocks' own mappings that they
+    // leave out, in document order: what is indexed of the YAML trees, which
+    // the document may have released.
+    const std::vector<std::vector<MetaPair>>& metaPairs() const { return fieldsByBlock_; }
+    const std::vector<OtherOwnKey>& otherOwnKeys() const { return otherOwnKeys_; }
+
     DialectManager* dialectManager;
     std::unordered_map<std::string, RepeatedList<Referencable>> referencablesByTypeName;
     std::unordered_map<Reference, std::unordered_map<std::string, Referencable>> referencablesByReference;
@@ -51,12 +82,6 @@ public:
     static const std::string referencesQueryString;
 
 private:
-    // One `key: value` pair of a meta block, with the texts as written.
-    struct IndexedField {
-        std::string keyText;
-        std::string valueText;
-        TSNode value;
-    };
     // A place in the Zanther tree that may refer to a label: the body of a
     // short inner environment (under its type name) or the name after "#" or
     // "@" (under that shorthand).
@@ -75,8 +100,10 @@ private:
     // inline references, keeps the others.
     void updateIndex(const ChangedRegion& region);
     void indexMetaFields();
-    // `cursor` is reused from block to block.
-    std::vector<IndexedField> fieldsOf(const MetaContext& metaBlock, TSTreeCursor& cursor) const;
+    // The pairs of the block at `index` in `metaBlocks`; its own keys that
+    // they leave out are appended to `otherOwnKeys`. `cursor` is reused from
+    // block to block.
+    std::vector<MetaPair> fieldsOf(size_t index, TSTreeCursor& cursor, std::vector<OtherOwnKey>& otherOwnKeys) const;
     void indexReferencables(const std::vector<std::string>& names);
     void indexInlineReferences();
     void updateInlineReferences(const ChangedRegion& region);
@@ -89,7 +116,8 @@ private:
     // Collected once per source so that reference searches run no queries:
     // the pairs of each meta block (in `metaBlocks` order, then match order)
     // and the inline references in document order.
-    std::vector<std::vector<IndexedField>> fieldsByBlock_;
+    std::vector<std::vector<MetaPair>> fieldsByBlock_;
+    std::vector<OtherOwnKey> otherOwnKeys_;
     std::vector<InlineReference> inlineReferences_;
     std::unordered_map<std::string, RepeatedList<std::string>> referencableTextsByTypeName_;
     // The hashes of the texts of fieldsByBlock_ values and inlineReferences_,

@@ -241,6 +241,7 @@ std::unique_ptr<MetaContext> Parser::parseBlock(MetaBlockSource block) {
     auto meta = std::make_unique<MetaContext>(parseYaml(tooDeep ? std::string_view() : block.text), block.row,
                                               block.byteOffset, block.structureType, std::move(block.structureName));
     meta->byteLength = static_cast<uint32_t>(block.text.size());
+    meta->endRow = ts_node_end_point(ts_tree_root_node(meta->tree.get())).row;
     meta->nestedTooDeeply = tooDeep;
     return meta;
 }

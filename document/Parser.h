@@ -11,7 +11,7 @@
 #include "document/NodeTypeQuery.h"
 #include "document/TreeSitter.h"
 
-// One meta block parsed on its own. Rows of `tree` map to document rows by
+// One meta block parsed on its own. Rows of its tree map to document rows by
 // adding `lineOffset`; byte offsets by adding `byteOffset`; columns are kept.
 class MetaContext {
 public:
@@ -20,11 +20,15 @@ public:
 
     // Takes the structure type and name of `owner`, the node holding the block.
     void setOwner(TSNode owner, const std::string& source);
+    // The document row of the end of the block's tree.
+    uint32_t lastRow() const { return lineOffset + endRow; }
 
-    TreePtr tree;
+    // Null once released: ZantherDocument::metaTree parses the block again.
+    mutable TreePtr tree;
     uint32_t lineOffset;
     uint32_t byteOffset;
     uint32_t byteLength = 0;    // of the block's text in the document
+    uint32_t endRow = 0;        // the row of the end of `tree`
     std::string structureType;  // every outer environment kind becomes "outer_environment"
     std::string structureName;
     // Set when the block's flow collections nest deeper than the YAML parser

@@ -7,8 +7,25 @@
 #include <iomanip>
 #include <iostream>
 #include <iterator>
+#include <mutex>
 #include <sstream>
 #include <system_error>
+
+namespace {
+
+// The documents keeping YAML trees once a request or an edit needed them,
+// the most recently used first. The list is shared by every analyzer.
+struct MetaTreeKeepers {
+    std::mutex mutex;
+    std::vector<const ZantherDocument*> documents;
+};
+
+MetaTreeKeepers& metaTreeKeepers() {
+    static MetaTreeKeepers keeping;
+    return keeping;
+}
+
+}  // namespace
 
 ZantherDocument::ZantherDocument(std::filesystem::path documentPath, Parser* parser)
     : parser(parser),
@@ -22,7 +39,55 @@ ZantherDocument::ZantherDocument(std::filesystem::path documentPath, Parser* par
     }
 }
 
-ZantherDocument::~ZantherDocument() = default;
+ZantherDocument::~ZantherDocument() {
+    MetaTreeKeepers& keeping = metaTreeKeepers();
+    const std::lock_guard<std::mutex> lock(keeping.mutex);
+    keeping.documents.erase(std::remove(keeping.documents.begin(), keeping.documents.end(), this),
+                            keeping.documents.end());
+}
+
+const TSTree* ZantherDocument::metaTree(const MetaContext& block) const {
+    if (!block.tree) {
+        const std::string_view text = block.nestedTooDeeply
+                                          ? std::string_view()
+                                          : std::string_view(source).substr(block.byteOffset, block.byteLength);
+        block.tree = parser->parseYaml(text);
+        keepMetaTrees();
+    }
+    return block.tree.get();
+}
+
+void ZantherDocument::keepMetaTrees() const {
+    MetaTreeKeepers& keeping = metaTreeKeepers();
+    const std::lock_guard<std::mutex> lock(keeping.mutex);
+    std::vector<const ZantherDocument*>& documents = keeping.documents;
+    const auto found = std::find(documents.begin(), documents.end(), this);
+    if (found != documents.end()) {
+        std::rotate(documents.begin(), found, found + 1);
+        return;
+    }
+    documents.insert(documents.begin(), this);
+    if (documents.size() > documentsKeepingMetaTrees) {
+        documents.back()->dropMetaTrees();
+        documents.pop_back();
+    }
+}
+
+void ZantherDocument::releaseMetaTrees() {
+    {
+        MetaTreeKeepers& keeping = metaTreeKeepers();
+        const std::lock_guard<std::mutex> lock(keeping.mutex);
+        keeping.documents.erase(std::remove(keeping.documents.begin(), keeping.documents.end(), this),
+                                keeping.documents.end());
+    }
+    dropMetaTrees();
+}
+
+void ZantherDocument::dropMetaTrees() const {
+    for (const auto& block : metaBlocks) {
+        block->tree.reset();
+    }
+}
 
 // One write per line, so that lines of documents loaded at the same time do
 // not mix.
@@ -304,9 +369,8 @@ std::pair<uint32_t, uint32_t> ZantherDocument::updateMetaBlocks(const ChangedReg
     };
     for (const auto& block : old) {
         if (block) {
-            const uint32_t lastRow = block->lineOffset + ts_node_end_point(ts_tree_root_node(block->tree.get())).row;
             blockRows.first = std::min(blockRows.first, newRow(block->lineOffset));
-            blockRows.second = std::max(blockRows.second, newRow(lastRow));
+            blockRows.second = std::max(blockRows.second, newRow(block->lastRow()));
         }
     }
     return blockRows;
@@ -363,8 +427,7 @@ std::string ZantherDocument::getMetaNodeText(const MetaContext* context, TSNode 
 
 MetaContext* ZantherDocument::getMetaContextByLine(uint32_t line) const {
     for (const auto& context : metaBlocks) {
-        const uint32_t lastRow = context->lineOffset + ts_node_end_point(ts_tree_root_node(context->tree.get())).row;
-        if (context->lineOffset <= line && lastRow >= line) {
+        if (context->lineOffset <= line && context->lastRow() >= line) {
             return context.get();
         }
     }

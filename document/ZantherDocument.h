@@ -100,6 +100,17 @@ public:
     std::string getMetaNodeText(const MetaContext* context, TSNode node) const;
     MetaContext* getMetaContextByLine(uint32_t line) const;
 
+    // The YAML tree of `block`, one of `metaBlocks`. A released tree is
+    // parsed again, and the document joins the few whose trees are kept.
+    const TSTree* metaTree(const MetaContext& block) const;
+    // Drops the YAML trees of every meta block: a loaded workspace keeps
+    // what its features need from them in its indexes, and a request parses
+    // the trees of the document it reads again.
+    void releaseMetaTrees();
+    // How many documents keep their YAML trees once a request or an edit
+    // has needed them; the least recently used one releases its trees first.
+    static constexpr size_t documentsKeepingMetaTrees = 8;
+
     TSNode rootNode() const { return ts_tree_root_node(tree.get()); }
 
     TreePtr tree;
@@ -118,6 +129,10 @@ public:
 
 protected:
     void report(const char* problem) const;
+    // Makes this the most recently used document keeping its YAML trees.
+    void keepMetaTrees() const;
+    // Drops the trees without touching the list of documents keeping theirs.
+    void dropMetaTrees() const;
     // Where each meta block came from after an update: the index it had in
     // `metaBlocks` before (its YAML tree kept), or `parsedAnew`.
     static constexpr size_t parsedAnew = SIZE_MAX;

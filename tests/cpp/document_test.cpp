@@ -273,8 +273,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CommentCase>& info) { return std::string(info.param.name); });
 
 // The document row of the last row of a block's tree.
-uint32_t lastRowOf(const MetaContext& meta) {
-    return meta.lineOffset + ts_node_end_point(ts_tree_root_node(meta.tree.get())).row;
+uint32_t lastRowOf(const ZantherDocument& document, const MetaContext& meta) {
+    return meta.lineOffset + ts_node_end_point(ts_tree_root_node(document.metaTree(meta))).row;
 }
 
 // A block covers the rows from its header line to the end of its tree; the
@@ -301,14 +301,14 @@ TEST_F(DocumentTest, MetaContextByLineCoversEachBlocksRows) {
     const MetaContext* second = document->metaBlocks[1].get();
     ASSERT_EQ(first->lineOffset, 4u);
     ASSERT_EQ(second->lineOffset, 9u);
-    ASSERT_GE(lastRowOf(*first), 7u);
-    ASSERT_GE(lastRowOf(*second), 11u);
+    ASSERT_GE(lastRowOf(*document, *first), 7u);
+    ASSERT_GE(lastRowOf(*document, *second), 11u);
 
     for (uint32_t line = 0; line < 20; ++line) {
         const MetaContext* expected = nullptr;
-        if (line >= 4 && line <= lastRowOf(*first)) {
+        if (line >= 4 && line <= lastRowOf(*document, *first)) {
             expected = first;
-        } else if (line >= 9 && line <= lastRowOf(*second)) {
+        } else if (line >= 9 && line <= lastRowOf(*document, *second)) {
             expected = second;
         }
         EXPECT_EQ(document->getMetaContextByLine(line), expected) << "line " << line;
@@ -320,7 +320,7 @@ TEST_F(DocumentTest, MetaContextByLineOfALastBlock) {
     const auto document = documentOf("%\n%\n%\n%\n.Chapter One\n  a: 1\n  b: 2\n  c: 3");
     ASSERT_EQ(document->metaBlocks.size(), 1u);
     const MetaContext* meta = document->metaBlocks[0].get();
-    EXPECT_EQ(lastRowOf(*meta), 7u);
+    EXPECT_EQ(lastRowOf(*document, *meta), 7u);
     for (uint32_t line = 0; line < 10; ++line) {
         EXPECT_EQ(document->getMetaContextByLine(line), line >= 4 && line <= 7 ? meta : nullptr) << "line " << line;
     }
@@ -363,7 +363,7 @@ TEST_F(DocumentTest, NodeTextsOfBothTrees) {
     EXPECT_EQ(utils::getChildText(part, "no_such_type", document.get()), "");
 
     const MetaContext* meta = document->metaBlocks[0].get();
-    const TSNode root = ts_tree_root_node(meta->tree.get());
+    const TSNode root = ts_tree_root_node(document->metaTree(*meta));
     const uint32_t value = static_cast<uint32_t>(document->source.find("'é")) - meta->byteOffset;
     const TSNode scalar = ts_node_named_descendant_for_byte_range(root, value, value + 1);
     EXPECT_EQ(std::string(ts_node_type(scalar)), "single_quote_scalar") << treeString(meta->tree.get());
@@ -485,8 +485,8 @@ protected:
     static std::vector<std::string> referencableTexts(const DialectedZantherDocument& document,
                                                       const std::string& typeName) {
         std::vector<std::string> texts;
-        for (const auto& [meta, node] : document.getReferencablesBy(typeName)) {
-            texts.push_back(document.getMetaNodeText(meta, node));
+        for (const auto& [meta, pair] : document.getReferencablesBy(typeName)) {
+            texts.push_back(pair->valueText);
         }
         return texts;
     }
@@ -497,7 +497,7 @@ protected:
         if (!found) {
             return std::nullopt;
         }
-        return document.getMetaNodeText(found->first, found->second);
+        return found->second->valueText;
     }
 
     using Span = std::tuple<uint32_t, uint32_t, uint32_t, uint32_t>;
@@ -706,6 +706,52 @@ TEST_F(DialectedDocumentTest, UpdateSourceReindexes) {
     EXPECT_EQ(referencableTexts(*document, "ref"), (std::vector<std::string>{"c2"}));
     EXPECT_EQ(referencableTexts(*document, "thm"), (std::vector<std::string>{"c2"}));
     EXPECT_EQ(spans(document->findLocationsOfReferences(anyLabel, "c2")), (std::vector<Span>{{2, 9, 2, 11}}));
+}
+
+// A loaded document keeps no YAML tree: what its features need is in its
+// index, and a request that reads a tree parses the block again. Only the
+// documents used last keep their trees, and an edited one keeps those the
+// edit left alone.
+TEST_F(DialectedDocumentTest, MetaTreesAreReleasedAndParsedAgainOnDemand) {
+    const size_t kept = ZantherDocument::documentsKeepingMetaTrees;
+    std::vector<std::unique_ptr<DialectedZantherDocument>> documents;
+    for (size_t i = 0; i < kept + 2; ++i) {
+        documents.push_back(documentOf(".Chapter One\n  label: c" + std::to_string(i) +
+                                       "\n  see: [a, {b: c}]\n\nText.\n\n\n.Theorem:\n  label: t\n\n  Body.\n"));
+    }
+    const auto keepsTrees = [](const DialectedZantherDocument& document) {
+        return std::all_of(document.metaBlocks.begin(), document.metaBlocks.end(),
+                           [](const auto& block) { return block->tree != nullptr; });
+    };
+    for (const auto& document : documents) {
+        ASSERT_EQ(document->metaBlocks.size(), 2u);
+        EXPECT_TRUE(std::none_of(document->metaBlocks.begin(), document->metaBlocks.end(),
+                                 [](const auto& block) { return block->tree != nullptr; }));
+        EXPECT_EQ(referencableTexts(*document, "thm"), (std::vector<std::string>{"t"}));
+    }
+
+    for (const auto& document : documents) {
+        for (const auto& block : document->metaBlocks) {
+            const std::string text = document->source.substr(block->byteOffset, block->byteLength);
+            EXPECT_EQ(treeString(document->metaTree(*block)), treeString(parser.parseYaml(text).get()));
+        }
+    }
+    for (size_t i = 0; i < documents.size(); ++i) {
+        EXPECT_EQ(keepsTrees(*documents[i]), i >= 2) << "document " << i;
+    }
+
+    // The edit changes the second block only; the first keeps the tree it
+    // had, and the least recently used document releases its trees.
+    DialectedZantherDocument& edited = *documents[0];
+    const TSTree* first = edited.metaTree(*edited.metaBlocks[0]);
+    EXPECT_FALSE(keepsTrees(*documents[2]));
+    std::string text = edited.source;
+    text.replace(text.rfind("label: t"), 8, "label: u");
+    edited.updateSource(text);
+    ASSERT_EQ(edited.metaBlocks.size(), 2u);
+    EXPECT_EQ(edited.metaBlocks[0]->tree.get(), first);
+    EXPECT_TRUE(keepsTrees(edited));
+    EXPECT_EQ(referencableTexts(edited, "thm"), (std::vector<std::string>{"u"}));
 }
 
 }  // namespace

@@ -66,9 +66,10 @@ std::string treeDump(const TSTree* tree) {
 std::string metaBlocksDump(const ZantherDocument& document) {
     std::ostringstream out;
     for (const auto& block : document.metaBlocks) {
-        char* yaml = ts_node_string(ts_tree_root_node(block->tree.get()));
-        out << block->lineOffset << " " << block->byteOffset << "+" << block->byteLength << " " << block->structureType
-            << " " << block->structureName << (block->nestedTooDeeply ? " too deep" : "") << " " << yaml << "\n";
+        char* yaml = ts_node_string(ts_tree_root_node(document.metaTree(*block)));
+        out << block->lineOffset << "-" << block->lastRow() << " " << block->byteOffset << "+" << block->byteLength
+            << " " << block->structureType << " " << block->structureName << (block->nestedTooDeeply ? " too deep" : "")
+            << " " << yaml << "\n";
         std::free(yaml);
     }
     return out.str();
@@ -115,11 +116,12 @@ std::string labelIndexDump(const DialectedZantherDocument& document) {
     }
     for (const auto& [typeName, referencables] : sorted) {
         out << typeName << ":";
-        for (const auto& [block, value] : referencables) {
+        for (const auto& [block, pair] : referencables) {
             const auto index = std::find_if(document.metaBlocks.begin(), document.metaBlocks.end(),
                                             [block = block](const auto& owned) { return owned.get() == block; }) -
                                document.metaBlocks.begin();
-            out << " " << index << "@" << ts_node_start_byte(value) << "-" << ts_node_end_byte(value);
+            out << " " << index << "@" << pair->valueStart.row << ":" << pair->valueStart.column << "-"
+                << pair->valueEnd.row << ":" << pair->valueEnd.column;
         }
         out << " texts " << document.getReferencableTextsBy(typeName).toVector() << "\n";
     }

@@ -116,9 +116,12 @@ CASES = {
         [("Missing required field 'label'", W), ("Missing required field 'label'", W)],
     ),
     "unknown-field": (
-        '.Chapter A\n  label: a\n  [[colour]]: blue\n  [["author"]]: me\n  [[nested]]:\n    deep: 1\n\n\n.Chapter B\n  label:\n    deep: b\n',
+        '.Chapter A\n  label: a\n  [[colour]]: blue\n  [["author"]]: me\n  [[nested]]:\n    deep: 1\n'
+        '  [[&k tagged]]: x\n  [[later]]: y\n  [[seq]]:\n    - 1\n  [[none]]:\n\n\n.Chapter B\n  label:\n    deep: b\n',
         [("Unknown field 'colour' for Chapter", I), ("Unknown field '\"author\"' for Chapter", I),
-         ("Unknown field 'nested' for Chapter", I)],
+         ("Unknown field 'nested' for Chapter", I), ("Unknown field '&k tagged' for Chapter", I),
+         ("Unknown field 'later' for Chapter", I), ("Unknown field 'seq' for Chapter", I),
+         ("Unknown field 'none' for Chapter", I)],
     ),
     "unknown-types": (
         ".[[Appendix]] A\n\n.[[Lemma]]:\n\n  Text .[[quux]]:word and \"x\".[[bold]] here.\n\n  .[[box]]:\n\n    In.\n",
