@@ -105,16 +105,16 @@ void Completer::searchProjectForReferencables(std::vector<CompletionItem>& items
                                               const DialectedZantherDocument* document, const std::string& typeName) {
     // A project can hold a great many labels: the index keeps their texts,
     // and the items are allocated once.
-    std::vector<const RepeatedList<std::string>*> labelsByDocument;
+    std::vector<const RepeatedList<Referencable>*> labelsByDocument;
     size_t count = items.size();
     for (const DialectedZantherDocument* candidate : analyzer->getDocumentsFromTheSameProject(document)) {
-        labelsByDocument.push_back(&candidate->getReferencableTextsBy(typeName));
+        labelsByDocument.push_back(&candidate->referencablesOf(typeName));
         count += labelsByDocument.back()->size();
     }
     items.reserve(count);
-    for (const RepeatedList<std::string>* labels : labelsByDocument) {
-        for (const std::string& label : *labels) {
-            items.emplace_back(label);
+    for (const RepeatedList<Referencable>* labels : labelsByDocument) {
+        for (const Referencable& label : *labels) {
+            items.emplace_back(label.second->valueText);
         }
     }
 }

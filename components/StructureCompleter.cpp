@@ -347,25 +347,24 @@ void StructureCompleter::completeLabels(RichCompletionList& list, const Typed& t
     }
     std::unordered_set<std::string_view> seen;
     for (const DialectedZantherDocument* candidate : documents) {
-        const RepeatedList<std::string>& labels = candidate->getReferencableTextsBy(typeName);
-        if (labels.empty()) {
+        const RepeatedList<Referencable>& referencables = candidate->referencablesOf(typeName);
+        if (referencables.empty()) {
             continue;
         }
-        const RepeatedList<Referencable>& referencables = candidate->referencablesByTypeName.at(typeName);
         const std::string place = analyzer->referenceHoverer->shownPath(candidate->documentPath.string()) + ":";
-        for (size_t i = 0; i < labels.size(); ++i) {
-            if (!matchesTyped(labels[i], typedWord) || !seen.insert(labels[i]).second) {
+        for (const auto& [metaContext, value] : referencables) {
+            const std::string& label = value->valueText;
+            if (!matchesTyped(label, typedWord) || !seen.insert(label).second) {
                 continue;
             }
             if (list.items.size() == maxLabelItems) {
                 list.is_incomplete = true;
                 return;
             }
-            const auto& [metaContext, value] = referencables[i];
             RichCompletionItem& item = list.items.emplace_back(model);
-            item.label = labels[i];
-            item.filter_text = labels[i];
-            item.text_edit.new_text = labels[i];
+            item.label = label;
+            item.filter_text = label;
+            item.text_edit.new_text = label;
             item.detail = metaContext->structureName + " in " + place +
                           std::to_string(metaContext->lineOffset + value->valueStart.row + 1);
         }

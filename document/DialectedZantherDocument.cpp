@@ -77,6 +77,12 @@ std::optional<TSNode> ownMappingOf(const TSTree* tree) {
     return node;
 }
 
+// Whether a value of `metaBlock` can be what `reference` points to.
+bool structureFits(const Reference& reference, const MetaContext& metaBlock) {
+    return (reference.structureType.empty() || reference.structureType == metaBlock.structureType) &&
+           (reference.structureName.empty() || reference.structureName == metaBlock.structureName);
+}
+
 bool sameExtent(TSNode a, TSNode b) {
     return ts_node_start_byte(a) == ts_node_start_byte(b) && ts_node_end_byte(a) == ts_node_end_byte(b);
 }
@@ -144,8 +150,7 @@ void DialectedZantherDocument::updateIndex(const ChangedRegion& region) {
     }
     if (!metaBlocksKept_) {
         referencablesByTypeName.clear();
-        referencablesByReference.clear();
-        referencableTextsByTypeName_.clear();
+        indexedReferences_.clear();
         indexReferencables(dialectManager->getReferencingTypeNames());
     }
     indexTextHashes();
@@ -153,9 +158,8 @@ void DialectedZantherDocument::updateIndex(const ChangedRegion& region) {
 
 void DialectedZantherDocument::index() {
     referencablesByTypeName.clear();
-    referencablesByReference.clear();
+    indexedReferences_.clear();
     referencingTypeNames_.clear();
-    referencableTextsByTypeName_.clear();
     const std::vector<std::string> names = dialectManager->getReferencingTypeNames();
     referencingTypeNames_.insert(names.begin(), names.end());
     indexMetaFields();
@@ -192,27 +196,24 @@ void DialectedZantherDocument::indexReferencables(const std::vector<std::string>
         }
         std::sort(positions.begin(), positions.end());
         std::vector<Referencable> found;
-        std::vector<std::string> texts;
         for (const size_t position : positions) {
             const Reference& reference = listing->declared[position];
+            if (std::find(indexedReferences_.begin(), indexedReferences_.end(), reference) ==
+                indexedReferences_.end()) {
+                indexedReferences_.push_back(reference);
+            }
             for (const auto& [metaBlock, field] : fieldsByKey.at(reference.metaKey)) {
-                if ((!reference.structureType.empty() && reference.structureType != metaBlock->structureType) ||
-                    (!reference.structureName.empty() && reference.structureName != metaBlock->structureName)) {
-                    continue;
+                if (structureFits(reference, *metaBlock)) {
+                    found.emplace_back(metaBlock, field);
                 }
-                const Referencable referencable(metaBlock, field);
-                found.push_back(referencable);
-                texts.push_back(field->valueText);
-                referencablesByReference[reference].insert_or_assign(field->valueText, referencable);
             }
         }
-        if (found.empty()) {
-            continue;
+        if (!found.empty()) {
+            const size_t passes = listing->listings * listing->listings;
+            referencablesByTypeName[name] = RepeatedList<Referencable>(std::move(found), passes);
         }
-        const size_t passes = listing->listings * listing->listings;
-        referencablesByTypeName[name] = RepeatedList<Referencable>(std::move(found), passes);
-        referencableTextsByTypeName_[name] = RepeatedList<std::string>(std::move(texts), passes);
     }
+    indexedReferences_.shrink_to_fit();
 }
 
 void DialectedZantherDocument::indexMetaFields() {
@@ -358,13 +359,13 @@ std::vector<Referencable> DialectedZantherDocument::getReferencablesBy(const std
     return found == referencablesByTypeName.end() ? std::vector<Referencable>() : found->second.toVector();
 }
 
-const RepeatedList<std::string>& DialectedZantherDocument::getReferencableTextsBy(const std::string& typeName) const {
-    static const RepeatedList<std::string> none;
+const RepeatedList<Referencable>& DialectedZantherDocument::referencablesOf(const std::string& typeName) const {
+    static const RepeatedList<Referencable> none;
     if (referencingTypeNames_.count(typeName) == 0) {
         return none;
     }
-    const auto found = referencableTextsByTypeName_.find(typeName);
-    return found == referencableTextsByTypeName_.end() ? none : found->second;
+    const auto found = referencablesByTypeName.find(typeName);
+    return found == referencablesByTypeName.end() ? none : found->second;
 }
 
 std::optional<Referencable> DialectedZantherDocument::findReferencable(const std::vector<Reference>& references,
@@ -373,13 +374,17 @@ std::optional<Referencable> DialectedZantherDocument::findReferencable(const std
         return std::nullopt;
     }
     for (const Reference& reference : references) {
-        const auto byReference = referencablesByReference.find(reference);
-        if (byReference == referencablesByReference.end()) {
+        if (std::find(indexedReferences_.begin(), indexedReferences_.end(), reference) == indexedReferences_.end()) {
             continue;
         }
-        const auto byText = byReference->second.find(value);
-        if (byText != byReference->second.end()) {
-            return byText->second;
+        for (size_t block = metaBlocks.size(); block-- > 0;) {
+            const std::vector<MetaPair>& pairs = fieldsByBlock_[block];
+            for (auto pair = pairs.rbegin(); pair != pairs.rend(); ++pair) {
+                if (pair->valueText == value && pair->keyText == reference.metaKey &&
+                    structureFits(reference, *metaBlocks[block])) {
+                    return Referencable(metaBlocks[block].get(), &*pair);
+                }
+            }
         }
     }
     return std::nullopt;

@@ -56,9 +56,11 @@ public:
     void index();
 
     std::vector<Referencable> getReferencablesBy(const std::string& typeName) const;
-    // The texts of getReferencablesBy(typeName), in the same order, kept by
-    // the index so that listing labels reads no syntax tree.
-    const RepeatedList<std::string>& getReferencableTextsBy(const std::string& typeName) const;
+    // The same list as the index keeps it, so that listing labels copies
+    // nothing and reads no syntax tree.
+    const RepeatedList<Referencable>& referencablesOf(const std::string& typeName) const;
+    // The last value of the document written `value` under the first of
+    // `references` that has one.
     std::optional<Referencable> findReferencable(const std::vector<Reference>& references,
                                                  const std::string& value) const;
     // Byte columns; callers convert to UTF-16.
@@ -77,7 +79,6 @@ public:
 
     DialectManager* dialectManager;
     std::unordered_map<std::string, RepeatedList<Referencable>> referencablesByTypeName;
-    std::unordered_map<Reference, std::unordered_map<std::string, Referencable>> referencablesByReference;
 
     static const std::string referencesQueryString;
 
@@ -119,7 +120,9 @@ private:
     std::vector<std::vector<MetaPair>> fieldsByBlock_;
     std::vector<OtherOwnKey> otherOwnKeys_;
     std::vector<InlineReference> inlineReferences_;
-    std::unordered_map<std::string, RepeatedList<std::string>> referencableTextsByTypeName_;
+    // The references some referencing type name lists under the meta key of
+    // a pair of this document: those findReferencable looks for.
+    std::vector<Reference> indexedReferences_;
     // The hashes of the texts of fieldsByBlock_ values and inlineReferences_,
     // sorted, each once.
     std::vector<size_t> textHashes_;

@@ -123,7 +123,11 @@ std::string labelIndexDump(const DialectedZantherDocument& document) {
             out << " " << index << "@" << pair->valueStart.row << ":" << pair->valueStart.column << "-"
                 << pair->valueEnd.row << ":" << pair->valueEnd.column;
         }
-        out << " texts " << document.getReferencableTextsBy(typeName).toVector() << "\n";
+        out << " texts";
+        for (const auto& [block, pair] : referencables) {
+            out << " " << pair->valueText;
+        }
+        out << "\n";
     }
     return out.str();
 }
