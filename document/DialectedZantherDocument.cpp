@@ -143,6 +143,7 @@ void DialectedZantherDocument::updateIndex(const ChangedRegion& region) {
         }
     }
     ts_tree_cursor_delete(&cursor);
+    metaBlockOrigins_ = std::vector<size_t>();
     if (parser->referencesNodeTypes().simple()) {
         updateInlineReferences(region);
     } else {
@@ -293,6 +294,8 @@ void DialectedZantherDocument::updateInlineReferences(const ChangedRegion& regio
             if (reference.startByte >= change.oldEnd) {
                 reference.startByte = change.newByte(reference.startByte);
                 reference.endByte = change.newByte(reference.endByte);
+                reference.textStartByte = change.newByte(reference.textStartByte);
+                reference.typeStartByte = change.newByte(reference.typeStartByte);
                 reference.start = change.newPoint(reference.start);
                 reference.end = change.newPoint(reference.end);
             }
@@ -316,19 +319,23 @@ void DialectedZantherDocument::updateInlineReferences(const ChangedRegion& regio
 // A short inner environment without a body can refer to nothing and is left out.
 void DialectedZantherDocument::addInlineReference(const TSQueryCapture& capture) {
     const TSNode node = capture.node;
-    const auto add = [this, node](std::string typeName, TSNode text) {
-        inlineReferences_.push_back({std::move(typeName), getNodeText(text), ts_node_start_byte(node),
-                                     ts_node_end_byte(node), ts_node_start_point(text), ts_node_end_point(text)});
+    const auto add = [this, node](TSNode text, uint32_t typeStart, uint32_t typeEnd, char shorthand) {
+        const uint32_t textStart = ts_node_start_byte(text);
+        inlineReferences_.push_back({ts_node_start_byte(node), ts_node_end_byte(node), textStart,
+                                     ts_node_end_byte(text) - textStart, ts_node_start_point(text),
+                                     ts_node_end_point(text), typeStart, typeEnd - typeStart, shorthand});
     };
     const char* type = ts_node_type(node);
     if (std::strcmp(type, "short_inner_environment") == 0) {
         const auto body = utils::getChild(node, "short_inner_environment_body");
         if (body) {
-            add(utils::getChildText(node, "short_inner_environment_type", this), *body);
+            const auto typeName = utils::getChild(node, "short_inner_environment_type");
+            const uint32_t typeStart = typeName ? ts_node_start_byte(*typeName) : 0;
+            add(*body, typeStart, typeName ? ts_node_end_byte(*typeName) : 0, 0);
         }
         return;
     }
-    add(std::strcmp(type, "verbose_inner_environment_hash_end") == 0 ? "#" : "@", node);
+    add(node, 0, 0, std::strcmp(type, "verbose_inner_environment_hash_end") == 0 ? '#' : '@');
 }
 
 void DialectedZantherDocument::indexTextHashes() {
@@ -340,7 +347,7 @@ void DialectedZantherDocument::indexTextHashes() {
         }
     }
     for (const InlineReference& place : inlineReferences_) {
-        textHashes_.push_back(hash(place.text));
+        textHashes_.push_back(hash(textOf(place)));
     }
     std::sort(textHashes_.begin(), textHashes_.end());
     textHashes_.erase(std::unique(textHashes_.begin(), textHashes_.end()), textHashes_.end());
@@ -412,7 +419,7 @@ std::vector<Location> DialectedZantherDocument::findLocationsOfReferences(const 
         }
     }
     for (const InlineReference& place : inlineReferences_) {
-        if (place.text == value && refersUnderMetaKey(place.typeName, metaKey)) {
+        if (textOf(place) == value && refersUnderMetaKey(typeNameOf(place), metaKey)) {
             locations.push_back(locationOf(uri, place.start, place.end, 0));
         }
     }

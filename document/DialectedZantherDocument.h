@@ -86,16 +86,28 @@ private:
     // A place in the Zanther tree that may refer to a label: the body of a
     // short inner environment (under its type name) or the name after "#" or
     // "@" (under that shorthand).
+    // Its texts are read from `source`, where they stand.
     struct InlineReference {
-        std::string typeName;
-        std::string text;
-        // The bytes of the captured node, which holds the referring text
-        // from `start` to `end`.
+        // The bytes of the captured node, which holds the referring text.
         uint32_t startByte;
         uint32_t endByte;
+        // The referring text, from `start` to `end`.
+        uint32_t textStartByte;
+        uint32_t textLength;
         TSPoint start;
         TSPoint end;
+        // The type name's bytes; none for a shorthand.
+        uint32_t typeStartByte;
+        uint32_t typeLength;
+        char shorthand;  // '#' or '@', or 0 for a short inner environment
     };
+    std::string_view textOf(const InlineReference& reference) const {
+        return std::string_view(source).substr(reference.textStartByte, reference.textLength);
+    }
+    std::string typeNameOf(const InlineReference& reference) const {
+        return reference.shorthand != 0 ? std::string(1, reference.shorthand)
+                                        : source.substr(reference.typeStartByte, reference.typeLength);
+    }
 
     // After an incremental update: re-indexes the changed meta blocks and
     // inline references, keeps the others.

@@ -246,7 +246,8 @@ void ZantherDocument::deriveEverything(TreePtr parsed) {
     changedRegion_.reset();
     changedRows.reset();
     metaBlocks = parser->parseMetas(tree.get(), source);
-    metaBlockOrigins_.assign(metaBlocks.size(), parsedAnew);
+    // Every block is new: nothing is taken over from the previous text.
+    metaBlockOrigins_ = std::vector<size_t>();
     metaBlocksKept_ = false;
     utf8ToUtf16Mapping->buildMappings(source);
     commentLines.clear();

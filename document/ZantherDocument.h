@@ -133,8 +133,9 @@ protected:
     void keepMetaTrees() const;
     // Drops the trees without touching the list of documents keeping theirs.
     void dropMetaTrees() const;
-    // Where each meta block came from after an update: the index it had in
-    // `metaBlocks` before (its YAML tree kept), or `parsedAnew`.
+    // Where each meta block came from after an update that re-derived only
+    // a part of the document: the index it had in `metaBlocks` before (its
+    // YAML tree kept), or `parsedAnew`. Empty after a full re-derive.
     static constexpr size_t parsedAnew = SIZE_MAX;
     std::vector<size_t> metaBlockOrigins_;
     // Whether the last update kept every meta block with its place in the
