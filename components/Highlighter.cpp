@@ -380,17 +380,20 @@ std::vector<SemanticToken> Highlighter::placedTokens(const ZantherDocument* docu
 }
 
 std::vector<int> Highlighter::relativeEncoding(const std::vector<SemanticToken>& tokens) {
-    std::vector<int> encoded;
-    encoded.reserve(5 * tokens.size());
-    Position previous(0, 0);
+    // Written in place: a large document sends every token on each keystroke.
+    std::vector<int> encoded(5 * tokens.size());
+    int* out = encoded.data();
+    uint32_t previousLine = 0;
+    uint32_t previousCharacter = 0;
     for (const SemanticToken& token : tokens) {
-        encoded.push_back(static_cast<int>(token.line - previous.line));
-        encoded.push_back(
-            static_cast<int>(token.line == previous.line ? token.character - previous.character : token.character));
-        encoded.push_back(static_cast<int>(token.length));
-        encoded.push_back(static_cast<int>(token.type));
-        encoded.push_back(static_cast<int>(token.modifiers));
-        previous = Position(token.line, token.character);
+        out[0] = static_cast<int>(token.line - previousLine);
+        out[1] = static_cast<int>(token.line == previousLine ? token.character - previousCharacter : token.character);
+        out[2] = static_cast<int>(token.length);
+        out[3] = static_cast<int>(token.type);
+        out[4] = static_cast<int>(token.modifiers);
+        out += 5;
+        previousLine = token.line;
+        previousCharacter = token.character;
     }
     return encoded;
 }

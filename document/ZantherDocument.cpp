@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -135,6 +136,41 @@ bool continuesUtf8Sequence(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
+// The length of the common prefix of the `length` bytes at `a` and at `b`,
+// compared a word at a time: a keystroke compares the whole text.
+size_t commonPrefix(const char* a, const char* b, size_t length) {
+    size_t same = 0;
+    for (uint64_t x = 0, y = 0; same + sizeof x <= length; same += sizeof x) {
+        std::memcpy(&x, a + same, sizeof x);
+        std::memcpy(&y, b + same, sizeof y);
+        if (x != y) {
+            break;
+        }
+    }
+    while (same < length && a[same] == b[same]) {
+        ++same;
+    }
+    return same;
+}
+
+// The length of the common suffix of the `length` bytes before `aEnd` and
+// before `bEnd`.
+size_t commonSuffix(const char* aEnd, const char* bEnd, size_t length) {
+    size_t same = 0;
+    for (uint64_t x = 0, y = 0; same + sizeof x <= length; same += sizeof x) {
+        std::memcpy(&x, aEnd - same - sizeof x, sizeof x);
+        std::memcpy(&y, bEnd - same - sizeof y, sizeof y);
+        if (x != y) {
+            break;
+        }
+    }
+    while (same < length &&
+           aEnd[-1 - static_cast<std::ptrdiff_t>(same)] == bEnd[-1 - static_cast<std::ptrdiff_t>(same)]) {
+        ++same;
+    }
+    return same;
+}
+
 // The point reached from `from` by reading `text`.
 TSPoint pointAfter(TSPoint from, std::string_view text) {
     const size_t lastLineFeed = text.rfind('\n');
@@ -159,12 +195,8 @@ bool isReparsable(TSNode root, const std::string& text) {
 
 TextChange TextChange::between(std::string_view oldText, std::string_view newText) {
     const size_t shorter = std::min(oldText.size(), newText.size());
-    size_t prefix = static_cast<size_t>(
-        std::mismatch(oldText.begin(), oldText.begin() + shorter, newText.begin()).first - oldText.begin());
-    size_t suffix = 0;
-    while (suffix < shorter - prefix && oldText[oldText.size() - 1 - suffix] == newText[newText.size() - 1 - suffix]) {
-        ++suffix;
-    }
+    size_t prefix = commonPrefix(oldText.data(), newText.data(), shorter);
+    size_t suffix = commonSuffix(oldText.data() + oldText.size(), newText.data() + newText.size(), shorter - prefix);
     while (prefix > 0 && ((prefix < oldText.size() && continuesUtf8Sequence(oldText[prefix])) ||
                           (prefix < newText.size() && continuesUtf8Sequence(newText[prefix])))) {
         --prefix;
