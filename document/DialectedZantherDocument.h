@@ -85,8 +85,8 @@ public:
 private:
     // A place in the Zanther tree that may refer to a label: the body of a
     // short inner environment (under its type name) or the name after "#" or
-    // "@" (under that shorthand).
-    // Its texts are read from `source`, where they stand.
+    // "@" (under that shorthand). Its texts are read from `source`, where
+    // they stand.
     struct InlineReference {
         // The bytes of the captured node, which holds the referring text.
         uint32_t startByte;
