@@ -21,9 +21,12 @@ struct MetaTreeKeepers {
     std::vector<const ZantherDocument*> documents;
 };
 
+// Never destroyed: a document may outlive main, in an analyzer the Python
+// module holds or a static one, and its destructor still takes itself off
+// the list.
 MetaTreeKeepers& metaTreeKeepers() {
-    static MetaTreeKeepers keeping;
-    return keeping;
+    static MetaTreeKeepers* const keeping = new MetaTreeKeepers;
+    return *keeping;
 }
 
 }  // namespace

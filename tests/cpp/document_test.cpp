@@ -754,4 +754,12 @@ TEST_F(DialectedDocumentTest, MetaTreesAreReleasedAndParsedAgainOnDemand) {
     EXPECT_EQ(referencableTexts(edited, "thm"), (std::vector<std::string>{"u"}));
 }
 
+// A document may be destroyed after main returns, as one in a static
+// analyzer or in the Python module's is, after the statics made since.
+TEST_F(DialectedDocumentTest, DocumentKeepingTreesMayOutliveMain) {
+    static std::unique_ptr<DialectedZantherDocument> outliving;
+    outliving = documentOf(".Chapter One\n  label: c1\n\nText.\n");
+    ASSERT_NE(outliving->metaTree(*outliving->metaBlocks[0]), nullptr);
+}
+
 }  // namespace
