@@ -169,9 +169,10 @@ void reportLoad(const Generated& generated, ZantherAnalyzer& analyzer, size_t he
         std::string text = generated.texts[i];
         documents[i]->updateSource(text);
         const double walkStart = threadMilliseconds();
-        Parser::findMetaBlocks(documents[i]->tree.get(), documents[i]->source);
+        TreeFindings findings =
+            analyzer.parser->findMetaBlocksAndReferences(documents[i]->tree.get(), documents[i]->source);
         const double indexStart = threadMilliseconds();
-        documents[i]->index();
+        documents[i]->index(std::move(findings.references));
         indexMs += threadMilliseconds() - indexStart;
         walkMs += indexStart - walkStart;
     }
@@ -196,7 +197,7 @@ void reportLoad(const Generated& generated, ZantherAnalyzer& analyzer, size_t he
                 DocumentLoader::threadsFor(0));
     std::printf("%-44s %8.0f ms  (median of %d, CPU)\n", "single-threaded load", median(singleThread), rounds);
     printRatio("single-threaded load / bare parse (CPU)", median(singleThread) / floorMs, "<= 1.2");
-    printRatio("  meta-block walk and copy / bare parse", walkMs / floorMs, "<= 0.05");
+    printRatio("  meta-block and reference walk / bare parse", walkMs / floorMs, "<= 0.05");
     printRatio("  indexing / bare parse", indexMs / floorMs, "<= 0.1");
     std::printf("%-44s %8.0f ms  /  %.0f ms (wall, medians of %d)\n", "parallel load / single-threaded load",
                 median(parallelWall), median(singleWall), rounds);

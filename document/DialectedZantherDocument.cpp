@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "dialect/DialectManager.h"
 #include "document/utils.h"
@@ -102,7 +103,7 @@ void DialectedZantherDocument::updateIndex(const ChangedRegion& region) {
     if (parser->referencesNodeTypes().simple()) {
         updateInlineReferences(region);
     } else {
-        indexInlineReferences();
+        indexInlineReferences(std::nullopt);
     }
     if (!metaBlocksKept_) {
         referencablesByTypeName.clear();
@@ -110,10 +111,14 @@ void DialectedZantherDocument::updateIndex(const ChangedRegion& region) {
         referencableTextsByTypeName_.clear();
         indexReferencables(dialectManager->getReferencingTypeNames());
     }
-    indexTextHashes();
+    textHashesCurrent_ = false;
 }
 
 void DialectedZantherDocument::index() {
+    index(std::exchange(referenceCaptures_, std::nullopt));
+}
+
+void DialectedZantherDocument::index(std::optional<std::vector<TSQueryCapture>> references) {
     referencablesByTypeName.clear();
     referencablesByReference.clear();
     referencingTypeNames_.clear();
@@ -121,9 +126,9 @@ void DialectedZantherDocument::index() {
     const std::vector<std::string> names = dialectManager->getReferencingTypeNames();
     referencingTypeNames_.insert(names.begin(), names.end());
     indexMetaFields();
-    indexInlineReferences();
+    indexInlineReferences(std::move(references));
     indexReferencables(names);
-    indexTextHashes();
+    textHashesCurrent_ = false;
 }
 
 // A name the dialect lists n times has a list of n times the references
@@ -187,8 +192,8 @@ void DialectedZantherDocument::indexMetaFields() {
     ts_tree_cursor_delete(&cursor);
 }
 
-std::vector<DialectedZantherDocument::IndexedField> DialectedZantherDocument::fieldsOf(
-    const MetaContext& metaBlock, TSTreeCursor& cursor) const {
+std::vector<DialectedZantherDocument::IndexedField> DialectedZantherDocument::fieldsOf(const MetaContext& metaBlock,
+                                                                                       TSTreeCursor& cursor) const {
     std::vector<IndexedField> indexed;
     for (const MetaField& field : metaFields(metaBlock, cursor)) {
         indexed.push_back(
@@ -197,10 +202,13 @@ std::vector<DialectedZantherDocument::IndexedField> DialectedZantherDocument::fi
     return indexed;
 }
 
-void DialectedZantherDocument::indexInlineReferences() {
+void DialectedZantherDocument::indexInlineReferences(std::optional<std::vector<TSQueryCapture>> references) {
     inlineReferences_.clear();
     const auto add = [this](const TSQueryCapture& capture) { addInlineReference(capture); };
-    if (parser->referencesNodeTypes().simple()) {
+    if (references) {
+        inlineReferences_.reserve(references->size());
+        std::for_each(references->begin(), references->end(), add);
+    } else if (parser->referencesNodeTypes().simple()) {
         parser->referencesNodeTypes().forEachCapture(rootNode(), add);
     } else {
         forEachCapture(parser->referencesQuery(), rootNode(), add);
@@ -265,7 +273,10 @@ void DialectedZantherDocument::addInlineReference(const TSQueryCapture& capture)
     add(std::strcmp(type, "verbose_inner_environment_hash_end") == 0 ? "#" : "@", node);
 }
 
-void DialectedZantherDocument::indexTextHashes() {
+void DialectedZantherDocument::indexTextHashes() const {
+    if (textHashesCurrent_) {
+        return;
+    }
     textHashes_.clear();
     const std::hash<std::string_view> hash;
     for (const std::vector<IndexedField>& fields : fieldsByBlock_) {
@@ -279,9 +290,11 @@ void DialectedZantherDocument::indexTextHashes() {
     std::sort(textHashes_.begin(), textHashes_.end());
     textHashes_.erase(std::unique(textHashes_.begin(), textHashes_.end()), textHashes_.end());
     textHashes_.shrink_to_fit();
+    textHashesCurrent_ = true;
 }
 
 bool DialectedZantherDocument::mayHoldText(std::string_view text) const {
+    indexTextHashes();
     return std::binary_search(textHashes_.begin(), textHashes_.end(), std::hash<std::string_view>()(text));
 }
 

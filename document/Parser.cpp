@@ -209,24 +209,93 @@ MetaBlockSource Parser::blockSourceOf(TSNode metaBlock, TSNode owner, const std:
             ts_node_type(owner), extractStructureName(owner, source)};
 }
 
-std::vector<MetaBlockSource> Parser::findMetaBlocks(const TSTree* tree, const std::string& source) {
+namespace {
+
+// Walks the tree below `root` in document order and passes each meta block
+// with its owner to `addBlock(node, owner)`. Without `references` the walk
+// enters only nodes that may hold a block; with it, it enters every node, as
+// NodeTypeQuery::forEachCapture does, passes the captures of each node (root
+// included) to `addCapture`, and finds the same blocks as the walk without.
+template <typename AddBlock, typename AddCapture>
+void walkForMetaBlocks(TSNode root, const NodeTypeQuery* references, AddBlock&& addBlock, AddCapture&& addCapture) {
     static const MetaBlockSymbols symbols;
+    if (references != nullptr) {
+        references->forEachCaptureOfNode(root, addCapture);
+    }
+    TSTreeCursor cursor = ts_tree_cursor_new(root);
+    std::vector<TSNode> parents{root};
+    // The depth of the nodes below the first node a walk for blocks alone
+    // would not enter (0: none); parents.size() is the depth of a node.
+    size_t blocksNotBelow = 0;
+    bool moved = ts_tree_cursor_goto_first_child(&cursor);
+    while (moved) {
+        const TSNode node = ts_tree_cursor_current_node(&cursor);
+        const size_t depth = parents.size();
+        bool enter = references != nullptr;
+        if (blocksNotBelow == 0 || depth < blocksNotBelow) {
+            blocksNotBelow = 0;
+            const bool metaBlock = symbols.isMetaBlock(node);
+            if (metaBlock) {
+                addBlock(node, parents.back());
+            }
+            if (metaBlock || !symbols.mayHoldOne(node)) {
+                blocksNotBelow = depth + 1;
+            } else {
+                enter = true;
+            }
+        }
+        if (references != nullptr) {
+            references->forEachCaptureOfNode(node, addCapture);
+        }
+        if (enter && ts_tree_cursor_goto_first_child(&cursor)) {
+            parents.push_back(node);
+            continue;
+        }
+        while (!(moved = ts_tree_cursor_goto_next_sibling(&cursor)) && parents.size() > 1 &&
+               ts_tree_cursor_goto_parent(&cursor)) {
+            parents.pop_back();
+        }
+    }
+    ts_tree_cursor_delete(&cursor);
+}
+
+}  // namespace
+
+std::vector<MetaBlockSource> Parser::findMetaBlocks(const TSTree* tree, const std::string& source) {
     // A walk rather than a query: the walk knows each meta block's owner,
     // which ts_node_parent would have to search for from the root.
     std::vector<MetaBlockSource> blocks;
-    walkTree(ts_tree_root_node(tree), [&](TSNode node, TSNode owner) {
-        if (!symbols.isMetaBlock(node)) {
-            return symbols.mayHoldOne(node);
-        }
-        blocks.push_back(blockSourceOf(node, owner, source));
-        return false;
-    });
+    walkForMetaBlocks(
+        ts_tree_root_node(tree), nullptr,
+        [&](TSNode node, TSNode owner) { blocks.push_back(blockSourceOf(node, owner, source)); },
+        [](const TSQueryCapture&) {});
     return blocks;
 }
 
+TreeFindings Parser::findMetaBlocksAndReferences(const TSTree* tree, const std::string& source) const {
+    TreeFindings findings;
+    const TSNode root = ts_tree_root_node(tree);
+    const auto addBlock = [&](TSNode node, TSNode owner) {
+        findings.metaBlocks.push_back(blockSourceOf(node, owner, source));
+    };
+    if (!referencesNodeTypes().simple()) {
+        walkForMetaBlocks(root, nullptr, addBlock, [](const TSQueryCapture&) {});
+        return findings;
+    }
+    std::vector<TSQueryCapture>& references = findings.references.emplace();
+    walkForMetaBlocks(root, &referencesNodeTypes(), addBlock,
+                      [&](const TSQueryCapture& capture) { references.push_back(capture); });
+    return findings;
+}
+
 std::vector<std::unique_ptr<MetaContext>> Parser::parseMetas(const TSTree* tree, const std::string& source) {
+    return parseMetas(findMetaBlocks(tree, source));
+}
+
+std::vector<std::unique_ptr<MetaContext>> Parser::parseMetas(std::vector<MetaBlockSource> blocks) {
     std::vector<std::unique_ptr<MetaContext>> metas;
-    for (MetaBlockSource& block : findMetaBlocks(tree, source)) {
+    metas.reserve(blocks.size());
+    for (MetaBlockSource& block : blocks) {
         metas.push_back(parseBlock(std::move(block)));
     }
     return metas;

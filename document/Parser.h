@@ -60,6 +60,15 @@ struct MetaBlockSource {
     std::string structureName;
 };
 
+// What one walk of a Zanther tree finds for a load: its meta blocks, not
+// parsed yet, and the captures of the references query.
+struct TreeFindings {
+    std::vector<MetaBlockSource> metaBlocks;
+    // As a query cursor reports them; none when the query is not one that
+    // a walk answers (see NodeTypeQuery::simple).
+    std::optional<std::vector<TSQueryCapture>> references;
+};
+
 class Parser {
 public:
     Parser();
@@ -77,10 +86,14 @@ public:
 
     // One MetaContext per meta block of `tree` (parsed from `source`), in document order.
     std::vector<std::unique_ptr<MetaContext>> parseMetas(const TSTree* tree, const std::string& source);
+    // The same for the blocks a walk found.
+    std::vector<std::unique_ptr<MetaContext>> parseMetas(std::vector<MetaBlockSource> blocks);
     // The MetaContext of the meta block `metaBlock`, a child of `owner`.
     std::unique_ptr<MetaContext> parseMeta(TSNode metaBlock, TSNode owner, const std::string& source);
     // The meta blocks of `tree`, in document order, not parsed yet.
     static std::vector<MetaBlockSource> findMetaBlocks(const TSTree* tree, const std::string& source);
+    // The meta blocks and the captures of referencesQuery(), in one walk.
+    TreeFindings findMetaBlocksAndReferences(const TSTree* tree, const std::string& source) const;
 
     static std::string extractStructureName(TSNode node, const std::string& source);
 

@@ -163,6 +163,7 @@ void ZantherDocument::updateSource(std::string& text) {
     generation = nextGeneration();
     const bool editable = tree && isReparsable(rootNode(), source) && !treeKeptTwoReadings_;
     const TextChange change = editable ? TextChange::between(source, text) : TextChange();
+    referenceCaptures_.reset();
     source = std::move(text);
     text.clear();
     if (editable) {
@@ -180,7 +181,9 @@ void ZantherDocument::deriveEverything(TreePtr parsed) {
     treeKeptTwoReadings_ = parser->lastParseKeptTwoReadings();
     changedRegion_.reset();
     changedRows.reset();
-    metaBlocks = parser->parseMetas(tree.get(), source);
+    TreeFindings findings = parser->findMetaBlocksAndReferences(tree.get(), source);
+    metaBlocks = parser->parseMetas(std::move(findings.metaBlocks));
+    referenceCaptures_ = std::move(findings.references);
     metaBlockOrigins_.assign(metaBlocks.size(), parsedAnew);
     metaBlocksKept_ = false;
     utf8ToUtf16Mapping->buildMappings(source);
