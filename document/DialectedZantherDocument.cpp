@@ -15,13 +15,26 @@ const std::string DialectedZantherDocument::referencesQueryString = R"(
 
 namespace {
 
+// The YAML node types the walk for meta fields tells apart.
+struct FieldSymbols {
+    SymbolSet pair{tree_sitter_yaml(), {"block_mapping_pair"}};
+    SymbolSet flowNode{tree_sitter_yaml(), {"flow_node"}};
+    SymbolSet keyScalar{tree_sitter_yaml(), {"plain_scalar", "double_quote_scalar", "single_quote_scalar"}};
+    TSFieldId key = ts_language_field_id_for_name(tree_sitter_yaml(), "key", 3);
+    TSFieldId value = ts_language_field_id_for_name(tree_sitter_yaml(), "value", 5);
+};
+
+const FieldSymbols& fieldSymbols() {
+    static const FieldSymbols symbols;
+    return symbols;
+}
+
 // The first child of a key's flow node that is a scalar a key can be.
 std::optional<TSNode> keyScalarOf(TSNode flowNode) {
     const uint32_t count = ts_node_child_count(flowNode);
     for (uint32_t i = 0; i < count; ++i) {
         const TSNode child = ts_node_child(flowNode, i);
-        if (hasType(child, "plain_scalar") || hasType(child, "double_quote_scalar") ||
-            hasType(child, "single_quote_scalar")) {
+        if (fieldSymbols().keyScalar.contains(child)) {
             return child;
         }
     }
@@ -30,12 +43,14 @@ std::optional<TSNode> keyScalarOf(TSNode flowNode) {
 
 // The pair `node` holds when its key is a scalar and its value a flow node.
 std::optional<MetaField> metaFieldOf(TSNode node) {
-    if (!hasType(node, "block_mapping_pair")) {
+    const FieldSymbols& symbols = fieldSymbols();
+    if (!symbols.pair.contains(node)) {
         return std::nullopt;
     }
-    const TSNode key = ts_node_child_by_field_name(node, "key", 3);
-    const TSNode value = ts_node_child_by_field_name(node, "value", 5);
-    if (ts_node_is_null(key) || ts_node_is_null(value) || !hasType(key, "flow_node") || !hasType(value, "flow_node")) {
+    const TSNode key = ts_node_child_by_field_id(node, symbols.key);
+    const TSNode value = ts_node_child_by_field_id(node, symbols.value);
+    if (ts_node_is_null(key) || ts_node_is_null(value) || !symbols.flowNode.contains(key) ||
+        !symbols.flowNode.contains(value)) {
         return std::nullopt;
     }
     const std::optional<TSNode> scalar = keyScalarOf(key);
@@ -44,15 +59,18 @@ std::optional<MetaField> metaFieldOf(TSNode node) {
 
 // Every pair of one meta block's YAML tree that the meta-field query
 // matches, in document order, found by one walk of the small tree instead
-// of a query cursor; `cursor` is reused from block to block.
+// of a query cursor; `cursor` is reused from block to block. A flow node
+// holds no block mapping, unless an error inside it hides one there.
 std::vector<MetaField> metaFields(const MetaContext& metaBlock, TSTreeCursor& cursor) {
     std::vector<MetaField> fields;
     ts_tree_cursor_reset(&cursor, ts_tree_root_node(metaBlock.tree.get()));
     for (;;) {
-        if (const std::optional<MetaField> field = metaFieldOf(ts_tree_cursor_current_node(&cursor))) {
+        const TSNode node = ts_tree_cursor_current_node(&cursor);
+        if (const std::optional<MetaField> field = metaFieldOf(node)) {
             fields.push_back(*field);
         }
-        if (ts_tree_cursor_goto_first_child(&cursor)) {
+        const bool enter = !fieldSymbols().flowNode.contains(node) || ts_node_has_error(node);
+        if (enter && ts_tree_cursor_goto_first_child(&cursor)) {
             continue;
         }
         while (!ts_tree_cursor_goto_next_sibling(&cursor)) {

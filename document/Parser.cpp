@@ -4,7 +4,6 @@
 #include <cstring>
 #include <mutex>
 #include <string_view>
-#include <unordered_set>
 
 #include "document/DialectedZantherDocument.h"
 #include "document/utils.h"
@@ -158,46 +157,21 @@ bool flowNestsDeeperThan(std::string_view text, int limit) {
 
 namespace {
 
-// What the walk for meta blocks needs to know of each Zanther symbol, found
-// by name so that every symbol an alias gives that name counts.
+// What the walk for meta blocks needs to know of each Zanther symbol.
 class MetaBlockSymbols {
 public:
-    MetaBlockSymbols() {
-        // Nodes of these types hold no meta block: lines of text and inline
-        // constructs, titles, includes and verbatim bodies.
-        const std::unordered_set<std::string_view> holdNone = {"text",
-                                                               "include",
-                                                               "document_part_title",
-                                                               "short_inner_environment",
-                                                               "verbose_inner_environment",
-                                                               "math_environment",
-                                                               "fragile_outer_environment_body",
-                                                               "meta_block"};
-        const TSLanguage* language = tree_sitter_zanther();
-        const uint32_t count = ts_language_symbol_count(language);
-        metaBlock_.assign(count, false);
-        holdNone_.assign(count, false);
-        for (TSSymbol symbol = 0; symbol < count; ++symbol) {
-            if (ts_language_symbol_type(language, symbol) == TSSymbolTypeRegular) {
-                const std::string_view name = ts_language_symbol_name(language, symbol);
-                metaBlock_[symbol] = name == "meta_block";
-                holdNone_[symbol] = holdNone.count(name) != 0;
-            }
-        }
-    }
-
-    bool isMetaBlock(TSNode node) const { return is(metaBlock_, node); }
+    bool isMetaBlock(TSNode node) const { return metaBlock_.contains(node); }
     // Unless an error inside the node hides one there.
-    bool mayHoldOne(TSNode node) const { return !is(holdNone_, node) || ts_node_has_error(node); }
+    bool mayHoldOne(TSNode node) const { return !holdNone_.contains(node) || ts_node_has_error(node); }
 
 private:
-    static bool is(const std::vector<bool>& table, TSNode node) {
-        const TSSymbol symbol = ts_node_symbol(node);
-        return symbol < table.size() && table[symbol];
-    }
-
-    std::vector<bool> metaBlock_;
-    std::vector<bool> holdNone_;
+    SymbolSet metaBlock_{tree_sitter_zanther(), {"meta_block"}};
+    // Nodes of these types hold no meta block: lines of text and inline
+    // constructs, titles, includes and verbatim bodies.
+    SymbolSet holdNone_{
+        tree_sitter_zanther(),
+        {"text", "include", "document_part_title", "short_inner_environment", "verbose_inner_environment",
+         "math_environment", "fragile_outer_environment_body", "meta_block"}};
 };
 
 }  // namespace
