@@ -212,8 +212,10 @@ void DialectedZantherDocument::indexMetaFields() {
 
 std::vector<DialectedZantherDocument::IndexedField> DialectedZantherDocument::fieldsOf(const MetaContext& metaBlock,
                                                                                        TSTreeCursor& cursor) const {
+    const std::vector<MetaField> fields = metaFields(metaBlock, cursor);
     std::vector<IndexedField> indexed;
-    for (const MetaField& field : metaFields(metaBlock, cursor)) {
+    indexed.reserve(fields.size());
+    for (const MetaField& field : fields) {
         indexed.push_back(
             {getMetaNodeText(&metaBlock, field.key), getMetaNodeText(&metaBlock, field.value), field.value});
     }
