@@ -162,10 +162,14 @@ void reportLoad(const Generated& generated, ZantherAnalyzer& analyzer, size_t he
     const double floorMs = zantherMs + yamlMs;
 
     // Each piece right after the document is parsed again, as in a load,
-    // while its trees are still in the caches.
+    // while its trees are still in the caches. A text with a syntax error
+    // first, so that the document's text is parsed afresh, as a load parses
+    // it, not re-parsed from the tree it had.
     double walkMs = 0;
     double indexMs = 0;
     for (size_t i = 0; i < documents.size(); ++i) {
+        std::string broken = "\"";
+        documents[i]->updateSource(broken);
         std::string text = generated.texts[i];
         documents[i]->updateSource(text);
         const double walkStart = threadMilliseconds();
