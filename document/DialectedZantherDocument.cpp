@@ -277,20 +277,34 @@ void DialectedZantherDocument::updateInlineReferences(const ChangedRegion& regio
 
 // A short inner environment without a body can refer to nothing and is left out.
 void DialectedZantherDocument::addInlineReference(const TSQueryCapture& capture) {
+    static const SymbolSet shortEnvironment{tree_sitter_zanther(), {"short_inner_environment"}};
+    static const SymbolSet hashEnd{tree_sitter_zanther(), {"verbose_inner_environment_hash_end"}};
     const TSNode node = capture.node;
     const auto add = [this, node](std::string typeName, TSNode text) {
         inlineReferences_.push_back({std::move(typeName), getNodeText(text), ts_node_start_byte(node),
                                      ts_node_end_byte(node), ts_node_start_point(text), ts_node_end_point(text)});
     };
-    const char* type = ts_node_type(node);
-    if (std::strcmp(type, "short_inner_environment") == 0) {
-        const auto body = utils::getChild(node, "short_inner_environment_body");
-        if (body) {
-            add(utils::getChildText(node, "short_inner_environment_type", this), *body);
-        }
+    if (!shortEnvironment.contains(node)) {
+        add(hashEnd.contains(node) ? "#" : "@", node);
         return;
     }
-    add(std::strcmp(type, "verbose_inner_environment_hash_end") == 0 ? "#" : "@", node);
+    // The first type and the first body among its children.
+    static const SymbolSet typeSymbol{tree_sitter_zanther(), {"short_inner_environment_type"}};
+    static const SymbolSet bodySymbol{tree_sitter_zanther(), {"short_inner_environment_body"}};
+    std::optional<TSNode> type;
+    std::optional<TSNode> body;
+    const uint32_t count = ts_node_child_count(node);
+    for (uint32_t i = 0; i < count && !(type && body); ++i) {
+        const TSNode child = ts_node_child(node, i);
+        if (!type && typeSymbol.contains(child)) {
+            type = child;
+        } else if (!body && bodySymbol.contains(child)) {
+            body = child;
+        }
+    }
+    if (body) {
+        add(type ? getNodeText(*type) : std::string(), *body);
+    }
 }
 
 void DialectedZantherDocument::indexTextHashes() const {
