@@ -24,18 +24,18 @@ const std::string MetaContext::metaFieldQueryString = R"(
 namespace {
 
 // Every outer environment kind is one structure type.
-std::string structureTypeOf(std::string ownerType) {
-    return ownerType.find("outer_environment") != std::string::npos ? "outer_environment" : ownerType;
+std::string structureTypeOf(std::string_view ownerType) {
+    return std::string(ownerType.find("outer_environment") != std::string_view::npos ? "outer_environment" : ownerType);
 }
 
 }  // namespace
 
-MetaContext::MetaContext(TreePtr tree, uint32_t lineOffset, uint32_t byteOffset, std::string structureType,
+MetaContext::MetaContext(TreePtr tree, uint32_t lineOffset, uint32_t byteOffset, std::string_view structureType,
                          std::string structureName)
     : tree(std::move(tree)),
       lineOffset(lineOffset),
       byteOffset(byteOffset),
-      structureType(structureTypeOf(std::move(structureType))),
+      structureType(structureTypeOf(structureType)),
       structureName(std::move(structureName)) {}
 
 std::optional<MetaField> metaFieldOf(const TSQuery* fieldQuery, const TSQueryMatch& match) {
@@ -180,7 +180,7 @@ MetaBlockSource Parser::blockSourceOf(TSNode metaBlock, TSNode owner, const std:
     const uint32_t start = ts_node_start_byte(metaBlock);
     const uint32_t end = ts_node_end_byte(metaBlock);
     return {std::string_view(source).substr(start, end - start), ts_node_start_point(metaBlock).row, start,
-            ts_node_type(owner), extractStructureName(owner, source)};
+            ts_node_type(owner), structureNameOf(owner, source)};
 }
 
 namespace {
@@ -282,7 +282,7 @@ std::unique_ptr<MetaContext> Parser::parseMeta(TSNode metaBlock, TSNode owner, c
 std::unique_ptr<MetaContext> Parser::parseBlock(MetaBlockSource block) {
     const bool tooDeep = flowNestsDeeperThan(block.text, MetaContext::maxFlowNesting);
     auto meta = std::make_unique<MetaContext>(parseYaml(tooDeep ? std::string_view() : block.text), block.row,
-                                              block.byteOffset, block.structureType, std::move(block.structureName));
+                                              block.byteOffset, block.structureType, std::string(block.structureName));
     meta->byteLength = static_cast<uint32_t>(block.text.size());
     meta->nestedTooDeeply = tooDeep;
     return meta;
@@ -294,6 +294,10 @@ void MetaContext::setOwner(TSNode owner, const std::string& source) {
 }
 
 std::string Parser::extractStructureName(TSNode node, const std::string& source) {
+    return std::string(structureNameOf(node, source));
+}
+
+std::string_view Parser::structureNameOf(TSNode node, std::string_view source) {
     const std::string_view type = ts_node_type(node);
     const char* nameType = nullptr;
     if (type == "document_part") {

@@ -15,7 +15,7 @@
 // adding `lineOffset`; byte offsets by adding `byteOffset`; columns are kept.
 class MetaContext {
 public:
-    MetaContext(TreePtr tree, uint32_t lineOffset, uint32_t byteOffset, std::string structureType,
+    MetaContext(TreePtr tree, uint32_t lineOffset, uint32_t byteOffset, std::string_view structureType,
                 std::string structureName);
 
     // Takes the structure type and name of `owner`, the node holding the block.
@@ -56,8 +56,8 @@ struct MetaBlockSource {
     std::string_view text;  // in the document's text
     uint32_t row;
     uint32_t byteOffset;
-    const char* structureType;  // the node type of the owner
-    std::string structureName;
+    const char* structureType;       // the node type of the owner
+    std::string_view structureName;  // in the document's text
 };
 
 // What one walk of a Zanther tree finds for a load: its meta blocks, not
@@ -96,6 +96,8 @@ public:
     TreeFindings findMetaBlocksAndReferences(const TSTree* tree, const std::string& source) const;
 
     static std::string extractStructureName(TSNode node, const std::string& source);
+    // The same, in `source`.
+    static std::string_view structureNameOf(TSNode node, std::string_view source);
 
     // Queries every dialected document runs; compiled once and shared.
     const TSQuery* fieldQuery() const { return fieldQuery_.get(); }
