@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "document/DialectedZantherDocument.h"
+#include "document/TreeSitterMemory.h"
 #include "document/utils.h"
 
 const std::string MetaContext::metaFieldQueryString = R"(
@@ -56,6 +57,7 @@ std::optional<MetaField> metaFieldOf(const TSQuery* fieldQuery, const TSQueryMat
 }
 
 Parser::Parser() : zantherParser(ts_parser_new()), yamlParser(ts_parser_new()) {
+    cacheTreeSitterBlocks();
     ts_parser_set_language(zantherParser.get(), tree_sitter_zanther());
     ts_parser_set_language(yamlParser.get(), tree_sitter_yaml());
     prepareQueries();
