@@ -161,26 +161,6 @@ void reportLoad(const Generated& generated, ZantherAnalyzer& analyzer, size_t he
     yamlTrees.clear();
     const double floorMs = zantherMs + yamlMs;
 
-    // Each piece right after the document is parsed again, as in a load,
-    // while its trees are still in the caches. A text with a syntax error
-    // first, so that the document's text is parsed afresh, as a load parses
-    // it, not re-parsed from the tree it had.
-    double walkMs = 0;
-    double indexMs = 0;
-    for (size_t i = 0; i < documents.size(); ++i) {
-        std::string broken = "\"";
-        documents[i]->updateSource(broken);
-        std::string text = generated.texts[i];
-        documents[i]->updateSource(text);
-        const double walkStart = threadMilliseconds();
-        TreeFindings findings =
-            analyzer.parser->findMetaBlocksAndReferences(documents[i]->tree.get(), documents[i]->source);
-        const double indexStart = threadMilliseconds();
-        documents[i]->index(std::move(findings.references));
-        indexMs += threadMilliseconds() - indexStart;
-        walkMs += indexStart - walkStart;
-    }
-
     std::vector<double> singleWall;
     std::vector<double> singleThread;
     std::vector<double> parallelWall;
@@ -192,6 +172,21 @@ void reportLoad(const Generated& generated, ZantherAnalyzer& analyzer, size_t he
         const LoadTimes parallel = timeLoad(generated, 0);
         parallelWall.push_back(parallel.wallMs);
         parallelCpu.push_back(parallel.processMs);
+    }
+
+    // Each piece on a document loaded afresh beside the registered one, as a
+    // load loads it, right after its trees are made, while they are still in
+    // the caches; the registered documents stay as the load left them.
+    double walkMs = 0;
+    double indexMs = 0;
+    for (const fs::path& path : generated.documents) {
+        DialectedZantherDocument document(path, analyzer.parser.get(), analyzer.dialectManager);
+        const double walkStart = threadMilliseconds();
+        TreeFindings findings = analyzer.parser->findMetaBlocksAndReferences(document.tree.get(), document.source);
+        const double indexStart = threadMilliseconds();
+        document.index(std::move(findings.references));
+        indexMs += threadMilliseconds() - indexStart;
+        walkMs += indexStart - walkStart;
     }
 
     const double bytes = static_cast<double>(generated.bytes);
