@@ -165,29 +165,6 @@ void reportLoad(const Generated& generated, ZantherAnalyzer& analyzer, size_t he
     yamlTrees.clear();
     const double floorMs = zantherMs + yamlMs;
 
-    // Each piece right after the document is parsed again, as in a load,
-    // while its trees are still in the caches: the walk for meta blocks,
-    // indexing, and releasing the YAML trees.
-    double walkMs = 0;
-    double indexMs = 0;
-    double releaseMs = 0;
-    for (size_t i = 0; i < documents.size(); ++i) {
-        std::string text = generated.texts[i];
-        documents[i]->updateSource(text);
-        for (const auto& block : documents[i]->metaBlocks) {
-            documents[i]->metaTree(*block);
-        }
-        const double walkStart = threadMilliseconds();
-        Parser::findMetaBlocks(documents[i]->tree.get(), documents[i]->source);
-        const double indexStart = threadMilliseconds();
-        documents[i]->index();
-        const double releaseStart = threadMilliseconds();
-        documents[i]->releaseMetaTrees();
-        releaseMs += threadMilliseconds() - releaseStart;
-        indexMs += releaseStart - indexStart;
-        walkMs += indexStart - walkStart;
-    }
-
     std::vector<double> singleWall;
     std::vector<double> singleThread;
     std::vector<double> parallelWall;
@@ -201,6 +178,30 @@ void reportLoad(const Generated& generated, ZantherAnalyzer& analyzer, size_t he
         parallelCpu.push_back(parallel.processMs);
     }
 
+    // Each piece on a document loaded afresh beside the registered one, as a
+    // load loads it, right after its trees are made, while they are still in
+    // the caches; the registered documents stay as the load left them.
+    // A loaded document has released its YAML trees, which indexing reads:
+    // they are parsed again first, untimed, and released after indexing.
+    double walkMs = 0;
+    double indexMs = 0;
+    double releaseMs = 0;
+    for (const fs::path& path : generated.documents) {
+        DialectedZantherDocument document(path, analyzer.parser.get(), analyzer.dialectManager);
+        for (const auto& block : document.metaBlocks) {
+            document.metaTree(*block);
+        }
+        const double walkStart = threadMilliseconds();
+        TreeFindings findings = analyzer.parser->findMetaBlocksAndReferences(document.tree.get(), document.source);
+        const double indexStart = threadMilliseconds();
+        document.index(std::move(findings.references));
+        const double releaseStart = threadMilliseconds();
+        document.releaseMetaTrees();
+        releaseMs += threadMilliseconds() - releaseStart;
+        indexMs += releaseStart - indexStart;
+        walkMs += indexStart - walkStart;
+    }
+
     const double bytes = static_cast<double>(generated.bytes);
     std::printf("%-44s %8.0f ms  (%zu documents, CPU)\n", "bare Zanther parse", zantherMs, generated.texts.size());
     std::printf("%-44s %8.0f ms  (%zu meta blocks, CPU)\n", "bare YAML parse", yamlMs, metaBlocks.size());
@@ -208,7 +209,7 @@ void reportLoad(const Generated& generated, ZantherAnalyzer& analyzer, size_t he
                 DocumentLoader::threadsFor(0));
     std::printf("%-44s %8.0f ms  (median of %d, CPU)\n", "single-threaded load", median(singleThread), rounds);
     printRatio("single-threaded load / bare parse (CPU)", median(singleThread) / floorMs, "<= 1.2");
-    printRatio("  meta-block walk and copy / bare parse", walkMs / floorMs, "<= 0.05");
+    printRatio("  meta-block and reference walk / bare parse", walkMs / floorMs, "<= 0.05");
     printRatio("  indexing / bare parse", indexMs / floorMs, "<= 0.1");
     std::printf("%-44s %8.2f x\n", "  releasing the YAML trees / bare parse", releaseMs / floorMs);
     std::printf("%-44s %8.0f ms  /  %.0f ms (wall, medians of %d)\n", "parallel load / single-threaded load",

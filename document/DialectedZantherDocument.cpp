@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "dialect/DialectManager.h"
 #include "document/utils.h"
@@ -14,13 +15,26 @@ const std::string DialectedZantherDocument::referencesQueryString = R"(
 
 namespace {
 
+// The YAML node types the walk for meta fields tells apart.
+struct FieldSymbols {
+    SymbolSet pair{tree_sitter_yaml(), {"block_mapping_pair"}};
+    SymbolSet flowNode{tree_sitter_yaml(), {"flow_node"}};
+    SymbolSet keyScalar{tree_sitter_yaml(), {"plain_scalar", "double_quote_scalar", "single_quote_scalar"}};
+    TSFieldId key = ts_language_field_id_for_name(tree_sitter_yaml(), "key", 3);
+    TSFieldId value = ts_language_field_id_for_name(tree_sitter_yaml(), "value", 5);
+};
+
+const FieldSymbols& fieldSymbols() {
+    static const FieldSymbols symbols;
+    return symbols;
+}
+
 // The first child of a key's flow node that is a scalar a key can be.
 std::optional<TSNode> keyScalarOf(TSNode flowNode) {
     const uint32_t count = ts_node_child_count(flowNode);
     for (uint32_t i = 0; i < count; ++i) {
         const TSNode child = ts_node_child(flowNode, i);
-        if (hasType(child, "plain_scalar") || hasType(child, "double_quote_scalar") ||
-            hasType(child, "single_quote_scalar")) {
+        if (fieldSymbols().keyScalar.contains(child)) {
             return child;
         }
     }
@@ -29,12 +43,14 @@ std::optional<TSNode> keyScalarOf(TSNode flowNode) {
 
 // The pair `node` holds when its key is a scalar and its value a flow node.
 std::optional<MetaField> metaFieldOf(TSNode node) {
-    if (!hasType(node, "block_mapping_pair")) {
+    const FieldSymbols& symbols = fieldSymbols();
+    if (!symbols.pair.contains(node)) {
         return std::nullopt;
     }
-    const TSNode key = ts_node_child_by_field_name(node, "key", 3);
-    const TSNode value = ts_node_child_by_field_name(node, "value", 5);
-    if (ts_node_is_null(key) || ts_node_is_null(value) || !hasType(key, "flow_node") || !hasType(value, "flow_node")) {
+    const TSNode key = ts_node_child_by_field_id(node, symbols.key);
+    const TSNode value = ts_node_child_by_field_id(node, symbols.value);
+    if (ts_node_is_null(key) || ts_node_is_null(value) || !symbols.flowNode.contains(key) ||
+        !symbols.flowNode.contains(value)) {
         return std::nullopt;
     }
     const std::optional<TSNode> scalar = keyScalarOf(key);
@@ -44,7 +60,8 @@ std::optional<MetaField> metaFieldOf(TSNode node) {
 // Every pair of one meta block's YAML tree that the meta-field query
 // matches, in document order, with its block_mapping_pair node, found by one
 // walk of the small tree instead of a query cursor; `cursor` is reused from
-// block to block.
+// block to block. A flow node holds no block mapping, unless an error inside
+// it hides one there.
 std::vector<std::pair<TSNode, MetaField>> metaFields(const TSTree* tree, TSTreeCursor& cursor) {
     std::vector<std::pair<TSNode, MetaField>> fields;
     ts_tree_cursor_reset(&cursor, ts_tree_root_node(tree));
@@ -53,7 +70,8 @@ std::vector<std::pair<TSNode, MetaField>> metaFields(const TSTree* tree, TSTreeC
         if (const std::optional<MetaField> field = metaFieldOf(node)) {
             fields.emplace_back(node, *field);
         }
-        if (ts_tree_cursor_goto_first_child(&cursor)) {
+        const bool enter = !fieldSymbols().flowNode.contains(node) || ts_node_has_error(node);
+        if (enter && ts_tree_cursor_goto_first_child(&cursor)) {
             continue;
         }
         while (!ts_tree_cursor_goto_next_sibling(&cursor)) {
@@ -147,26 +165,30 @@ void DialectedZantherDocument::updateIndex(const ChangedRegion& region) {
     if (parser->referencesNodeTypes().simple()) {
         updateInlineReferences(region);
     } else {
-        indexInlineReferences();
+        indexInlineReferences(std::nullopt);
     }
     if (!metaBlocksKept_) {
         referencablesByTypeName.clear();
         indexedReferences_.clear();
         indexReferencables(dialectManager->getReferencingTypeNames());
     }
-    indexTextHashes();
+    textHashesCurrent_ = false;
 }
 
 void DialectedZantherDocument::index() {
+    index(std::exchange(referenceCaptures_, std::nullopt));
+}
+
+void DialectedZantherDocument::index(std::optional<std::vector<TSQueryCapture>> references) {
     referencablesByTypeName.clear();
     indexedReferences_.clear();
     referencingTypeNames_.clear();
     const std::vector<std::string> names = dialectManager->getReferencingTypeNames();
     referencingTypeNames_.insert(names.begin(), names.end());
     indexMetaFields();
-    indexInlineReferences();
+    indexInlineReferences(std::move(references));
     indexReferencables(names);
-    indexTextHashes();
+    textHashesCurrent_ = false;
 }
 
 // A name the dialect lists n times has a list of n times the references
@@ -239,8 +261,8 @@ std::vector<MetaPair> DialectedZantherDocument::fieldsOf(size_t index, TSTreeCur
         const uint32_t count = ts_node_named_child_count(*mapping);
         for (uint32_t i = 0; i < count; ++i) {
             const TSNode pair = ts_node_named_child(*mapping, i);
-            const TSNode key = ts_node_child_by_field_name(pair, "key", 3);
-            if (!hasType(pair, "block_mapping_pair") || ts_node_is_null(key)) {
+            const TSNode key = ts_node_child_by_field_id(pair, fieldSymbols().key);
+            if (!fieldSymbols().pair.contains(pair) || ts_node_is_null(key)) {
                 continue;
             }
             const std::optional<MetaField> field = metaFieldOf(pair);
@@ -252,9 +274,11 @@ std::vector<MetaPair> DialectedZantherDocument::fieldsOf(size_t index, TSTreeCur
             }
         }
     }
+    const std::vector<std::pair<TSNode, MetaField>> fields = metaFields(tree, cursor);
     std::vector<MetaPair> pairs;
+    pairs.reserve(fields.size());
     size_t nextOwn = 0;
-    for (const auto& [pair, field] : metaFields(tree, cursor)) {
+    for (const auto& [pair, field] : fields) {
         const bool own = nextOwn < ownPairs.size() && ownPairs[nextOwn] == pair.id;
         nextOwn += own ? 1 : 0;
         pairs.push_back({getMetaNodeText(&metaBlock, field.key), getMetaNodeText(&metaBlock, field.value),
@@ -264,10 +288,13 @@ std::vector<MetaPair> DialectedZantherDocument::fieldsOf(size_t index, TSTreeCur
     return pairs;
 }
 
-void DialectedZantherDocument::indexInlineReferences() {
+void DialectedZantherDocument::indexInlineReferences(std::optional<std::vector<TSQueryCapture>> references) {
     inlineReferences_.clear();
     const auto add = [this](const TSQueryCapture& capture) { addInlineReference(capture); };
-    if (parser->referencesNodeTypes().simple()) {
+    if (references) {
+        inlineReferences_.reserve(references->size());
+        std::for_each(references->begin(), references->end(), add);
+    } else if (parser->referencesNodeTypes().simple()) {
         parser->referencesNodeTypes().forEachCapture(rootNode(), add);
     } else {
         forEachCapture(parser->referencesQuery(), rootNode(), add);
@@ -318,6 +345,8 @@ void DialectedZantherDocument::updateInlineReferences(const ChangedRegion& regio
 
 // A short inner environment without a body can refer to nothing and is left out.
 void DialectedZantherDocument::addInlineReference(const TSQueryCapture& capture) {
+    static const SymbolSet shortEnvironment{tree_sitter_zanther(), {"short_inner_environment"}};
+    static const SymbolSet hashEnd{tree_sitter_zanther(), {"verbose_inner_environment_hash_end"}};
     const TSNode node = capture.node;
     const auto add = [this, node](TSNode text, uint32_t typeStart, uint32_t typeEnd, char shorthand) {
         const uint32_t textStart = ts_node_start_byte(text);
@@ -325,20 +354,33 @@ void DialectedZantherDocument::addInlineReference(const TSQueryCapture& capture)
                                      ts_node_end_byte(text) - textStart, ts_node_start_point(text),
                                      ts_node_end_point(text), typeStart, typeEnd - typeStart, shorthand});
     };
-    const char* type = ts_node_type(node);
-    if (std::strcmp(type, "short_inner_environment") == 0) {
-        const auto body = utils::getChild(node, "short_inner_environment_body");
-        if (body) {
-            const auto typeName = utils::getChild(node, "short_inner_environment_type");
-            const uint32_t typeStart = typeName ? ts_node_start_byte(*typeName) : 0;
-            add(*body, typeStart, typeName ? ts_node_end_byte(*typeName) : 0, 0);
-        }
+    if (!shortEnvironment.contains(node)) {
+        add(node, 0, 0, hashEnd.contains(node) ? '#' : '@');
         return;
     }
-    add(node, 0, 0, std::strcmp(type, "verbose_inner_environment_hash_end") == 0 ? '#' : '@');
+    // The first type and the first body among its children.
+    static const SymbolSet typeSymbol{tree_sitter_zanther(), {"short_inner_environment_type"}};
+    static const SymbolSet bodySymbol{tree_sitter_zanther(), {"short_inner_environment_body"}};
+    std::optional<TSNode> type;
+    std::optional<TSNode> body;
+    const uint32_t count = ts_node_child_count(node);
+    for (uint32_t i = 0; i < count && !(type && body); ++i) {
+        const TSNode child = ts_node_child(node, i);
+        if (!type && typeSymbol.contains(child)) {
+            type = child;
+        } else if (!body && bodySymbol.contains(child)) {
+            body = child;
+        }
+    }
+    if (body) {
+        add(*body, type ? ts_node_start_byte(*type) : 0, type ? ts_node_end_byte(*type) : 0, 0);
+    }
 }
 
-void DialectedZantherDocument::indexTextHashes() {
+void DialectedZantherDocument::indexTextHashes() const {
+    if (textHashesCurrent_) {
+        return;
+    }
     textHashes_.clear();
     const std::hash<std::string_view> hash;
     for (const std::vector<MetaPair>& fields : fieldsByBlock_) {
@@ -352,9 +394,11 @@ void DialectedZantherDocument::indexTextHashes() {
     std::sort(textHashes_.begin(), textHashes_.end());
     textHashes_.erase(std::unique(textHashes_.begin(), textHashes_.end()), textHashes_.end());
     textHashes_.shrink_to_fit();
+    textHashesCurrent_ = true;
 }
 
 bool DialectedZantherDocument::mayHoldText(std::string_view text) const {
+    indexTextHashes();
     return std::binary_search(textHashes_.begin(), textHashes_.end(), std::hash<std::string_view>()(text));
 }
 

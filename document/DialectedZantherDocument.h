@@ -54,6 +54,10 @@ public:
     using ZantherDocument::updateSource;
 
     void index();
+    // The same with the captures of the parser's references query over
+    // `tree` (see Parser::findMetaBlocksAndReferences); without them, the
+    // index walks the tree for them.
+    void index(std::optional<std::vector<TSQueryCapture>> references);
 
     std::vector<Referencable> getReferencablesBy(const std::string& typeName) const;
     // The same list as the index keeps it, so that listing labels copies
@@ -118,10 +122,11 @@ private:
     // block to block.
     std::vector<MetaPair> fieldsOf(size_t index, TSTreeCursor& cursor, std::vector<OtherOwnKey>& otherOwnKeys) const;
     void indexReferencables(const std::vector<std::string>& names);
-    void indexInlineReferences();
+    void indexInlineReferences(std::optional<std::vector<TSQueryCapture>> references);
     void updateInlineReferences(const ChangedRegion& region);
     void addInlineReference(const TSQueryCapture& capture);
-    void indexTextHashes();
+    // Builds textHashes_ unless they are current.
+    void indexTextHashes() const;
     // Does a construct of type name `typeName` refer under `metaKey`?
     bool refersUnderMetaKey(const std::string& typeName, const std::string& metaKey) const;
 
@@ -136,6 +141,10 @@ private:
     // a pair of this document: those findReferencable looks for.
     std::vector<Reference> indexedReferences_;
     // The hashes of the texts of fieldsByBlock_ values and inlineReferences_,
-    // sorted, each once.
-    std::vector<size_t> textHashes_;
+    // sorted, each once. Only searches need them: an index marks them stale,
+    // and the first mayHoldText after it builds them. Searches run on the
+    // thread that answers requests, a document is indexed by one thread at a
+    // time, and no loader thread searches, so they need no lock.
+    mutable std::vector<size_t> textHashes_;
+    mutable bool textHashesCurrent_ = false;
 };

@@ -89,8 +89,8 @@ void NodeTypeQuery::forEachCaptureOfNode(TSNode node, Visit&& visit) const {
     // A query cursor's range starts at byte 0 and takes no node that ends
     // there (an empty node at the very start, as the error node of an empty
     // text).
-    const std::vector<uint32_t>* captures = ts_node_end_byte(node) > 0 ? capturesOf(node) : nullptr;
-    if (captures != nullptr) {
+    const std::vector<uint32_t>* captures = capturesOf(node);
+    if (captures != nullptr && ts_node_end_byte(node) > 0) {
         for (const uint32_t index : *captures) {
             visit(TSQueryCapture{node, index});
         }

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <mutex>
 #include <string_view>
-#include <unordered_set>
 
 #include "document/DialectedZantherDocument.h"
+#include "document/TreeSitterMemory.h"
 #include "document/utils.h"
 
 const std::string MetaContext::metaFieldQueryString = R"(
@@ -25,18 +25,18 @@ const std::string MetaContext::metaFieldQueryString = R"(
 namespace {
 
 // Every outer environment kind is one structure type.
-std::string structureTypeOf(std::string ownerType) {
-    return ownerType.find("outer_environment") != std::string::npos ? "outer_environment" : ownerType;
+std::string structureTypeOf(std::string_view ownerType) {
+    return std::string(ownerType.find("outer_environment") != std::string_view::npos ? "outer_environment" : ownerType);
 }
 
 }  // namespace
 
-MetaContext::MetaContext(TreePtr tree, uint32_t lineOffset, uint32_t byteOffset, std::string structureType,
+MetaContext::MetaContext(TreePtr tree, uint32_t lineOffset, uint32_t byteOffset, std::string_view structureType,
                          std::string structureName)
     : tree(std::move(tree)),
       lineOffset(lineOffset),
       byteOffset(byteOffset),
-      structureType(structureTypeOf(std::move(structureType))),
+      structureType(structureTypeOf(structureType)),
       structureName(std::move(structureName)) {}
 
 std::optional<MetaField> metaFieldOf(const TSQuery* fieldQuery, const TSQueryMatch& match) {
@@ -57,6 +57,7 @@ std::optional<MetaField> metaFieldOf(const TSQuery* fieldQuery, const TSQueryMat
 }
 
 Parser::Parser() : zantherParser(ts_parser_new()), yamlParser(ts_parser_new()) {
+    cacheTreeSitterBlocks();
     ts_parser_set_language(zantherParser.get(), tree_sitter_zanther());
     ts_parser_set_language(yamlParser.get(), tree_sitter_yaml());
     prepareQueries();
@@ -158,46 +159,21 @@ bool flowNestsDeeperThan(std::string_view text, int limit) {
 
 namespace {
 
-// What the walk for meta blocks needs to know of each Zanther symbol, found
-// by name so that every symbol an alias gives that name counts.
+// What the walk for meta blocks needs to know of each Zanther symbol.
 class MetaBlockSymbols {
 public:
-    MetaBlockSymbols() {
-        // Nodes of these types hold no meta block: lines of text and inline
-        // constructs, titles, includes and verbatim bodies.
-        const std::unordered_set<std::string_view> holdNone = {"text",
-                                                               "include",
-                                                               "document_part_title",
-                                                               "short_inner_environment",
-                                                               "verbose_inner_environment",
-                                                               "math_environment",
-                                                               "fragile_outer_environment_body",
-                                                               "meta_block"};
-        const TSLanguage* language = tree_sitter_zanther();
-        const uint32_t count = ts_language_symbol_count(language);
-        metaBlock_.assign(count, false);
-        holdNone_.assign(count, false);
-        for (TSSymbol symbol = 0; symbol < count; ++symbol) {
-            if (ts_language_symbol_type(language, symbol) == TSSymbolTypeRegular) {
-                const std::string_view name = ts_language_symbol_name(language, symbol);
-                metaBlock_[symbol] = name == "meta_block";
-                holdNone_[symbol] = holdNone.count(name) != 0;
-            }
-        }
-    }
-
-    bool isMetaBlock(TSNode node) const { return is(metaBlock_, node); }
+    bool isMetaBlock(TSNode node) const { return metaBlock_.contains(node); }
     // Unless an error inside the node hides one there.
-    bool mayHoldOne(TSNode node) const { return !is(holdNone_, node) || ts_node_has_error(node); }
+    bool mayHoldOne(TSNode node) const { return !holdNone_.contains(node) || ts_node_has_error(node); }
 
 private:
-    static bool is(const std::vector<bool>& table, TSNode node) {
-        const TSSymbol symbol = ts_node_symbol(node);
-        return symbol < table.size() && table[symbol];
-    }
-
-    std::vector<bool> metaBlock_;
-    std::vector<bool> holdNone_;
+    SymbolSet metaBlock_{tree_sitter_zanther(), {"meta_block"}};
+    // Nodes of these types hold no meta block: lines of text and inline
+    // constructs, titles, includes and verbatim bodies.
+    SymbolSet holdNone_{
+        tree_sitter_zanther(),
+        {"text", "include", "document_part_title", "short_inner_environment", "verbose_inner_environment",
+         "math_environment", "fragile_outer_environment_body", "meta_block"}};
 };
 
 }  // namespace
@@ -206,27 +182,96 @@ MetaBlockSource Parser::blockSourceOf(TSNode metaBlock, TSNode owner, const std:
     const uint32_t start = ts_node_start_byte(metaBlock);
     const uint32_t end = ts_node_end_byte(metaBlock);
     return {std::string_view(source).substr(start, end - start), ts_node_start_point(metaBlock).row, start,
-            ts_node_type(owner), extractStructureName(owner, source)};
+            ts_node_type(owner), structureNameOf(owner, source)};
 }
 
-std::vector<MetaBlockSource> Parser::findMetaBlocks(const TSTree* tree, const std::string& source) {
+namespace {
+
+// Walks the tree below `root` in document order and passes each meta block
+// with its owner to `addBlock(node, owner)`. Without `references` the walk
+// enters only nodes that may hold a block; with it, it enters every node, as
+// NodeTypeQuery::forEachCapture does, passes the captures of each node (root
+// included) to `addCapture`, and finds the same blocks as the walk without.
+template <typename AddBlock, typename AddCapture>
+void walkForMetaBlocks(TSNode root, const NodeTypeQuery* references, AddBlock&& addBlock, AddCapture&& addCapture) {
     static const MetaBlockSymbols symbols;
+    if (references != nullptr) {
+        references->forEachCaptureOfNode(root, addCapture);
+    }
+    TSTreeCursor cursor = ts_tree_cursor_new(root);
+    std::vector<TSNode> parents{root};
+    // The depth of the nodes below the first node a walk for blocks alone
+    // would not enter (0: none); parents.size() is the depth of a node.
+    size_t blocksNotBelow = 0;
+    bool moved = ts_tree_cursor_goto_first_child(&cursor);
+    while (moved) {
+        const TSNode node = ts_tree_cursor_current_node(&cursor);
+        const size_t depth = parents.size();
+        bool enter = references != nullptr;
+        if (blocksNotBelow == 0 || depth < blocksNotBelow) {
+            blocksNotBelow = 0;
+            const bool metaBlock = symbols.isMetaBlock(node);
+            if (metaBlock) {
+                addBlock(node, parents.back());
+            }
+            if (metaBlock || !symbols.mayHoldOne(node)) {
+                blocksNotBelow = depth + 1;
+            } else {
+                enter = true;
+            }
+        }
+        if (references != nullptr) {
+            references->forEachCaptureOfNode(node, addCapture);
+        }
+        if (enter && ts_tree_cursor_goto_first_child(&cursor)) {
+            parents.push_back(node);
+            continue;
+        }
+        while (!(moved = ts_tree_cursor_goto_next_sibling(&cursor)) && parents.size() > 1 &&
+               ts_tree_cursor_goto_parent(&cursor)) {
+            parents.pop_back();
+        }
+    }
+    ts_tree_cursor_delete(&cursor);
+}
+
+}  // namespace
+
+std::vector<MetaBlockSource> Parser::findMetaBlocks(const TSTree* tree, const std::string& source) {
     // A walk rather than a query: the walk knows each meta block's owner,
     // which ts_node_parent would have to search for from the root.
     std::vector<MetaBlockSource> blocks;
-    walkTree(ts_tree_root_node(tree), [&](TSNode node, TSNode owner) {
-        if (!symbols.isMetaBlock(node)) {
-            return symbols.mayHoldOne(node);
-        }
-        blocks.push_back(blockSourceOf(node, owner, source));
-        return false;
-    });
+    walkForMetaBlocks(
+        ts_tree_root_node(tree), nullptr,
+        [&](TSNode node, TSNode owner) { blocks.push_back(blockSourceOf(node, owner, source)); },
+        [](const TSQueryCapture&) {});
     return blocks;
 }
 
+TreeFindings Parser::findMetaBlocksAndReferences(const TSTree* tree, const std::string& source) const {
+    TreeFindings findings;
+    const TSNode root = ts_tree_root_node(tree);
+    const auto addBlock = [&](TSNode node, TSNode owner) {
+        findings.metaBlocks.push_back(blockSourceOf(node, owner, source));
+    };
+    if (!referencesNodeTypes().simple()) {
+        walkForMetaBlocks(root, nullptr, addBlock, [](const TSQueryCapture&) {});
+        return findings;
+    }
+    std::vector<TSQueryCapture>& references = findings.references.emplace();
+    walkForMetaBlocks(root, &referencesNodeTypes(), addBlock,
+                      [&](const TSQueryCapture& capture) { references.push_back(capture); });
+    return findings;
+}
+
 std::vector<std::unique_ptr<MetaContext>> Parser::parseMetas(const TSTree* tree, const std::string& source) {
+    return parseMetas(findMetaBlocks(tree, source));
+}
+
+std::vector<std::unique_ptr<MetaContext>> Parser::parseMetas(std::vector<MetaBlockSource> blocks) {
     std::vector<std::unique_ptr<MetaContext>> metas;
-    for (MetaBlockSource& block : findMetaBlocks(tree, source)) {
+    metas.reserve(blocks.size());
+    for (MetaBlockSource& block : blocks) {
         metas.push_back(parseBlock(std::move(block)));
     }
     return metas;
@@ -239,7 +284,7 @@ std::unique_ptr<MetaContext> Parser::parseMeta(TSNode metaBlock, TSNode owner, c
 std::unique_ptr<MetaContext> Parser::parseBlock(MetaBlockSource block) {
     const bool tooDeep = flowNestsDeeperThan(block.text, MetaContext::maxFlowNesting);
     auto meta = std::make_unique<MetaContext>(parseYaml(tooDeep ? std::string_view() : block.text), block.row,
-                                              block.byteOffset, block.structureType, std::move(block.structureName));
+                                              block.byteOffset, block.structureType, std::string(block.structureName));
     meta->byteLength = static_cast<uint32_t>(block.text.size());
     meta->endRow = ts_node_end_point(ts_tree_root_node(meta->tree.get())).row;
     meta->nestedTooDeeply = tooDeep;
@@ -252,6 +297,10 @@ void MetaContext::setOwner(TSNode owner, const std::string& source) {
 }
 
 std::string Parser::extractStructureName(TSNode node, const std::string& source) {
+    return std::string(structureNameOf(node, source));
+}
+
+std::string_view Parser::structureNameOf(TSNode node, std::string_view source) {
     const std::string_view type = ts_node_type(node);
     const char* nameType = nullptr;
     if (type == "document_part") {

@@ -15,7 +15,7 @@
 // adding `lineOffset`; byte offsets by adding `byteOffset`; columns are kept.
 class MetaContext {
 public:
-    MetaContext(TreePtr tree, uint32_t lineOffset, uint32_t byteOffset, std::string structureType,
+    MetaContext(TreePtr tree, uint32_t lineOffset, uint32_t byteOffset, std::string_view structureType,
                 std::string structureName);
 
     // Takes the structure type and name of `owner`, the node holding the block.
@@ -60,8 +60,17 @@ struct MetaBlockSource {
     std::string_view text;  // in the document's text
     uint32_t row;
     uint32_t byteOffset;
-    const char* structureType;  // the node type of the owner
-    std::string structureName;
+    const char* structureType;       // the node type of the owner
+    std::string_view structureName;  // in the document's text
+};
+
+// What one walk of a Zanther tree finds for a load: its meta blocks, not
+// parsed yet, and the captures of the references query.
+struct TreeFindings {
+    std::vector<MetaBlockSource> metaBlocks;
+    // As a query cursor reports them; none when the query is not one that
+    // a walk answers (see NodeTypeQuery::simple).
+    std::optional<std::vector<TSQueryCapture>> references;
 };
 
 class Parser {
@@ -81,12 +90,18 @@ public:
 
     // One MetaContext per meta block of `tree` (parsed from `source`), in document order.
     std::vector<std::unique_ptr<MetaContext>> parseMetas(const TSTree* tree, const std::string& source);
+    // The same for the blocks a walk found.
+    std::vector<std::unique_ptr<MetaContext>> parseMetas(std::vector<MetaBlockSource> blocks);
     // The MetaContext of the meta block `metaBlock`, a child of `owner`.
     std::unique_ptr<MetaContext> parseMeta(TSNode metaBlock, TSNode owner, const std::string& source);
     // The meta blocks of `tree`, in document order, not parsed yet.
     static std::vector<MetaBlockSource> findMetaBlocks(const TSTree* tree, const std::string& source);
+    // The meta blocks and the captures of referencesQuery(), in one walk.
+    TreeFindings findMetaBlocksAndReferences(const TSTree* tree, const std::string& source) const;
 
     static std::string extractStructureName(TSNode node, const std::string& source);
+    // The same, in `source`.
+    static std::string_view structureNameOf(TSNode node, std::string_view source);
 
     // Queries every dialected document runs; compiled once and shared.
     const TSQuery* fieldQuery() const { return fieldQuery_.get(); }

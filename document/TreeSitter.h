@@ -4,6 +4,7 @@
 #include <tree_sitter/api.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,34 @@ inline QueryCursorPtr newQueryCursor() {
 inline bool hasType(TSNode node, std::string_view type) {
     return type == ts_node_type(node);
 }
+
+// The named symbols of a language that have one of a few names, every symbol
+// an alias gives such a name included: where a walk meets every node of a
+// tree, a test by symbol costs less than hasType.
+class SymbolSet {
+public:
+    SymbolSet(const TSLanguage* language, std::initializer_list<std::string_view> names) {
+        const uint32_t count = ts_language_symbol_count(language);
+        symbols_.assign(count, false);
+        for (TSSymbol symbol = 0; symbol < count; ++symbol) {
+            if (ts_language_symbol_type(language, symbol) != TSSymbolTypeRegular) {
+                continue;
+            }
+            const std::string_view name = ts_language_symbol_name(language, symbol);
+            for (const std::string_view wanted : names) {
+                symbols_[symbol] = symbols_[symbol] || name == wanted;
+            }
+        }
+    }
+
+    bool contains(TSNode node) const {
+        const TSSymbol symbol = ts_node_symbol(node);
+        return symbol < symbols_.size() && symbols_[symbol];
+    }
+
+private:
+    std::vector<bool> symbols_;
+};
 
 inline std::string_view captureName(const TSQuery* query, const TSQueryCapture& capture) {
     uint32_t length = 0;

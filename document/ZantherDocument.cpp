@@ -263,6 +263,7 @@ void ZantherDocument::updateSource(std::string& text) {
     generation = nextGeneration();
     const bool editable = tree && isReparsable(rootNode(), source) && !treeKeptTwoReadings_;
     const TextChange change = editable ? TextChange::between(source, text) : TextChange();
+    referenceCaptures_.reset();
     source = std::move(text);
     text.clear();
     if (editable) {
@@ -280,7 +281,9 @@ void ZantherDocument::deriveEverything(TreePtr parsed) {
     treeKeptTwoReadings_ = parser->lastParseKeptTwoReadings();
     changedRegion_.reset();
     changedRows.reset();
-    metaBlocks = parser->parseMetas(tree.get(), source);
+    TreeFindings findings = parser->findMetaBlocksAndReferences(tree.get(), source);
+    metaBlocks = parser->parseMetas(std::move(findings.metaBlocks));
+    referenceCaptures_ = std::move(findings.references);
     // Every block is new: nothing is taken over from the previous text.
     metaBlockOrigins_ = std::vector<size_t>();
     metaBlocksKept_ = false;

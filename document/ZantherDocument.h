@@ -147,6 +147,10 @@ protected:
     bool treeKeptTwoReadings_ = false;
     // The region the last update re-derived; none after a full re-parse.
     std::optional<ChangedRegion> changedRegion_;
+    // The captures of the parser's references query over `tree`, found by
+    // the walk that found the meta blocks of a full re-parse, until an index
+    // takes them.
+    std::optional<std::vector<TSQueryCapture>> referenceCaptures_;
 
 private:
     void deriveEverything(TreePtr parsed);

@@ -762,4 +762,42 @@ TEST_F(DialectedDocumentTest, DocumentKeepingTreesMayOutliveMain) {
     ASSERT_NE(outliving->metaTree(*outliving->metaBlocks[0]), nullptr);
 }
 
+// A search before an edit, then one after it: what the document may hold is
+// that of the new text, whether a keystroke or a whole new text changed it.
+struct SearchAfterEditCase {
+    const char* name;
+    std::string before;
+    std::string after;
+    std::string searched;  // held before the edit, not after it
+    std::string added;     // held after the edit only
+};
+
+class SearchAfterEdit : public DialectedDocumentTest, public testing::WithParamInterface<SearchAfterEditCase> {};
+
+TEST_P(SearchAfterEdit, FindsWhatTheNewTextHolds) {
+    const SearchAfterEditCase& edit = GetParam();
+    const auto document = documentOf(edit.before);
+    ASSERT_TRUE(document->mayHoldText(edit.searched));
+    ASSERT_FALSE(document->mayHoldText(edit.added));
+
+    std::string text = edit.after;
+    document->updateSource(text);
+
+    EXPECT_FALSE(document->mayHoldText(edit.searched));
+    EXPECT_TRUE(document->mayHoldText(edit.added));
+    EXPECT_EQ(document->findLocationsOfReferences(anyLabel, edit.added).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, SearchAfterEdit,
+    testing::Values(SearchAfterEditCase{"InlineReferenceTyped", ".Chapter One\n\nSee .ref:c1.\n",
+                                        ".Chapter One\n\nSee .ref:c12.\n", "c1", "c12"},
+                    SearchAfterEditCase{"AtShorthandTyped", ".Chapter One\n\nSee \"x\"@c1.\n",
+                                        ".Chapter One\n\nSee \"x\"@c2.\n", "c1", "c2"},
+                    SearchAfterEditCase{"MetaValueTyped", ".Chapter One\n  see: c1\n\nText.\n",
+                                        ".Chapter One\n  see: c15\n\nText.\n", "c1", "c15"},
+                    SearchAfterEditCase{"WholeTextReplaced", ".Chapter One\n  label: c1\n\nSee .ref:c1.\n",
+                                        "\"broken\n.Chapter Two\n  see: t9\n", "c1", "t9"}),
+    [](const testing::TestParamInfo<SearchAfterEditCase>& info) { return std::string(info.param.name); });
+
 }  // namespace

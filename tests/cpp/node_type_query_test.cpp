@@ -17,6 +17,7 @@
 #include "components/Navigator.h"
 #include "document/DialectedZantherDocument.h"
 #include "document/NodeTypeQuery.h"
+#include "document/Parser.h"
 #include "document/TreeSitter.h"
 #include "document/utils.h"
 
@@ -119,6 +120,36 @@ TEST(NodeTypeQuery, ReportsWhatAQueryCursorReports) {
             }
         }
     }
+}
+
+// A load finds the meta blocks and the inline references of a document in
+// one walk: the blocks the walk for blocks alone finds, and the captures a
+// query cursor reports, in the same order.
+TEST(NodeTypeQuery, OneWalkFindsMetaBlocksAndReferencesAsSeparateSearches) {
+    Parser parser;
+    size_t blocksFound = 0;
+    for (const std::string& document : documents()) {
+        const TreePtr tree = parser.parseZanther(document);
+        const TreeFindings findings = parser.findMetaBlocksAndReferences(tree.get(), document);
+        ASSERT_TRUE(findings.references.has_value());
+        std::vector<Capture> walked;
+        for (const TSQueryCapture& capture : *findings.references) {
+            walked.emplace_back(capture.node.id, capture.index);
+        }
+        ASSERT_EQ(walked, cursorCaptures(parser.referencesQuery(), ts_tree_root_node(tree.get()))) << document;
+
+        const std::vector<MetaBlockSource> expected = Parser::findMetaBlocks(tree.get(), document);
+        ASSERT_EQ(findings.metaBlocks.size(), expected.size()) << document;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const MetaBlockSource& found = findings.metaBlocks[i];
+            EXPECT_EQ(found.byteOffset, expected[i].byteOffset) << document;
+            EXPECT_EQ(found.text, expected[i].text) << document;
+            EXPECT_STREQ(found.structureType, expected[i].structureType) << document;
+            EXPECT_EQ(found.structureName, expected[i].structureName) << document;
+        }
+        blocksFound += expected.size();
+    }
+    EXPECT_GT(blocksFound, 0u);
 }
 
 // Queries of any other form are left to query cursors.
