@@ -163,13 +163,17 @@ void reportLoad(const Generated& generated, ZantherAnalyzer& analyzer, size_t he
     const size_t yamlBytes = heapKeptBy([&] { yamlMs = parseMilliseconds(tree_sitter_yaml(), metaBlocks, yamlTrees); });
     zantherTrees.clear();
     yamlTrees.clear();
-    const double floorMs = zantherMs + yamlMs;
 
+    // The bare parse again in each round, beside the loads: the machine is
+    // shared, and a ratio of figures taken minutes apart says little.
+    std::vector<double> floors;
     std::vector<double> singleWall;
     std::vector<double> singleThread;
     std::vector<double> parallelWall;
     std::vector<double> parallelCpu;
     for (int round = 0; round < rounds; ++round) {
+        floors.push_back(parseMilliseconds(tree_sitter_zanther(), generated.texts) +
+                         parseMilliseconds(tree_sitter_yaml(), metaBlocks));
         const LoadTimes single = timeLoad(generated, 1);
         singleWall.push_back(single.wallMs);
         singleThread.push_back(single.threadMs);
@@ -181,8 +185,10 @@ void reportLoad(const Generated& generated, ZantherAnalyzer& analyzer, size_t he
     // Each piece on a document loaded afresh beside the registered one, as a
     // load loads it, right after its trees are made, while they are still in
     // the caches; the registered documents stay as the load left them.
-    // A loaded document has released its YAML trees, which indexing reads:
-    // they are parsed again first, untimed, and released after indexing.
+    // A load parses each meta block's YAML just before indexing the block
+    // and releases the tree right after; here the trees are parsed again
+    // first, untimed (that parse is part of the bare parse), and the
+    // release is timed on its own.
     double walkMs = 0;
     double indexMs = 0;
     double releaseMs = 0;
@@ -202,13 +208,20 @@ void reportLoad(const Generated& generated, ZantherAnalyzer& analyzer, size_t he
         walkMs += indexStart - walkStart;
     }
 
+    const double floorMs = median(floors);
+    std::vector<double> loadRatios;
+    for (int round = 0; round < rounds; ++round) {
+        loadRatios.push_back(singleThread[round] / floors[round]);
+    }
+
     const double bytes = static_cast<double>(generated.bytes);
     std::printf("%-44s %8.0f ms  (%zu documents, CPU)\n", "bare Zanther parse", zantherMs, generated.texts.size());
     std::printf("%-44s %8.0f ms  (%zu meta blocks, CPU)\n", "bare YAML parse", yamlMs, metaBlocks.size());
     std::printf("%-44s %8.0f ms  (wall, %zu threads)\n", "first loadWorkspace", firstLoadMs,
                 DocumentLoader::threadsFor(0));
     std::printf("%-44s %8.0f ms  (median of %d, CPU)\n", "single-threaded load", median(singleThread), rounds);
-    printRatio("single-threaded load / bare parse (CPU)", median(singleThread) / floorMs, "<= 1.2");
+    std::printf("%-44s %8.0f ms  (median of %d, CPU)\n", "bare parse in the same rounds", floorMs, rounds);
+    printRatio("single-threaded load / bare parse (CPU)", median(loadRatios), "<= 1.2");
     printRatio("  meta-block and reference walk / bare parse", walkMs / floorMs, "<= 0.05");
     printRatio("  indexing / bare parse", indexMs / floorMs, "<= 0.1");
     std::printf("%-44s %8.2f x\n", "  releasing the YAML trees / bare parse", releaseMs / floorMs);

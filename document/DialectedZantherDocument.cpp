@@ -114,11 +114,13 @@ Location locationOf(const std::string& uri, TSPoint start, TSPoint end, uint32_t
 
 DialectedZantherDocument::DialectedZantherDocument(const std::filesystem::path& path, Parser* parser,
                                                    DialectManager* dialectManager)
-    : ZantherDocument(path, parser), dialectManager(dialectManager) {
+    : ZantherDocument(path, parser, true), dialectManager(dialectManager) {
+    // Each meta block is parsed, indexed and released in turn, so that the
+    // next block's tree is made in the memory the last one freed. A loaded
+    // document does not join the documents keeping their trees: loading
+    // threads never touch that list.
     index();
-    // Not one of the documents keeping trees yet: loading threads drop them
-    // without touching that list.
-    dropMetaTrees();
+    metaTreesLater_ = false;
 }
 
 DialectedZantherDocument::~DialectedZantherDocument() = default;
@@ -253,7 +255,7 @@ void DialectedZantherDocument::indexMetaFields() {
 std::vector<MetaPair> DialectedZantherDocument::fieldsOf(size_t index, TSTreeCursor& cursor,
                                                          std::vector<OtherOwnKey>& otherOwnKeys) const {
     const MetaContext& metaBlock = *metaBlocks[index];
-    const TSTree* tree = metaTree(metaBlock);
+    const TSTree* tree = metaTreesLater_ ? parseMetaTree(metaBlock) : metaTree(metaBlock);
     // The pairs of the block's own mapping that the walk below finds with
     // the key as written, in document order.
     std::vector<const void*> ownPairs;
@@ -284,6 +286,9 @@ std::vector<MetaPair> DialectedZantherDocument::fieldsOf(size_t index, TSTreeCur
         pairs.push_back({getMetaNodeText(&metaBlock, field.key), getMetaNodeText(&metaBlock, field.value),
                          ts_node_start_point(field.key), ts_node_end_point(field.key), ts_node_start_point(field.value),
                          ts_node_end_point(field.value), own});
+    }
+    if (metaTreesLater_) {
+        metaBlock.tree.reset();
     }
     return pairs;
 }

@@ -268,11 +268,11 @@ std::vector<std::unique_ptr<MetaContext>> Parser::parseMetas(const TSTree* tree,
     return parseMetas(findMetaBlocks(tree, source));
 }
 
-std::vector<std::unique_ptr<MetaContext>> Parser::parseMetas(std::vector<MetaBlockSource> blocks) {
+std::vector<std::unique_ptr<MetaContext>> Parser::parseMetas(std::vector<MetaBlockSource> blocks, bool withTrees) {
     std::vector<std::unique_ptr<MetaContext>> metas;
     metas.reserve(blocks.size());
     for (MetaBlockSource& block : blocks) {
-        metas.push_back(parseBlock(std::move(block)));
+        metas.push_back(parseBlock(std::move(block), withTrees));
     }
     return metas;
 }
@@ -281,13 +281,16 @@ std::unique_ptr<MetaContext> Parser::parseMeta(TSNode metaBlock, TSNode owner, c
     return parseBlock(blockSourceOf(metaBlock, owner, source));
 }
 
-std::unique_ptr<MetaContext> Parser::parseBlock(MetaBlockSource block) {
+std::unique_ptr<MetaContext> Parser::parseBlock(MetaBlockSource block, bool withTree) {
     const bool tooDeep = flowNestsDeeperThan(block.text, MetaContext::maxFlowNesting);
-    auto meta = std::make_unique<MetaContext>(parseYaml(tooDeep ? std::string_view() : block.text), block.row,
-                                              block.byteOffset, block.structureType, std::string(block.structureName));
+    auto meta = std::make_unique<MetaContext>(withTree ? parseYaml(tooDeep ? std::string_view() : block.text) : nullptr,
+                                              block.row, block.byteOffset, block.structureType,
+                                              std::string(block.structureName));
     meta->byteLength = static_cast<uint32_t>(block.text.size());
-    meta->endRow = ts_node_end_point(ts_tree_root_node(meta->tree.get())).row;
     meta->nestedTooDeeply = tooDeep;
+    if (withTree) {
+        meta->endRow = ts_node_end_point(ts_tree_root_node(meta->tree.get())).row;
+    }
     return meta;
 }
 

@@ -27,9 +27,9 @@ public:
     mutable TreePtr tree;
     uint32_t lineOffset;
     uint32_t byteOffset;
-    uint32_t byteLength = 0;    // of the block's text in the document
-    uint32_t endRow = 0;        // the row of the end of `tree`
-    std::string structureType;  // every outer environment kind becomes "outer_environment"
+    uint32_t byteLength = 0;      // of the block's text in the document
+    mutable uint32_t endRow = 0;  // the row of the end of `tree`, set by each parse
+    std::string structureType;    // every outer environment kind becomes "outer_environment"
     std::string structureName;
     // Set when the block's flow collections nest deeper than the YAML parser
     // is given: `tree` is then the tree of an empty text.
@@ -91,7 +91,10 @@ public:
     // One MetaContext per meta block of `tree` (parsed from `source`), in document order.
     std::vector<std::unique_ptr<MetaContext>> parseMetas(const TSTree* tree, const std::string& source);
     // The same for the blocks a walk found.
-    std::vector<std::unique_ptr<MetaContext>> parseMetas(std::vector<MetaBlockSource> blocks);
+    // Without `withTrees`, the blocks are not parsed yet: their trees and
+    // `endRow` are set by the first parse of each (see
+    // ZantherDocument::parseMetaTree).
+    std::vector<std::unique_ptr<MetaContext>> parseMetas(std::vector<MetaBlockSource> blocks, bool withTrees = true);
     // The MetaContext of the meta block `metaBlock`, a child of `owner`.
     std::unique_ptr<MetaContext> parseMeta(TSNode metaBlock, TSNode owner, const std::string& source);
     // The meta blocks of `tree`, in document order, not parsed yet.
@@ -114,7 +117,7 @@ private:
     TreePtr parseZantherOnce(const std::string& text, const TSTree* previous);
     // The meta block `metaBlock`, a child of `owner`, as the walk finds it.
     static MetaBlockSource blockSourceOf(TSNode metaBlock, TSNode owner, const std::string& source);
-    std::unique_ptr<MetaContext> parseBlock(MetaBlockSource block);
+    std::unique_ptr<MetaContext> parseBlock(MetaBlockSource block, bool withTree = true);
 
     ParserPtr zantherParser;
     ParserPtr yamlParser;

@@ -40,7 +40,7 @@ std::size_t bytesOf(std::size_t sizeClass) {
 }
 
 // What one thread keeps at most, in bytes.
-constexpr std::size_t budget = std::size_t{1} << 20;
+constexpr std::size_t budget = std::size_t{4} << 20;
 
 // The kept blocks of each class are a list threaded through the blocks. A
 // plain struct, so that it can be used while the thread's other objects are

@@ -31,10 +31,11 @@ MetaTreeKeepers& metaTreeKeepers() {
 
 }  // namespace
 
-ZantherDocument::ZantherDocument(std::filesystem::path documentPath, Parser* parser)
+ZantherDocument::ZantherDocument(std::filesystem::path documentPath, Parser* parser, bool metaTreesLater)
     : parser(parser),
       utf8ToUtf16Mapping(std::make_unique<UTF8toUTF16Mapping>()),
-      documentPath(std::move(documentPath)) {
+      documentPath(std::move(documentPath)),
+      metaTreesLater_(metaTreesLater) {
     updateSource();
     if (!tree) {
         // An unreadable file reads as the empty text, so every feature has a tree.
@@ -52,12 +53,18 @@ ZantherDocument::~ZantherDocument() {
 
 const TSTree* ZantherDocument::metaTree(const MetaContext& block) const {
     if (!block.tree) {
-        const std::string_view text = block.nestedTooDeeply
-                                          ? std::string_view()
-                                          : std::string_view(source).substr(block.byteOffset, block.byteLength);
-        block.tree = parser->parseYaml(text);
+        parseMetaTree(block);
         keepMetaTrees();
     }
+    return block.tree.get();
+}
+
+const TSTree* ZantherDocument::parseMetaTree(const MetaContext& block) const {
+    const std::string_view text = block.nestedTooDeeply
+                                      ? std::string_view()
+                                      : std::string_view(source).substr(block.byteOffset, block.byteLength);
+    block.tree = parser->parseYaml(text);
+    block.endRow = ts_node_end_point(ts_tree_root_node(block.tree.get())).row;
     return block.tree.get();
 }
 
@@ -282,7 +289,7 @@ void ZantherDocument::deriveEverything(TreePtr parsed) {
     changedRegion_.reset();
     changedRows.reset();
     TreeFindings findings = parser->findMetaBlocksAndReferences(tree.get(), source);
-    metaBlocks = parser->parseMetas(std::move(findings.metaBlocks));
+    metaBlocks = parser->parseMetas(std::move(findings.metaBlocks), !metaTreesLater_);
     referenceCaptures_ = std::move(findings.references);
     // Every block is new: nothing is taken over from the previous text.
     metaBlockOrigins_ = std::vector<size_t>();

@@ -84,7 +84,9 @@ struct ChangedRows {
 
 class ZantherDocument {
 public:
-    ZantherDocument(std::filesystem::path documentPath, Parser* parser);
+    // With `metaTreesLater`, reading the file leaves the meta blocks
+    // unparsed, for the subclass to parse each when it indexes it.
+    ZantherDocument(std::filesystem::path documentPath, Parser* parser, bool metaTreesLater = false);
     virtual ~ZantherDocument();
     ZantherDocument(const ZantherDocument&) = delete;
     ZantherDocument& operator=(const ZantherDocument&) = delete;
@@ -133,6 +135,11 @@ protected:
     void keepMetaTrees() const;
     // Drops the trees without touching the list of documents keeping theirs.
     void dropMetaTrees() const;
+    // Parses the tree of `block` without joining the documents keeping
+    // theirs, and sets its `endRow`.
+    const TSTree* parseMetaTree(const MetaContext& block) const;
+    // While set, a full re-derive leaves the meta blocks unparsed.
+    bool metaTreesLater_ = false;
     // Where each meta block came from after an update that re-derived only
     // a part of the document: the index it had in `metaBlocks` before (its
     // YAML tree kept), or `parsedAnew`. Empty after a full re-derive.
