@@ -103,18 +103,20 @@ void Completer::completeInnerEnvs(std::vector<CompletionItem>& items, const Comp
 
 void Completer::searchProjectForReferencables(std::vector<CompletionItem>& items,
                                               const DialectedZantherDocument* document, const std::string& typeName) {
-    // A project can hold a great many labels: the index keeps their texts,
-    // and the items are allocated once.
-    std::vector<const RepeatedList<Referencable>*> labelsByDocument;
+    // A project can hold a great many labels: the index keeps their texts
+    // side by side, and the items are allocated once.
+    std::vector<std::pair<const RepeatedList<uint32_t>*, const std::vector<std::string>*>> labelsByDocument;
     size_t count = items.size();
     for (const DialectedZantherDocument* candidate : analyzer->getDocumentsFromTheSameProject(document)) {
-        labelsByDocument.push_back(&candidate->referencablesOf(typeName));
-        count += labelsByDocument.back()->size();
+        labelsByDocument.emplace_back(&candidate->referencableIndicesOf(typeName), &candidate->referencableTexts());
+        count += labelsByDocument.back().first->size();
     }
     items.reserve(count);
-    for (const RepeatedList<Referencable>* labels : labelsByDocument) {
-        for (const Referencable& label : *labels) {
-            items.emplace_back(label.second->valueText);
+    for (const auto& [indices, texts] : labelsByDocument) {
+        for (size_t repeat = 0; repeat < indices->repeats(); ++repeat) {
+            for (const uint32_t index : indices->run()) {
+                items.emplace_back((*texts)[index]);
+            }
         }
     }
 }

@@ -347,13 +347,14 @@ void StructureCompleter::completeLabels(RichCompletionList& list, const Typed& t
     }
     std::unordered_set<std::string_view> seen;
     for (const DialectedZantherDocument* candidate : documents) {
-        const RepeatedList<Referencable>& referencables = candidate->referencablesOf(typeName);
-        if (referencables.empty()) {
+        const RepeatedList<uint32_t>& indices = candidate->referencableIndicesOf(typeName);
+        if (indices.empty()) {
             continue;
         }
         const std::string place = analyzer->referenceHoverer->shownPath(candidate->documentPath.string()) + ":";
-        for (const auto& [metaContext, value] : referencables) {
-            const std::string& label = value->valueText;
+        for (const uint32_t index : indices) {
+            const auto& [metaContext, value] = candidate->referencables()[index];
+            const std::string& label = candidate->referencableTexts()[index];
             if (!matchesTyped(label, typedWord) || !seen.insert(label).second) {
                 continue;
             }

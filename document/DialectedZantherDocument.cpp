@@ -170,8 +170,6 @@ void DialectedZantherDocument::updateIndex(const ChangedRegion& region) {
         indexInlineReferences(std::nullopt);
     }
     if (!metaBlocksKept_) {
-        referencablesByTypeName.clear();
-        indexedReferences_.clear();
         indexReferencables(dialectManager->getReferencingTypeNames());
     }
     textHashesCurrent_ = false;
@@ -182,8 +180,6 @@ void DialectedZantherDocument::index() {
 }
 
 void DialectedZantherDocument::index(std::optional<std::vector<TSQueryCapture>> references) {
-    referencablesByTypeName.clear();
-    indexedReferences_.clear();
     referencingTypeNames_.clear();
     const std::vector<std::string> names = dialectManager->getReferencingTypeNames();
     referencingTypeNames_.insert(names.begin(), names.end());
@@ -200,12 +196,25 @@ void DialectedZantherDocument::index(std::optional<std::vector<TSQueryCapture>> 
 // pass takes the declared references by the keys of this document's fields,
 // and the work follows the document, not the product of the dialect's lists.
 void DialectedZantherDocument::indexReferencables(const std::vector<std::string>& names) {
-    std::unordered_map<std::string, std::vector<std::pair<MetaContext*, const MetaPair*>>> fieldsByKey;
+    referencablesByTypeName.clear();
+    indexedReferences_.clear();
+    referencables_.clear();
+    referencableTexts_.clear();
+    // Each pair by its number in document order, and the index of its value
+    // among the referencables once a name can point to it.
+    struct Field {
+        MetaContext* metaBlock;
+        const MetaPair* pair;
+        uint32_t number;
+    };
+    std::unordered_map<std::string, std::vector<Field>> fieldsByKey;
+    uint32_t pairs = 0;
     for (size_t block = 0; block < metaBlocks.size(); ++block) {
         for (const MetaPair& field : fieldsByBlock_[block]) {
-            fieldsByKey[field.keyText].emplace_back(metaBlocks[block].get(), &field);
+            fieldsByKey[field.keyText].push_back({metaBlocks[block].get(), &field, pairs++});
         }
     }
+    std::vector<uint32_t> indexOfPair(pairs, UINT32_MAX);
     std::unordered_set<std::string> indexed;
     for (const std::string& name : names) {
         const DialectManager::ReferenceListing* listing = dialectManager->referenceListing(name);
@@ -220,24 +229,33 @@ void DialectedZantherDocument::indexReferencables(const std::vector<std::string>
             }
         }
         std::sort(positions.begin(), positions.end());
-        std::vector<Referencable> found;
+        std::vector<uint32_t> found;
         for (const size_t position : positions) {
             const Reference& reference = listing->declared[position];
             if (std::find(indexedReferences_.begin(), indexedReferences_.end(), reference) ==
                 indexedReferences_.end()) {
                 indexedReferences_.push_back(reference);
             }
-            for (const auto& [metaBlock, field] : fieldsByKey.at(reference.metaKey)) {
-                if (structureFits(reference, *metaBlock)) {
-                    found.emplace_back(metaBlock, field);
+            for (const Field& field : fieldsByKey.at(reference.metaKey)) {
+                if (!structureFits(reference, *field.metaBlock)) {
+                    continue;
                 }
+                uint32_t& index = indexOfPair[field.number];
+                if (index == UINT32_MAX) {
+                    index = static_cast<uint32_t>(referencables_.size());
+                    referencables_.emplace_back(field.metaBlock, field.pair);
+                    referencableTexts_.push_back(field.pair->valueText);
+                }
+                found.push_back(index);
             }
         }
         if (!found.empty()) {
             const size_t passes = listing->listings * listing->listings;
-            referencablesByTypeName[name] = RepeatedList<Referencable>(std::move(found), passes);
+            referencablesByTypeName[name] = RepeatedList<uint32_t>(std::move(found), passes);
         }
     }
+    referencables_.shrink_to_fit();
+    referencableTexts_.shrink_to_fit();
     indexedReferences_.shrink_to_fit();
 }
 
@@ -411,12 +429,15 @@ std::vector<Referencable> DialectedZantherDocument::getReferencablesBy(const std
     if (referencingTypeNames_.count(typeName) == 0) {
         return {};
     }
-    const auto found = referencablesByTypeName.find(typeName);
-    return found == referencablesByTypeName.end() ? std::vector<Referencable>() : found->second.toVector();
+    std::vector<Referencable> listed;
+    for (const uint32_t index : referencableIndicesOf(typeName)) {
+        listed.push_back(referencables_[index]);
+    }
+    return listed;
 }
 
-const RepeatedList<Referencable>& DialectedZantherDocument::referencablesOf(const std::string& typeName) const {
-    static const RepeatedList<Referencable> none;
+const RepeatedList<uint32_t>& DialectedZantherDocument::referencableIndicesOf(const std::string& typeName) const {
+    static const RepeatedList<uint32_t> none;
     if (referencingTypeNames_.count(typeName) == 0) {
         return none;
     }

@@ -61,8 +61,12 @@ public:
 
     std::vector<Referencable> getReferencablesBy(const std::string& typeName) const;
     // The same list as the index keeps it, so that listing labels copies
-    // nothing and reads no syntax tree.
-    const RepeatedList<Referencable>& referencablesOf(const std::string& typeName) const;
+    // nothing and reads no syntax tree: indices into `referencables()` and
+    // `referencableTexts()`, which hold each value once, in the order the
+    // index met them, and its text side by side.
+    const RepeatedList<uint32_t>& referencableIndicesOf(const std::string& typeName) const;
+    const std::vector<Referencable>& referencables() const { return referencables_; }
+    const std::vector<std::string>& referencableTexts() const { return referencableTexts_; }
     // The last value of the document written `value` under the first of
     // `references` that has one.
     std::optional<Referencable> findReferencable(const std::vector<Reference>& references,
@@ -82,7 +86,7 @@ public:
     const std::vector<OtherOwnKey>& otherOwnKeys() const { return otherOwnKeys_; }
 
     DialectManager* dialectManager;
-    std::unordered_map<std::string, RepeatedList<Referencable>> referencablesByTypeName;
+    std::unordered_map<std::string, RepeatedList<uint32_t>> referencablesByTypeName;
 
     static const std::string referencesQueryString;
 
@@ -140,6 +144,8 @@ private:
     // The references some referencing type name lists under the meta key of
     // a pair of this document: those findReferencable looks for.
     std::vector<Reference> indexedReferences_;
+    std::vector<Referencable> referencables_;
+    std::vector<std::string> referencableTexts_;
     // The hashes of the texts of fieldsByBlock_ values and inlineReferences_,
     // sorted, each once. Only searches need them: an index marks them stale,
     // and the first mayHoldText after it builds them. Searches run on the

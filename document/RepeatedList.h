@@ -48,6 +48,11 @@ public:
 
     std::vector<Item> toVector() const { return std::vector<Item>(begin(), end()); }
 
+    // The items once, and how often the list repeats them: a loop over
+    // these reads the items in order without a division per item.
+    const std::vector<Item>& run() const { return run_; }
+    std::size_t repeats() const { return run_.empty() ? 0 : repeats_; }
+
 private:
     std::vector<Item> run_;
     std::size_t repeats_ = 0;

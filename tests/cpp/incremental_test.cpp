@@ -112,7 +112,7 @@ std::string labelIndexDump(const DialectedZantherDocument& document) {
     std::ostringstream out;
     std::map<std::string, std::vector<Referencable>> sorted;
     for (const auto& [typeName, referencables] : document.referencablesByTypeName) {
-        sorted[typeName] = referencables.toVector();
+        sorted[typeName] = document.getReferencablesBy(typeName);
     }
     for (const auto& [typeName, referencables] : sorted) {
         out << typeName << ":";
