@@ -64,7 +64,6 @@ Parser::Parser() : zantherParser(ts_parser_new()), yamlParser(ts_parser_new()) {
 }
 
 void Parser::prepareQueries() {
-    fieldQuery_.reset(utils::compileQuery("fieldQuery", tree_sitter_yaml(), MetaContext::metaFieldQueryString));
     referencesQuery_.reset(
         utils::compileQuery("referencesQuery", tree_sitter_zanther(), DialectedZantherDocument::referencesQueryString));
     referencesNodeTypes_.emplace(referencesQuery_.get(), DialectedZantherDocument::referencesQueryString,
@@ -282,16 +281,19 @@ std::unique_ptr<MetaContext> Parser::parseMeta(TSNode metaBlock, TSNode owner, c
 }
 
 std::unique_ptr<MetaContext> Parser::parseBlock(MetaBlockSource block, bool withTree) {
-    const bool tooDeep = flowNestsDeeperThan(block.text, MetaContext::maxFlowNesting);
-    auto meta = std::make_unique<MetaContext>(withTree ? parseYaml(tooDeep ? std::string_view() : block.text) : nullptr,
-                                              block.row, block.byteOffset, block.structureType,
+    auto meta = std::make_unique<MetaContext>(nullptr, block.row, block.byteOffset, block.structureType,
                                               std::string(block.structureName));
     meta->byteLength = static_cast<uint32_t>(block.text.size());
-    meta->nestedTooDeeply = tooDeep;
+    meta->nestedTooDeeply = flowNestsDeeperThan(block.text, MetaContext::maxFlowNesting);
     if (withTree) {
-        meta->endRow = ts_node_end_point(ts_tree_root_node(meta->tree.get())).row;
+        parseMetaTree(*meta, block.text);
     }
     return meta;
+}
+
+void Parser::parseMetaTree(const MetaContext& block, std::string_view text) {
+    block.tree = parseYaml(block.nestedTooDeeply ? std::string_view() : text);
+    block.endRow = ts_node_end_point(ts_tree_root_node(block.tree.get())).row;
 }
 
 void MetaContext::setOwner(TSNode owner, const std::string& source) {

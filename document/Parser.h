@@ -51,7 +51,7 @@ struct MetaField {
     TSNode value;
 };
 
-// The pair a match of `fieldQuery` (compiled from metaFieldQueryString)
+// The pair a match of a query compiled from metaFieldQueryString
 // captured; nothing when the match lacks either node.
 std::optional<MetaField> metaFieldOf(const TSQuery* fieldQuery, const TSQueryMatch& match);
 
@@ -95,6 +95,9 @@ public:
     // `endRow` are set by the first parse of each (see
     // ZantherDocument::parseMetaTree).
     std::vector<std::unique_ptr<MetaContext>> parseMetas(std::vector<MetaBlockSource> blocks, bool withTrees = true);
+    // Sets the tree of `block` from `text`, its text in the document (the
+    // tree of an empty text when it nests too deeply), and its `endRow`.
+    void parseMetaTree(const MetaContext& block, std::string_view text);
     // The MetaContext of the meta block `metaBlock`, a child of `owner`.
     std::unique_ptr<MetaContext> parseMeta(TSNode metaBlock, TSNode owner, const std::string& source);
     // The meta blocks of `tree`, in document order, not parsed yet.
@@ -107,7 +110,6 @@ public:
     static std::string_view structureNameOf(TSNode node, std::string_view source);
 
     // Queries every dialected document runs; compiled once and shared.
-    const TSQuery* fieldQuery() const { return fieldQuery_.get(); }
     const TSQuery* referencesQuery() const { return referencesQuery_.get(); }
     // The references query answered by a tree walk (see NodeTypeQuery).
     const NodeTypeQuery& referencesNodeTypes() const { return *referencesNodeTypes_; }
@@ -121,7 +123,6 @@ private:
 
     ParserPtr zantherParser;
     ParserPtr yamlParser;
-    QueryPtr fieldQuery_;
     QueryPtr referencesQuery_;
     std::optional<NodeTypeQuery> referencesNodeTypes_;
     bool lastParseKeptTwoReadings_ = false;

@@ -46,8 +46,6 @@ public:
     const_iterator begin() const { return const_iterator(this, 0); }
     const_iterator end() const { return const_iterator(this, size()); }
 
-    std::vector<Item> toVector() const { return std::vector<Item>(begin(), end()); }
-
     // The items once, and how often the list repeats them: a loop over
     // these reads the items in order without a division per item.
     const std::vector<Item>& run() const { return run_; }

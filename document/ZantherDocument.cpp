@@ -29,6 +29,14 @@ MetaTreeKeepers& metaTreeKeepers() {
     return *keeping;
 }
 
+// Takes `document` off the list, if it is there.
+void forgetKeeper(const ZantherDocument* document) {
+    MetaTreeKeepers& keeping = metaTreeKeepers();
+    const std::lock_guard<std::mutex> lock(keeping.mutex);
+    keeping.documents.erase(std::remove(keeping.documents.begin(), keeping.documents.end(), document),
+                            keeping.documents.end());
+}
+
 }  // namespace
 
 ZantherDocument::ZantherDocument(std::filesystem::path documentPath, Parser* parser, bool metaTreesLater)
@@ -45,10 +53,7 @@ ZantherDocument::ZantherDocument(std::filesystem::path documentPath, Parser* par
 }
 
 ZantherDocument::~ZantherDocument() {
-    MetaTreeKeepers& keeping = metaTreeKeepers();
-    const std::lock_guard<std::mutex> lock(keeping.mutex);
-    keeping.documents.erase(std::remove(keeping.documents.begin(), keeping.documents.end(), this),
-                            keeping.documents.end());
+    forgetKeeper(this);
 }
 
 const TSTree* ZantherDocument::metaTree(const MetaContext& block) const {
@@ -60,11 +65,7 @@ const TSTree* ZantherDocument::metaTree(const MetaContext& block) const {
 }
 
 const TSTree* ZantherDocument::parseMetaTree(const MetaContext& block) const {
-    const std::string_view text = block.nestedTooDeeply
-                                      ? std::string_view()
-                                      : std::string_view(source).substr(block.byteOffset, block.byteLength);
-    block.tree = parser->parseYaml(text);
-    block.endRow = ts_node_end_point(ts_tree_root_node(block.tree.get())).row;
+    parser->parseMetaTree(block, std::string_view(source).substr(block.byteOffset, block.byteLength));
     return block.tree.get();
 }
 
@@ -85,12 +86,7 @@ void ZantherDocument::keepMetaTrees() const {
 }
 
 void ZantherDocument::releaseMetaTrees() {
-    {
-        MetaTreeKeepers& keeping = metaTreeKeepers();
-        const std::lock_guard<std::mutex> lock(keeping.mutex);
-        keeping.documents.erase(std::remove(keeping.documents.begin(), keeping.documents.end(), this),
-                                keeping.documents.end());
-    }
+    forgetKeeper(this);
     dropMetaTrees();
 }
 
