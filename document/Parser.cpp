@@ -1,9 +1,14 @@
 #include "document/Parser.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <mutex>
 #include <string_view>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "document/DialectedZantherDocument.h"
 #include "document/TreeSitterMemory.h"
@@ -234,6 +239,152 @@ void walkForMetaBlocks(TSNode root, const NodeTypeQuery* references, AddBlock&& 
     ts_tree_cursor_delete(&cursor);
 }
 
+bool isLandmarkByte(char c) {
+    return c == '\n' || c == ':' || c == '#' || c == '@';
+}
+
+// The first byte from `p` on that isLandmarkByte, or `end`.
+const char* nextLandmarkByte(const char* p, const char* end) {
+#ifdef __SSE2__
+    const __m128i newline = _mm_set1_epi8('\n');
+    const __m128i colon = _mm_set1_epi8(':');
+    const __m128i hash = _mm_set1_epi8('#');
+    const __m128i at = _mm_set1_epi8('@');
+    for (; end - p >= 16; p += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i found = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, newline), _mm_cmpeq_epi8(chunk, colon)),
+                                           _mm_or_si128(_mm_cmpeq_epi8(chunk, hash), _mm_cmpeq_epi8(chunk, at)));
+        if (const int mask = _mm_movemask_epi8(found)) {
+            return p + __builtin_ctz(static_cast<unsigned>(mask));
+        }
+    }
+#endif
+    while (p != end && !isLandmarkByte(*p)) {
+        ++p;
+    }
+    return p;
+}
+
+// Byte offsets that lie, in a tree without errors, inside every meta block
+// and every node the references query captures, in increasing order. No
+// comment can stand between two tokens of one line, so:
+//   - a meta block begins after the indentation of a line that follows a
+//     line that is not blank (its owner's, or a comment);
+//   - a short inner environment holds a ":" between its type and its body;
+//   - a label word follows the "#" or "@" after a closing quote.
+std::vector<uint32_t> landmarksOf(std::string_view source) {
+    const auto isTypeByte = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-';
+    };
+    const auto isLabelWordByte = [&](char c) { return isTypeByte(c) || (c >= '0' && c <= '9'); };
+    std::vector<uint32_t> landmarks;
+    // About one in forty bytes, in documents that use references freely.
+    landmarks.reserve(source.size() / 32);
+    const char* const begin = source.data();
+    const char* const end = begin + source.size();
+    const auto add = [&](const char* at) { landmarks.push_back(static_cast<uint32_t>(at - begin)); };
+    const char* p = begin;
+    // Whether the line before the current one holds more than spaces.
+    bool afterText = false;
+    while (p != end) {
+        // At the start of a line.
+        const char* const lineStart = p;
+        while (p != end && *p == ' ') {
+            ++p;
+        }
+        if (p == end) {
+            break;
+        }
+        const bool blank = *p == '\n';
+        if (!blank && afterText && p != lineStart) {
+            add(p);
+        }
+        afterText = !blank;
+        // The rest of the line.
+        for (;;) {
+            p = nextLandmarkByte(p, end);
+            if (p == end || *p == '\n') {
+                break;
+            }
+            const char* const at = p++;
+            if (at == begin || p == end) {
+                continue;
+            }
+            if (*at == ':') {
+                if (isTypeByte(at[-1]) &&
+                    (isLabelWordByte(*p) || *p == '/' || static_cast<unsigned char>(*p) >= 0x80)) {
+                    add(at);
+                }
+            } else if (at[-1] == '"' && isLabelWordByte(*p)) {
+                add(p);
+            }
+        }
+        if (p != end) {
+            ++p;
+        }
+    }
+    return landmarks;
+}
+
+// Moves `cursor` to the first child of its node that ends after `offset`;
+// false, with the cursor left in place, when there is none.
+bool goToChildHolding(TSTreeCursor& cursor, uint32_t offset) {
+    // The runtime stops at the first child that ends at or after the byte it
+    // is given.
+    if (ts_tree_cursor_goto_first_child_for_byte(&cursor, offset + 1) < 0) {
+        return false;
+    }
+    while (ts_node_end_byte(ts_tree_cursor_current_node(&cursor)) <= offset) {
+        if (!ts_tree_cursor_goto_next_sibling(&cursor)) {
+            ts_tree_cursor_goto_parent(&cursor);
+            return false;
+        }
+    }
+    return true;
+}
+
+// The walk of walkForMetaBlocks with references, for a tree without errors:
+// it passes only the nodes that hold a landmark of `source` (which every
+// meta block and every capture holds) and their ancestors, in document
+// order, each once. From the node reached for one landmark, the cursor
+// climbs until it meets a node, or a later sibling of one, that ends after
+// the next landmark, and goes down from there.
+template <typename AddBlock, typename AddCapture>
+void walkToLandmarks(TSNode root, std::string_view source, const NodeTypeQuery& references, AddBlock&& addBlock,
+                     AddCapture&& addCapture) {
+    static const MetaBlockSymbols symbols;
+    TSTreeCursor cursor = ts_tree_cursor_new(root);
+    // The nodes from the root to the cursor's.
+    std::vector<TSNode> path{root};
+    path.reserve(64);
+    const auto pass = [&](TSNode node) {
+        if (symbols.isMetaBlock(node)) {
+            addBlock(node, path[path.size() - 2]);
+        }
+        references.forEachCaptureOfNode(node, addCapture);
+    };
+    references.forEachCaptureOfNode(root, addCapture);
+    for (const uint32_t landmark : landmarksOf(source)) {
+        while (path.size() > 1 && ts_node_end_byte(path.back()) <= landmark) {
+            ts_tree_cursor_goto_parent(&cursor);
+            path.pop_back();
+        }
+        // Down to the landmark, unless it lies before the node, between two
+        // of its parent's children.
+        if (ts_node_start_byte(path.back()) > landmark) {
+            continue;
+        }
+        while (ts_node_child_count(path.back()) > 0 && goToChildHolding(cursor, landmark)) {
+            path.push_back(ts_tree_cursor_current_node(&cursor));
+            pass(path.back());
+            if (ts_node_start_byte(path.back()) > landmark) {
+                break;
+            }
+        }
+    }
+    ts_tree_cursor_delete(&cursor);
+}
+
 }  // namespace
 
 std::vector<MetaBlockSource> Parser::findMetaBlocks(const TSTree* tree, const std::string& source) {
@@ -258,8 +409,12 @@ TreeFindings Parser::findMetaBlocksAndReferences(const TSTree* tree, const std::
         return findings;
     }
     std::vector<TSQueryCapture>& references = findings.references.emplace();
-    walkForMetaBlocks(root, &referencesNodeTypes(), addBlock,
-                      [&](const TSQueryCapture& capture) { references.push_back(capture); });
+    const auto addCapture = [&](const TSQueryCapture& capture) { references.push_back(capture); };
+    if (ts_node_has_error(root)) {
+        walkForMetaBlocks(root, &referencesNodeTypes(), addBlock, addCapture);
+    } else {
+        walkToLandmarks(root, source, referencesNodeTypes(), addBlock, addCapture);
+    }
     return findings;
 }
 

@@ -3,6 +3,9 @@
 // captures in the same order, and the same first capture in a point range.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <string_view>
@@ -20,6 +23,7 @@
 #include "document/Parser.h"
 #include "document/TreeSitter.h"
 #include "document/utils.h"
+#include "tests/grammar-identity/RandomDocument.h"
 
 namespace {
 
@@ -122,34 +126,86 @@ TEST(NodeTypeQuery, ReportsWhatAQueryCursorReports) {
     }
 }
 
+// What one walk of `document` finds, against the blocks the walk for blocks
+// alone finds and the captures a query cursor reports, in the same order.
+void expectOneWalkFindsWhatSeparateSearchesFind(Parser& parser, const std::string& document) {
+    const TreePtr tree = parser.parseZanther(document);
+    const TreeFindings findings = parser.findMetaBlocksAndReferences(tree.get(), document);
+    ASSERT_TRUE(findings.references.has_value());
+    std::vector<Capture> walked;
+    for (const TSQueryCapture& capture : *findings.references) {
+        walked.emplace_back(capture.node.id, capture.index);
+    }
+    ASSERT_EQ(walked, cursorCaptures(parser.referencesQuery(), ts_tree_root_node(tree.get()))) << document;
+
+    const std::vector<MetaBlockSource> expected = Parser::findMetaBlocks(tree.get(), document);
+    ASSERT_EQ(findings.metaBlocks.size(), expected.size()) << document;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const MetaBlockSource& found = findings.metaBlocks[i];
+        EXPECT_EQ(found.byteOffset, expected[i].byteOffset) << document;
+        EXPECT_EQ(found.text, expected[i].text) << document;
+        EXPECT_STREQ(found.structureType, expected[i].structureType) << document;
+        EXPECT_EQ(found.structureName, expected[i].structureName) << document;
+    }
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 // A load finds the meta blocks and the inline references of a document in
-// one walk: the blocks the walk for blocks alone finds, and the captures a
-// query cursor reports, in the same order.
+// one walk, which in a tree without errors enters only the nodes that hold
+// a colon, a label or an indented line.
 TEST(NodeTypeQuery, OneWalkFindsMetaBlocksAndReferencesAsSeparateSearches) {
     Parser parser;
-    size_t blocksFound = 0;
     for (const std::string& document : documents()) {
-        const TreePtr tree = parser.parseZanther(document);
-        const TreeFindings findings = parser.findMetaBlocksAndReferences(tree.get(), document);
-        ASSERT_TRUE(findings.references.has_value());
-        std::vector<Capture> walked;
-        for (const TSQueryCapture& capture : *findings.references) {
-            walked.emplace_back(capture.node.id, capture.index);
-        }
-        ASSERT_EQ(walked, cursorCaptures(parser.referencesQuery(), ts_tree_root_node(tree.get()))) << document;
-
-        const std::vector<MetaBlockSource> expected = Parser::findMetaBlocks(tree.get(), document);
-        ASSERT_EQ(findings.metaBlocks.size(), expected.size()) << document;
-        for (size_t i = 0; i < expected.size(); ++i) {
-            const MetaBlockSource& found = findings.metaBlocks[i];
-            EXPECT_EQ(found.byteOffset, expected[i].byteOffset) << document;
-            EXPECT_EQ(found.text, expected[i].text) << document;
-            EXPECT_STREQ(found.structureType, expected[i].structureType) << document;
-            EXPECT_EQ(found.structureName, expected[i].structureName) << document;
-        }
-        blocksFound += expected.size();
+        expectOneWalkFindsWhatSeparateSearchesFind(parser, document);
     }
-    EXPECT_GT(blocksFound, 0u);
+}
+
+// The same over the fuzz seeds, the examples and generated documents, each
+// also with characters that matter to the walk put in at random places:
+// most of these texts are valid, and take the walk that skips nodes.
+TEST(NodeTypeQuery, OneWalkFindsWhatSeparateSearchesFindInManyDocuments) {
+    const std::filesystem::path sourceDir = QUARN_SOURCE_DIR;
+    std::vector<std::string> texts;
+    for (const auto& folder : {sourceDir / "fuzz" / "seeds" / "zanther", sourceDir / "examples"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file()) {
+                texts.push_back(readFile(entry.path()));
+            }
+        }
+    }
+    for (uint32_t seed = 1; seed <= 600; ++seed) {
+        texts.push_back(grammar_identity::RandomDocument(seed).generate());
+    }
+    std::mt19937 random(11);
+    const std::string inserted = ":#@\"  \n%.aé";
+    const size_t count = texts.size();
+    for (size_t i = 0; i < count; ++i) {
+        std::string text = texts[i];
+        for (int n = 0; n < 3 && !text.empty(); ++n) {
+            const size_t at = random() % (text.size() + 1);
+            const size_t piece = random() % (inserted.size() - 1);
+            // "é" goes in whole.
+            text.insert(at, inserted.substr(piece, inserted[piece] == '\xc3' ? 2 : 1));
+        }
+        texts.push_back(text);
+    }
+
+    Parser parser;
+    size_t valid = 0;
+    for (const std::string& text : texts) {
+        expectOneWalkFindsWhatSeparateSearchesFind(parser, text);
+        if (HasFatalFailure()) {
+            return;
+        }
+        const TreePtr tree = parser.parseZanther(text);
+        valid += ts_node_has_error(ts_tree_root_node(tree.get())) ? 0 : 1;
+    }
+    // Most take the walk that skips nodes.
+    EXPECT_GT(valid * 2, texts.size());
 }
 
 // Queries of any other form are left to query cursors.
