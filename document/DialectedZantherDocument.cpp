@@ -1,6 +1,7 @@
 #include "document/DialectedZantherDocument.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -41,68 +42,111 @@ std::optional<TSNode> keyScalarOf(TSNode flowNode) {
     return std::nullopt;
 }
 
-// The pair `node` holds when its key is a scalar and its value a flow node.
-std::optional<MetaField> metaFieldOf(TSNode node) {
-    const FieldSymbols& symbols = fieldSymbols();
-    if (!symbols.pair.contains(node)) {
-        return std::nullopt;
-    }
-    const TSNode key = ts_node_child_by_field_id(node, symbols.key);
-    const TSNode value = ts_node_child_by_field_id(node, symbols.value);
-    if (ts_node_is_null(key) || ts_node_is_null(value) || !symbols.flowNode.contains(key) ||
-        !symbols.flowNode.contains(value)) {
-        return std::nullopt;
-    }
-    const std::optional<TSNode> scalar = keyScalarOf(key);
-    return scalar ? std::optional<MetaField>(MetaField{*scalar, value}) : std::nullopt;
+bool sameExtent(TSNode a, TSNode b) {
+    return ts_node_start_byte(a) == ts_node_start_byte(b) && ts_node_end_byte(a) == ts_node_end_byte(b);
 }
 
-// Every pair of one meta block's YAML tree that the meta-field query
-// matches, in document order, with its block_mapping_pair node, found by one
-// walk of the small tree instead of a query cursor; `cursor` is reused from
-// block to block. A flow node holds no block mapping, unless an error inside
-// it hides one there.
-std::vector<std::pair<TSNode, MetaField>> metaFields(const TSTree* tree, TSTreeCursor& cursor) {
-    std::vector<std::pair<TSNode, MetaField>> fields;
-    ts_tree_cursor_reset(&cursor, ts_tree_root_node(tree));
-    for (;;) {
-        const TSNode node = ts_tree_cursor_current_node(&cursor);
-        if (const std::optional<MetaField> field = metaFieldOf(node)) {
-            fields.emplace_back(node, *field);
-        }
-        const bool enter = !fieldSymbols().flowNode.contains(node) || ts_node_has_error(node);
-        if (enter && ts_tree_cursor_goto_first_child(&cursor)) {
-            continue;
-        }
-        while (!ts_tree_cursor_goto_next_sibling(&cursor)) {
-            if (!ts_tree_cursor_goto_parent(&cursor)) {
-                return fields;
-            }
-        }
+// The key and value flow nodes of a block mapping pair, either null when
+// missing or of another type.
+struct PairParts {
+    TSNode key;
+    TSNode value;
+};
+
+PairParts partsOf(TSNode pair) {
+    const FieldSymbols& symbols = fieldSymbols();
+    return {ts_node_child_by_field_id(pair, symbols.key), ts_node_child_by_field_id(pair, symbols.value)};
+}
+
+// The field a pair with `parts` holds when its key is a scalar and its value
+// a flow node.
+std::optional<MetaField> metaFieldOf(const PairParts& parts) {
+    const FieldSymbols& symbols = fieldSymbols();
+    if (ts_node_is_null(parts.key) || ts_node_is_null(parts.value) || !symbols.flowNode.contains(parts.key) ||
+        !symbols.flowNode.contains(parts.value)) {
+        return std::nullopt;
     }
+    const std::optional<TSNode> scalar = keyScalarOf(parts.key);
+    return scalar ? std::optional<MetaField>(MetaField{*scalar, parts.value}) : std::nullopt;
 }
 
 // The mapping a meta block's YAML tree holds at its top: stream > document >
 // block_node > block_mapping; nothing when the block is not a mapping.
 std::optional<TSNode> ownMappingOf(const TSTree* tree) {
-    std::optional<TSNode> node = ts_tree_root_node(tree);
-    for (const char* type : {"document", "block_node", "block_mapping"}) {
-        node = utils::getChild(*node, type);
-        if (!node) {
+    static const std::array<SymbolSet, 3> path{SymbolSet{tree_sitter_yaml(), {"document"}},
+                                               SymbolSet{tree_sitter_yaml(), {"block_node"}},
+                                               SymbolSet{tree_sitter_yaml(), {"block_mapping"}}};
+    TSNode node = ts_tree_root_node(tree);
+    for (const SymbolSet& type : path) {
+        const uint32_t count = ts_node_child_count(node);
+        uint32_t i = 0;
+        while (i < count && !type.contains(ts_node_child(node, i))) {
+            ++i;
+        }
+        if (i == count) {
             return std::nullopt;
         }
+        node = ts_node_child(node, i);
     }
     return node;
+}
+
+// Walks one meta block's YAML tree in document order, reusing `cursor` from
+// block to block, and passes each pair that the meta-field query matches to
+// `addField(field)`, and the key of each other pair of the block's own
+// mapping (`ownMapping`) to `addOtherOwnKey(key)`. A field of the own
+// mapping is its own field when its key is the key as written (no anchor or
+// tag). A flow node, and so a field, holds no block mapping, unless an error
+// inside it hides one there.
+template <typename AddField, typename AddOtherOwnKey>
+void walkMetaFields(const TSTree* tree, std::optional<TSNode> ownMapping, TSTreeCursor& cursor, AddField&& addField,
+                    AddOtherOwnKey&& addOtherOwnKey) {
+    const FieldSymbols& symbols = fieldSymbols();
+    ts_tree_cursor_reset(&cursor, ts_tree_root_node(tree));
+    // The depth of the cursor's node below the root, and that of the own
+    // mapping's children while the cursor is inside it (else 0).
+    uint32_t depth = 0;
+    uint32_t ownChildren = 0;
+    for (;;) {
+        const TSNode node = ts_tree_cursor_current_node(&cursor);
+        // Below a field without errors, only its flow nodes.
+        bool leaf = symbols.flowNode.contains(node);
+        if (symbols.pair.contains(node)) {
+            const PairParts parts = partsOf(node);
+            const std::optional<MetaField> field = metaFieldOf(parts);
+            leaf = field.has_value();
+            const bool ownKey = depth == ownChildren && !ts_node_is_null(parts.key);
+            const bool asWritten = field && ownKey && sameExtent(field->key, parts.key);
+            if (field) {
+                addField(*field, asWritten);
+            }
+            if (ownKey && !asWritten) {
+                addOtherOwnKey(parts.key);
+            }
+        }
+        const bool enter = !leaf || ts_node_has_error(node);
+        if (enter && ts_tree_cursor_goto_first_child(&cursor)) {
+            ++depth;
+            if (ownMapping && node.id == ownMapping->id) {
+                ownChildren = depth;
+            }
+            continue;
+        }
+        while (!ts_tree_cursor_goto_next_sibling(&cursor)) {
+            if (!ts_tree_cursor_goto_parent(&cursor)) {
+                return;
+            }
+            if (--depth < ownChildren) {
+                ownChildren = 0;
+            }
+        }
+    }
 }
 
 // Whether a value of `metaBlock` can be what `reference` points to.
 bool structureFits(const Reference& reference, const MetaContext& metaBlock) {
     return (reference.structureType.empty() || reference.structureType == metaBlock.structureType) &&
            (reference.structureName.empty() || reference.structureName == metaBlock.structureName);
-}
-
-bool sameExtent(TSNode a, TSNode b) {
-    return ts_node_start_byte(a) == ts_node_start_byte(b) && ts_node_end_byte(a) == ts_node_end_byte(b);
 }
 
 Location locationOf(const std::string& uri, TSPoint start, TSPoint end, uint32_t rowOffset) {
@@ -274,37 +318,19 @@ std::vector<MetaPair> DialectedZantherDocument::fieldsOf(size_t index, TSTreeCur
                                                          std::vector<OtherOwnKey>& otherOwnKeys) const {
     const MetaContext& metaBlock = *metaBlocks[index];
     const TSTree* tree = metaTreesLater_ ? parseMetaTree(metaBlock) : metaTree(metaBlock);
-    // The pairs of the block's own mapping that the walk below finds with
-    // the key as written, in document order.
-    std::vector<const void*> ownPairs;
-    if (const std::optional<TSNode> mapping = ownMappingOf(tree)) {
-        const uint32_t count = ts_node_named_child_count(*mapping);
-        for (uint32_t i = 0; i < count; ++i) {
-            const TSNode pair = ts_node_named_child(*mapping, i);
-            const TSNode key = ts_node_child_by_field_id(pair, fieldSymbols().key);
-            if (!fieldSymbols().pair.contains(pair) || ts_node_is_null(key)) {
-                continue;
-            }
-            const std::optional<MetaField> field = metaFieldOf(pair);
-            if (field && sameExtent(field->key, key)) {
-                ownPairs.push_back(pair.id);
-            } else {
-                otherOwnKeys.push_back({static_cast<uint32_t>(index), getMetaNodeText(&metaBlock, key),
-                                        ts_node_start_point(key), ts_node_end_point(key)});
-            }
-        }
-    }
-    const std::vector<std::pair<TSNode, MetaField>> fields = metaFields(tree, cursor);
     std::vector<MetaPair> pairs;
-    pairs.reserve(fields.size());
-    size_t nextOwn = 0;
-    for (const auto& [pair, field] : fields) {
-        const bool own = nextOwn < ownPairs.size() && ownPairs[nextOwn] == pair.id;
-        nextOwn += own ? 1 : 0;
-        pairs.push_back({getMetaNodeText(&metaBlock, field.key), getMetaNodeText(&metaBlock, field.value),
-                         ts_node_start_point(field.key), ts_node_end_point(field.key), ts_node_start_point(field.value),
-                         ts_node_end_point(field.value), own});
-    }
+    walkMetaFields(
+        tree, ownMappingOf(tree), cursor,
+        [&](const MetaField& field, bool ownKey) {
+            pairs.push_back({getMetaNodeText(&metaBlock, field.key), getMetaNodeText(&metaBlock, field.value),
+                             ts_node_start_point(field.key), ts_node_end_point(field.key),
+                             ts_node_start_point(field.value), ts_node_end_point(field.value), ownKey});
+        },
+        [&](TSNode key) {
+            otherOwnKeys.push_back({static_cast<uint32_t>(index), getMetaNodeText(&metaBlock, key),
+                                    ts_node_start_point(key), ts_node_end_point(key)});
+        });
+    pairs.shrink_to_fit();
     if (metaTreesLater_) {
         metaBlock.tree.reset();
     }
