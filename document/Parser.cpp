@@ -169,6 +169,8 @@ public:
     bool isMetaBlock(TSNode node) const { return metaBlock_.contains(node); }
     // Unless an error inside the node hides one there.
     bool mayHoldOne(TSNode node) const { return !holdNone_.contains(node) || ts_node_has_error(node); }
+    // Whether a node without errors may hold a meta block or a reference.
+    bool mayHoldAny(TSNode node) const { return !holdNothing_.contains(node); }
 
 private:
     SymbolSet metaBlock_{tree_sitter_zanther(), {"meta_block"}};
@@ -178,6 +180,10 @@ private:
         tree_sitter_zanther(),
         {"text", "include", "document_part_title", "short_inner_environment", "verbose_inner_environment",
          "math_environment", "fragile_outer_environment_body", "meta_block"}};
+    // Of those, the ones that hold no reference either.
+    SymbolSet holdNothing_{tree_sitter_zanther(),
+                           {"text", "include", "short_inner_environment", "math_environment",
+                            "fragile_outer_environment_body", "meta_block"}};
 };
 
 }  // namespace
@@ -374,7 +380,8 @@ void walkToLandmarks(TSNode root, std::string_view source, const NodeTypeQuery& 
         if (ts_node_start_byte(path.back()) > landmark) {
             continue;
         }
-        while (ts_node_child_count(path.back()) > 0 && goToChildHolding(cursor, landmark)) {
+        while (ts_node_child_count(path.back()) > 0 && symbols.mayHoldAny(path.back()) &&
+               goToChildHolding(cursor, landmark)) {
             path.push_back(ts_tree_cursor_current_node(&cursor));
             pass(path.back());
             if (ts_node_start_byte(path.back()) > landmark) {
