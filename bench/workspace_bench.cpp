@@ -183,29 +183,33 @@ void reportLoad(const Generated& generated, ZantherAnalyzer& analyzer, size_t he
     }
 
     // Each piece on a document loaded afresh beside the registered one, as a
-    // load loads it, right after its trees are made, while they are still in
-    // the caches; the registered documents stay as the load left them.
-    // A load parses each meta block's YAML just before indexing the block
-    // and releases the tree right after; here the trees are parsed again
-    // first, untimed (that parse is part of the bare parse), and the
+    // load loads it, right after the trees it reads are made, while they are
+    // still in the caches; the registered documents stay as the load left
+    // them. A load walks the Zanther tree right after parsing the text, so
+    // the walk here reads a tree parsed just before, untimed (that parse is
+    // the bare parse). It parses each meta block's YAML just before indexing
+    // the block and releases the tree right after; here the trees are parsed
+    // again after the walk, untimed (also part of the bare parse), and the
     // release is timed on its own.
     double walkMs = 0;
     double indexMs = 0;
     double releaseMs = 0;
     for (const fs::path& path : generated.documents) {
         DialectedZantherDocument document(path, analyzer.parser.get(), analyzer.dialectManager);
+        const TreePtr tree = analyzer.parser->parseZanther(document.source);
+        const double walkStart = threadMilliseconds();
+        TreeFindings findings = analyzer.parser->findMetaBlocksAndReferences(tree.get(), document.source);
+        const double walkEnd = threadMilliseconds();
         for (const auto& block : document.metaBlocks) {
             document.metaTree(*block);
         }
-        const double walkStart = threadMilliseconds();
-        TreeFindings findings = analyzer.parser->findMetaBlocksAndReferences(document.tree.get(), document.source);
         const double indexStart = threadMilliseconds();
         document.index(std::move(findings.references));
         const double releaseStart = threadMilliseconds();
         document.releaseMetaTrees();
         releaseMs += threadMilliseconds() - releaseStart;
         indexMs += releaseStart - indexStart;
-        walkMs += indexStart - walkStart;
+        walkMs += walkEnd - walkStart;
     }
 
     const double floorMs = median(floors);
