@@ -5,8 +5,7 @@
 // rules below only place them. Rules are listed in definition order, and the
 // token rules are interleaved with them on purpose: the generator numbers
 // tokens in the order it first meets them, and that order settles ties
-// between tokens matching the same text (notably `outer_environment_type`
-// beating `_lowercase_letter` right after a "." that starts a block).
+// between tokens matching the same text.
 
 // Letter classes by Unicode general category (L*, Lu, Ll), written out in
 // full by script/gen_unicode_classes.py.
@@ -23,6 +22,12 @@ const TYPE_NAME = token(seq(UPPERCASE_LETTER, repeat(LETTER)));
 
 // The label word shared by the three verbose endings.
 const LABEL_WORD = /[a-zA-Z0-9_\-]+/;
+
+// The same token under another rule's name. The generator turns one token
+// that is the whole body of two rules into a shared hidden token that each
+// rule wraps, which costs a reduction per use; a token that differs only by a
+// neutral precedence is a terminal of its own, a leaf named after its rule.
+const distinct = rule => token(prec(0, rule));
 
 module.exports = grammar({
   name: 'zanther',
@@ -122,7 +127,7 @@ module.exports = grammar({
       $._ex_dedent,
     ),
 
-    zobject_type: _ => TYPE_NAME,
+    zobject_type: _ => distinct(TYPE_NAME),
 
     _zobject_body: $ => seq(
       $.block,
@@ -166,11 +171,6 @@ module.exports = grammar({
       $.short_inner_environment_type,
       ':',
       $.short_inner_environment_body,
-    ),
-
-    short_inner_environment_type: $ => seq(
-      $._lowercase_letter,
-      /[a-zA-Z_\-]+/,
     ),
 
     short_inner_environment_body: _ => token(repeat1(letterClass(unicode.LETTER, '0-9_\\-/'))),
@@ -224,7 +224,7 @@ module.exports = grammar({
 
     verbose_inner_environment_hash_end: _ => LABEL_WORD,
 
-    verbose_inner_environment_at_end: _ => LABEL_WORD,
+    verbose_inner_environment_at_end: _ => distinct(LABEL_WORD),
 
     verbose_inner_environment_type: _ => token(seq(LOWERCASE_LETTER, LABEL_WORD)),
 
@@ -250,7 +250,14 @@ module.exports = grammar({
 
     outer_environment_type: _ => /[a-z]+/,
 
-    _lowercase_letter: _ => LOWERCASE_LETTER,
+    // One token, not a letter token and a tail token: each token costs the
+    // parser a step and a node. Right after a "." that starts a block, where
+    // a classic outer environment or a short inner environment may begin, an
+    // ASCII lowercase word is always an `outer_environment_type`: the lower
+    // precedence stops this token as soon as that one has matched, so
+    // ".ab-c:" there is an outer environment type "ab" and a syntax error,
+    // not a longer short inner environment type.
+    short_inner_environment_type: _ => token(prec(-1, seq(LOWERCASE_LETTER, /[a-zA-Z_\-]+/))),
 
     classic_outer_environment: $ => seq(
       '.',
