@@ -23,6 +23,9 @@ const TYPE_NAME = token(seq(UPPERCASE_LETTER, repeat(LETTER)));
 // The label word shared by the three verbose endings.
 const LABEL_WORD = /[a-zA-Z0-9_\-]+/;
 
+// The text of a formula on one line.
+const MATH_LINE = /[^$\n\r\u0000]+/;
+
 // The same token under another rule's name. The generator turns one token
 // that is the whole body of two rules into a shared hidden token that each
 // rule wraps, which costs a reduction per use; a token that differs only by a
@@ -156,10 +159,15 @@ module.exports = grammar({
 
     math_environment: $ => seq('$', $.math_environment_body, '$'),
 
-    math_environment_body: $ => repeat1(seq(
-      /[^$\n\r\u0000]+/,
+    // A formula's lines and the line breaks between them. Written as a first
+    // line and the breaks that each bring one more, a one-line formula costs
+    // the parser a single reduction, where a repetition of (line, break)
+    // pairs would add a reduction per pair.
+    math_environment_body: $ => seq(
+      MATH_LINE,
+      repeat(seq($._ex_newline, MATH_LINE)),
       optional($._ex_newline),
-    )),
+    ),
 
     _inner_environment: $ => choice(
       $.short_inner_environment,
