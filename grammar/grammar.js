@@ -52,11 +52,12 @@ module.exports = grammar({
     $._ex_opening_quote,
     $._ex_closing_quote,
     $._ex_quote,
+    $._ex_meta_lines,
   ],
 
   extras: $ => [$._comment],
 
-  inline: $ => [$._opening_quote, $._closing_quote],
+  inline: $ => [$._opening_quote, $._closing_quote, $._meta_block_text],
 
   // Only `_ex_quote` keeps two readings open: a quote that the rest of the
   // paragraph allows to open or to close (see `_opening_quote`).
@@ -101,11 +102,20 @@ module.exports = grammar({
 
     document_part_title: $ => $._text_line,
 
-    meta_block: $ => seq(
-      $._ex_indent,
-      repeat1(seq($._meta_block_content, optional($._ex_newline))),
-      $._ex_dedent,
+    meta_block: $ => seq($._ex_indent, $._meta_block_lines, $._ex_dedent),
+
+    // The scanner hands out a meta block's lines as one token where it can
+    // (`_ex_meta_lines`); where it cannot, a line's text is a token of its
+    // own and the line break after it another. (A rule of its own, reduced
+    // before the block ends: where a block's first line holds no text, error
+    // recovery then assumes the missing text and keeps the block.)
+    _meta_block_lines: $ => seq(
+      $._meta_block_text,
+      repeat(seq($._ex_newline, $._meta_block_text)),
+      optional($._ex_newline),
     ),
+
+    _meta_block_text: $ => choice($._ex_meta_lines, $._meta_block_content),
 
     // Never empty: the parser would repeat an empty token forever before a
     // character that no token takes (a NUL byte, a lone carriage return). A

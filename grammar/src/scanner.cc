@@ -38,6 +38,7 @@ enum TokenType {
     EX_OPENING_QUOTE,
     EX_CLOSING_QUOTE,
     EX_QUOTE,
+    EX_META_LINES,
     TOKEN_COUNT,
 };
 
@@ -146,6 +147,9 @@ public:
     bool onNewline(TSLexer* lexer);
     void advance(TSLexer* lexer);
     bool scanText(TSLexer* lexer, const bool* valid);
+    bool scanMetaLines(TSLexer* lexer);
+    bool consumeMetaText(TSLexer* lexer);
+    bool metaLineBreakFollows(TSLexer* lexer);
     bool scanFragile(TSLexer* lexer);
     bool scanQuote(TSLexer* lexer, const bool* valid);
     TokenType decideQuote(TSLexer* lexer, const bool* valid, bool quoteFollows);
@@ -394,6 +398,10 @@ bool Scanner::scan(TSLexer* lexer, const bool* validTokens) {
         return true;
     if (consumeComment(lexer))
         return report(lexer, COMMENT);
+    // A meta line's text; where there is none (the line break after a line
+    // of spaces, say), the block may end here instead.
+    if (valid[EX_META_LINES] && !valid[ERROR_SENTINEL] && scanMetaLines(lexer))
+        return true;
     // At a quote only a verbatim body can begin, so outside one the scan
     // ends here either way.
     const bool verbatim = valid[FRAGILE_OUTER_ENVIRONMENT_BODY] && !valid[ERROR_SENTINEL];
@@ -766,6 +774,52 @@ bool Scanner::nextParagraphLine(TSLexer* lexer) {
     }
     while (peek(lexer) == ' ' || peek(lexer) == '\r') rawAdvance(lexer);
     return !atEnd(lexer) && peek(lexer) != '\n';
+}
+
+// A meta block's lines in one token: the text of a line and, for each line
+// that follows, the line break and that line's text. Token by token, the
+// same stretch is `_meta_block_content`, `_ex_newline`, `_meta_block_content`
+// and so on; the token ends after a line's text wherever the break that
+// follows is anything else than a plain one into a further line of the block,
+// and the parser then takes it and what comes after one token at a time.
+bool Scanner::scanMetaLines(TSLexer* lexer) {
+    if (!consumeMetaText(lexer))
+        return false;
+    do {
+        markEnd(lexer);
+    } while (metaLineBreakFollows(lexer) && consumeMetaText(lexer));
+    return report(lexer, EX_META_LINES);
+}
+
+// The text of a meta line: up to its line end, a NUL or the end of input.
+// Consumes nothing when there is none.
+bool Scanner::consumeMetaText(TSLexer* lexer) {
+    bool consumed = false;
+    for (int32_t c = peek(lexer); c != '\n' && c != '\r' && c != 0; c = peek(lexer)) {
+        rawAdvance(lexer);
+        consumed = true;
+    }
+    return consumed;
+}
+
+// After a meta line's text: is there "\n" or "\r\n" (with the comment lines
+// that the break absorbs), then a line indented at least to the block's level
+// and holding more than spaces? That is where a scan for `_ex_newline` finds
+// one and the line's text follows it. Blank lines, lines of spaces, carriage
+// returns of their own, a NUL and the end of input all answer no.
+bool Scanner::metaLineBreakFollows(TSLexer* lexer) {
+    if (peek(lexer) == '\r')
+        advance(lexer);
+    if (peek(lexer) != '\n')
+        return false;
+    advance(lexer);
+    int spaces = 0;
+    while (peek(lexer) == ' ') {
+        advance(lexer);
+        spaces++;
+    }
+    const int32_t c = peek(lexer);
+    return c != '\n' && c != '\r' && c != 0 && spaces / 2 >= indentation;
 }
 
 // Running text runs to the end of the line, a quote or a "$", and stops
