@@ -102,13 +102,18 @@ module.exports = grammar({
 
     document_part_title: $ => $._text_line,
 
-    meta_block: $ => seq($._ex_indent, $._meta_block_lines, $._ex_dedent),
-
     // The scanner hands out a meta block's lines as one token where it can
     // (`_ex_meta_lines`); where it cannot, a line's text is a token of its
-    // own and the line break after it another. (A rule of its own, reduced
-    // before the block ends: where a block's first line holds no text, error
-    // recovery then assumes the missing text and keeps the block.)
+    // own and the line break after it another. The block that is one such
+    // token is the common case and costs no reduction of its own; the other
+    // reading is a rule of its own, reduced before the block ends, so that
+    // where a block's first line holds no text, error recovery assumes the
+    // missing text and keeps the block.
+    meta_block: $ => choice(
+      prec(1, seq($._ex_indent, $._ex_meta_lines, $._ex_dedent)),
+      seq($._ex_indent, $._meta_block_lines, $._ex_dedent),
+    ),
+
     _meta_block_lines: $ => seq(
       $._meta_block_text,
       repeat(seq($._ex_newline, $._meta_block_text)),
