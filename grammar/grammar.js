@@ -53,11 +53,12 @@ module.exports = grammar({
     $._ex_closing_quote,
     $._ex_quote,
     $._ex_meta_lines,
+    $._ex_meta_block,
   ],
 
   extras: $ => [$._comment],
 
-  inline: $ => [$._opening_quote, $._closing_quote, $._meta_block_text],
+  inline: $ => [$._opening_quote, $._closing_quote, $._meta_block, $._meta_block_text],
 
   // Only `_ex_quote` keeps two readings open: a quote that the rest of the
   // paragraph allows to open or to close (see `_opening_quote`).
@@ -92,7 +93,7 @@ module.exports = grammar({
       $.document_part_type,
       ' ',
       $.document_part_title,
-      optional($.meta_block),
+      optional($._meta_block),
       optional($.document_part_body),
     ),
 
@@ -101,6 +102,13 @@ module.exports = grammar({
     document_part_type: _ => TYPE_NAME,
 
     document_part_title: $ => $._text_line,
+
+    // Most meta blocks are one token from the scanner, indentation, lines
+    // and end in one (`_ex_meta_block`). Where the scanner cannot tell the
+    // block's end at once (a line of spaces, a carriage return of its own, a
+    // NUL), it hands out the block's indentation and the parser goes on
+    // below.
+    _meta_block: $ => choice(alias($._ex_meta_block, $.meta_block), $.meta_block),
 
     // The scanner hands out a meta block's lines as one token where it can
     // (`_ex_meta_lines`); where it cannot, a line's text is a token of its
@@ -139,7 +147,7 @@ module.exports = grammar({
       '.',
       $.zobject_type,
       ':',
-      choice($._newline_char, $.meta_block),
+      choice($._newline_char, $._meta_block),
       $._ex_indent,
       $._zobject_body,
       $._ex_dedent,
@@ -163,7 +171,7 @@ module.exports = grammar({
     text_block: $ => prec.right(seq(
       $._text_line,
       repeat(seq($._ex_newline, $._text_line)),
-      optional(choice($._ex_newline, $.meta_block)),
+      optional(choice($._ex_newline, $._meta_block)),
     )),
 
     _text_line: $ => repeat1(choice(
@@ -265,7 +273,7 @@ module.exports = grammar({
       '!',
       $.outer_environment_type,
       ':',
-      choice($._newline_char, $.meta_block),
+      choice($._newline_char, $._meta_block),
       $._ex_indent,
       $.fragile_outer_environment_body,
       $._ex_dedent,
@@ -286,7 +294,7 @@ module.exports = grammar({
       '.',
       $.outer_environment_type,
       ':',
-      choice($._newline_char, $.meta_block),
+      choice($._newline_char, $._meta_block),
       $._ex_indent,
       $.block,
       $._ex_dedent,

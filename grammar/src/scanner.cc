@@ -39,6 +39,7 @@ enum TokenType {
     EX_CLOSING_QUOTE,
     EX_QUOTE,
     EX_META_LINES,
+    EX_META_BLOCK,
     TOKEN_COUNT,
 };
 
@@ -99,7 +100,8 @@ bool isBetweenParagraphs(TokenType token) {
         case EX_EMPTY_LINE:
         case EX_MULTI_EMPTY_LINE:
         case EX_PART_EMPTY_LINE:
-        case EX_PART_MULTI_EMPTY_LINE: return true;
+        case EX_PART_MULTI_EMPTY_LINE:
+        case EX_META_BLOCK: return true;
         default: return false;
     }
 }
@@ -148,8 +150,10 @@ public:
     void advance(TSLexer* lexer);
     bool scanText(TSLexer* lexer, const bool* valid);
     bool scanMetaLines(TSLexer* lexer);
+    bool scanMetaBlock(TSLexer* lexer);
     bool consumeMetaText(TSLexer* lexer);
-    bool metaLineBreakFollows(TSLexer* lexer);
+    enum class MetaBreak { NextLine, BlockEnds, Unclear };
+    MetaBreak metaLineBreak(TSLexer* lexer);
     bool scanFragile(TSLexer* lexer);
     bool scanQuote(TSLexer* lexer, const bool* valid);
     TokenType decideQuote(TSLexer* lexer, const bool* valid, bool quoteFollows);
@@ -470,6 +474,16 @@ bool Scanner::scan(TSLexer* lexer, const bool* validTokens) {
         } else {
             indentation++;
             unprocessedIndentation = static_cast<int16_t>(level > indentation ? level : -1);
+            // The indentation of a meta block's first line, and nothing
+            // after it read yet: the whole block may be one token. Not after
+            // a quote left undecided: the parser then holds two readings of
+            // the paragraph, and which one it keeps depends on where their
+            // stacks meet again, which the block's indent token is one of.
+            const bool metaBlockMayFollow = valid[EX_META_BLOCK] && !recovering && quoteDepth != kUnknownDepth &&
+                                            level == indentation && newlines == 1 &&
+                                            byteColumn(lexer) == static_cast<uint32_t>(spaces);
+            if (metaBlockMayFollow && scanMetaBlock(lexer))
+                return true;
             return report(lexer, EX_INDENT);
         }
     }
@@ -787,8 +801,36 @@ bool Scanner::scanMetaLines(TSLexer* lexer) {
         return false;
     do {
         markEnd(lexer);
-    } while (metaLineBreakFollows(lexer) && consumeMetaText(lexer));
+    } while (metaLineBreak(lexer) == MetaBreak::NextLine && consumeMetaText(lexer));
     return report(lexer, EX_META_LINES);
+}
+
+// A whole meta block in one token, from its first line's indentation (the
+// `_ex_indent` that opened it has been counted, its end marked) through its
+// lines to where its `_ex_dedent` would end, with the state that dedent
+// leaves. Token by token the block would be `_ex_indent`, its lines
+// (`_ex_meta_lines`) and `_ex_dedent`; wherever the end is not a plain one,
+// false, and the caller hands out the indent alone.
+bool Scanner::scanMetaBlock(TSLexer* lexer) {
+    if (!consumeMetaText(lexer))
+        return false;
+    MetaBreak next = metaLineBreak(lexer);
+    while (next == MetaBreak::NextLine) {
+        consumeMetaText(lexer);
+        next = metaLineBreak(lexer);
+    }
+    if (next != MetaBreak::BlockEnds)
+        return false;
+    // As the dedent does: the block ends here, and the next line that is not
+    // blank says how many levels close with it.
+    markEnd(lexer);
+    int newlines = 0;
+    spaceCount = skipBlankLines(lexer, newlines);
+    countSpaces(lexer);
+    const int level = spaceCount / 2 < indentation ? spaceCount / 2 : indentation - 1;
+    indentation--;
+    unprocessedIndentation = static_cast<int16_t>(level < indentation ? level : -1);
+    return report(lexer, EX_META_BLOCK);
 }
 
 // The text of a meta line: up to its line end, a NUL or the end of input.
@@ -802,24 +844,44 @@ bool Scanner::consumeMetaText(TSLexer* lexer) {
     return consumed;
 }
 
-// After a meta line's text: is there "\n" or "\r\n" (with the comment lines
-// that the break absorbs), then a line indented at least to the block's level
-// and holding more than spaces? That is where a scan for `_ex_newline` finds
-// one and the line's text follows it. Blank lines, lines of spaces, carriage
-// returns of their own, a NUL and the end of input all answer no.
-bool Scanner::metaLineBreakFollows(TSLexer* lexer) {
-    if (peek(lexer) == '\r')
+// What follows a meta line's text. `NextLine`: "\n" or "\r\n" (with the
+// comment lines that the break absorbs), then a line indented at least to the
+// block's level and holding more than spaces; a scan for `_ex_newline` finds
+// one there and the line's text follows it. `BlockEnds`: the end of input, or
+// a line break into a blank or shallower line; the lexer then stands where
+// the scan for `_ex_dedent` marks that token's end. `Unclear`: anything else
+// (a line of spaces as deep as the block, a carriage return of its own, a
+// NUL), which only the token-by-token scan settles.
+Scanner::MetaBreak Scanner::metaLineBreak(TSLexer* lexer) {
+    if (peek(lexer) == '\r') {
         advance(lexer);
+        if (peek(lexer) != '\n')
+            return MetaBreak::Unclear;
+    }
+    if (atEnd(lexer))
+        return MetaBreak::BlockEnds;
     if (peek(lexer) != '\n')
-        return false;
+        return MetaBreak::Unclear;
     advance(lexer);
     int spaces = 0;
     while (peek(lexer) == ' ') {
         advance(lexer);
         spaces++;
     }
+    if (atEnd(lexer))
+        return MetaBreak::BlockEnds;
+    const bool deepEnough = spaces / 2 >= indentation;
+    // A blank line ends the block; the dedent keeps its carriage return.
+    if (peek(lexer) == '\r') {
+        advance(lexer);
+        return peek(lexer) == '\n' && !deepEnough ? MetaBreak::BlockEnds : MetaBreak::Unclear;
+    }
     const int32_t c = peek(lexer);
-    return c != '\n' && c != '\r' && c != 0 && spaces / 2 >= indentation;
+    if (c == 0)
+        return MetaBreak::Unclear;
+    if (c == '\n')
+        return deepEnough ? MetaBreak::Unclear : MetaBreak::BlockEnds;
+    return deepEnough ? MetaBreak::NextLine : MetaBreak::BlockEnds;
 }
 
 // Running text runs to the end of the line, a quote or a "$", and stops
