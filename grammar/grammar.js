@@ -5,8 +5,7 @@
 // rules below only place them. Rules are listed in definition order, and the
 // token rules are interleaved with them on purpose: the generator numbers
 // tokens in the order it first meets them, and that order settles ties
-// between tokens matching the same text (notably `outer_environment_type`
-// beating `_lowercase_letter` right after a "." that starts a block).
+// between tokens matching the same text.
 
 // Letter classes by Unicode general category (L*, Lu, Ll), written out in
 // full by script/gen_unicode_classes.py.
@@ -23,6 +22,15 @@ const TYPE_NAME = token(seq(UPPERCASE_LETTER, repeat(LETTER)));
 
 // The label word shared by the three verbose endings.
 const LABEL_WORD = /[a-zA-Z0-9_\-]+/;
+
+// The text of a formula on one line.
+const MATH_LINE = /[^$\n\r\u0000]+/;
+
+// The same token under another rule's name. The generator turns one token
+// that is the whole body of two rules into a shared hidden token that each
+// rule wraps, which costs a reduction per use; a token that differs only by a
+// neutral precedence is a terminal of its own, a leaf named after its rule.
+const distinct = rule => token(prec(0, rule));
 
 module.exports = grammar({
   name: 'zanther',
@@ -44,11 +52,13 @@ module.exports = grammar({
     $._ex_opening_quote,
     $._ex_closing_quote,
     $._ex_quote,
+    $._ex_meta_lines,
+    $._ex_meta_block,
   ],
 
   extras: $ => [$._comment],
 
-  inline: $ => [$._opening_quote, $._closing_quote],
+  inline: $ => [$._opening_quote, $._closing_quote, $._meta_block, $._meta_block_text],
 
   // Only `_ex_quote` keeps two readings open: a quote that the rest of the
   // paragraph allows to open or to close (see `_opening_quote`).
@@ -83,7 +93,7 @@ module.exports = grammar({
       $.document_part_type,
       ' ',
       $.document_part_title,
-      optional($.meta_block),
+      optional($._meta_block),
       optional($.document_part_body),
     ),
 
@@ -93,11 +103,32 @@ module.exports = grammar({
 
     document_part_title: $ => $._text_line,
 
-    meta_block: $ => seq(
-      $._ex_indent,
-      repeat1(seq($._meta_block_content, optional($._ex_newline))),
-      $._ex_dedent,
+    // Most meta blocks are one token from the scanner, indentation, lines
+    // and end in one (`_ex_meta_block`). Where the scanner cannot tell the
+    // block's end at once (a line of spaces, a carriage return of its own, a
+    // NUL), it hands out the block's indentation and the parser goes on
+    // below.
+    _meta_block: $ => choice(alias($._ex_meta_block, $.meta_block), $.meta_block),
+
+    // The scanner hands out a meta block's lines as one token where it can
+    // (`_ex_meta_lines`); where it cannot, a line's text is a token of its
+    // own and the line break after it another. The block that is one such
+    // token is the common case and costs no reduction of its own; the other
+    // reading is a rule of its own, reduced before the block ends, so that
+    // where a block's first line holds no text, error recovery assumes the
+    // missing text and keeps the block.
+    meta_block: $ => choice(
+      prec(1, seq($._ex_indent, $._ex_meta_lines, $._ex_dedent)),
+      seq($._ex_indent, $._meta_block_lines, $._ex_dedent),
     ),
+
+    _meta_block_lines: $ => seq(
+      $._meta_block_text,
+      repeat(seq($._ex_newline, $._meta_block_text)),
+      optional($._ex_newline),
+    ),
+
+    _meta_block_text: $ => choice($._ex_meta_lines, $._meta_block_content),
 
     // Never empty: the parser would repeat an empty token forever before a
     // character that no token takes (a NUL byte, a lone carriage return). A
@@ -116,13 +147,13 @@ module.exports = grammar({
       '.',
       $.zobject_type,
       ':',
-      choice($._newline_char, $.meta_block),
+      choice($._newline_char, $._meta_block),
       $._ex_indent,
       $._zobject_body,
       $._ex_dedent,
     ),
 
-    zobject_type: _ => TYPE_NAME,
+    zobject_type: _ => distinct(TYPE_NAME),
 
     _zobject_body: $ => seq(
       $.block,
@@ -140,7 +171,7 @@ module.exports = grammar({
     text_block: $ => prec.right(seq(
       $._text_line,
       repeat(seq($._ex_newline, $._text_line)),
-      optional(choice($._ex_newline, $.meta_block)),
+      optional(choice($._ex_newline, $._meta_block)),
     )),
 
     _text_line: $ => repeat1(choice(
@@ -151,10 +182,15 @@ module.exports = grammar({
 
     math_environment: $ => seq('$', $.math_environment_body, '$'),
 
-    math_environment_body: $ => repeat1(seq(
-      /[^$\n\r\u0000]+/,
+    // A formula's lines and the line breaks between them. Written as a first
+    // line and the breaks that each bring one more, a one-line formula costs
+    // the parser a single reduction, where a repetition of (line, break)
+    // pairs would add a reduction per pair.
+    math_environment_body: $ => seq(
+      MATH_LINE,
+      repeat(seq($._ex_newline, MATH_LINE)),
       optional($._ex_newline),
-    )),
+    ),
 
     _inner_environment: $ => choice(
       $.short_inner_environment,
@@ -166,11 +202,6 @@ module.exports = grammar({
       $.short_inner_environment_type,
       ':',
       $.short_inner_environment_body,
-    ),
-
-    short_inner_environment_type: $ => seq(
-      $._lowercase_letter,
-      /[a-zA-Z_\-]+/,
     ),
 
     short_inner_environment_body: _ => token(repeat1(letterClass(unicode.LETTER, '0-9_\\-/'))),
@@ -224,7 +255,7 @@ module.exports = grammar({
 
     verbose_inner_environment_hash_end: _ => LABEL_WORD,
 
-    verbose_inner_environment_at_end: _ => LABEL_WORD,
+    verbose_inner_environment_at_end: _ => distinct(LABEL_WORD),
 
     verbose_inner_environment_type: _ => token(seq(LOWERCASE_LETTER, LABEL_WORD)),
 
@@ -242,7 +273,7 @@ module.exports = grammar({
       '!',
       $.outer_environment_type,
       ':',
-      choice($._newline_char, $.meta_block),
+      choice($._newline_char, $._meta_block),
       $._ex_indent,
       $.fragile_outer_environment_body,
       $._ex_dedent,
@@ -250,13 +281,20 @@ module.exports = grammar({
 
     outer_environment_type: _ => /[a-z]+/,
 
-    _lowercase_letter: _ => LOWERCASE_LETTER,
+    // One token, not a letter token and a tail token: each token costs the
+    // parser a step and a node. Right after a "." that starts a block, where
+    // a classic outer environment or a short inner environment may begin, an
+    // ASCII lowercase word is always an `outer_environment_type`: the lower
+    // precedence stops this token as soon as that one has matched, so
+    // ".ab-c:" there is an outer environment type "ab" and a syntax error,
+    // not a longer short inner environment type.
+    short_inner_environment_type: _ => token(prec(-1, seq(LOWERCASE_LETTER, /[a-zA-Z_\-]+/))),
 
     classic_outer_environment: $ => seq(
       '.',
       $.outer_environment_type,
       ':',
-      choice($._newline_char, $.meta_block),
+      choice($._newline_char, $._meta_block),
       $._ex_indent,
       $.block,
       $._ex_dedent,

@@ -38,6 +38,8 @@ enum TokenType {
     EX_OPENING_QUOTE,
     EX_CLOSING_QUOTE,
     EX_QUOTE,
+    EX_META_LINES,
+    EX_META_BLOCK,
     TOKEN_COUNT,
 };
 
@@ -98,7 +100,8 @@ bool isBetweenParagraphs(TokenType token) {
         case EX_EMPTY_LINE:
         case EX_MULTI_EMPTY_LINE:
         case EX_PART_EMPTY_LINE:
-        case EX_PART_MULTI_EMPTY_LINE: return true;
+        case EX_PART_MULTI_EMPTY_LINE:
+        case EX_META_BLOCK: return true;
         default: return false;
     }
 }
@@ -146,6 +149,11 @@ public:
     bool onNewline(TSLexer* lexer);
     void advance(TSLexer* lexer);
     bool scanText(TSLexer* lexer, const bool* valid);
+    bool scanMetaLines(TSLexer* lexer);
+    bool scanMetaBlock(TSLexer* lexer);
+    bool consumeMetaText(TSLexer* lexer);
+    enum class MetaBreak { NextLine, BlockEnds, Unclear };
+    MetaBreak metaLineBreak(TSLexer* lexer);
     bool scanFragile(TSLexer* lexer);
     bool scanQuote(TSLexer* lexer, const bool* valid);
     TokenType decideQuote(TSLexer* lexer, const bool* valid, bool quoteFollows);
@@ -394,6 +402,10 @@ bool Scanner::scan(TSLexer* lexer, const bool* validTokens) {
         return true;
     if (consumeComment(lexer))
         return report(lexer, COMMENT);
+    // A meta line's text; where there is none (the line break after a line
+    // of spaces, say), the block may end here instead.
+    if (valid[EX_META_LINES] && !valid[ERROR_SENTINEL] && scanMetaLines(lexer))
+        return true;
     // At a quote only a verbatim body can begin, so outside one the scan
     // ends here either way.
     const bool verbatim = valid[FRAGILE_OUTER_ENVIRONMENT_BODY] && !valid[ERROR_SENTINEL];
@@ -462,6 +474,16 @@ bool Scanner::scan(TSLexer* lexer, const bool* validTokens) {
         } else {
             indentation++;
             unprocessedIndentation = static_cast<int16_t>(level > indentation ? level : -1);
+            // The indentation of a meta block's first line, and nothing
+            // after it read yet: the whole block may be one token. Not after
+            // a quote left undecided: the parser then holds two readings of
+            // the paragraph, and which one it keeps depends on where their
+            // stacks meet again, which the block's indent token is one of.
+            const bool metaBlockMayFollow = valid[EX_META_BLOCK] && !recovering && quoteDepth != kUnknownDepth &&
+                                            level == indentation && newlines == 1 &&
+                                            byteColumn(lexer) == static_cast<uint32_t>(spaces);
+            if (metaBlockMayFollow && scanMetaBlock(lexer))
+                return true;
             return report(lexer, EX_INDENT);
         }
     }
@@ -766,6 +788,100 @@ bool Scanner::nextParagraphLine(TSLexer* lexer) {
     }
     while (peek(lexer) == ' ' || peek(lexer) == '\r') rawAdvance(lexer);
     return !atEnd(lexer) && peek(lexer) != '\n';
+}
+
+// A meta block's lines in one token: the text of a line and, for each line
+// that follows, the line break and that line's text. Token by token, the
+// same stretch is `_meta_block_content`, `_ex_newline`, `_meta_block_content`
+// and so on; the token ends after a line's text wherever the break that
+// follows is anything else than a plain one into a further line of the block,
+// and the parser then takes it and what comes after one token at a time.
+bool Scanner::scanMetaLines(TSLexer* lexer) {
+    if (!consumeMetaText(lexer))
+        return false;
+    do {
+        markEnd(lexer);
+    } while (metaLineBreak(lexer) == MetaBreak::NextLine && consumeMetaText(lexer));
+    return report(lexer, EX_META_LINES);
+}
+
+// A whole meta block in one token, from its first line's indentation (the
+// `_ex_indent` that opened it has been counted, its end marked) through its
+// lines to where its `_ex_dedent` would end, with the state that dedent
+// leaves. Token by token the block would be `_ex_indent`, its lines
+// (`_ex_meta_lines`) and `_ex_dedent`; wherever the end is not a plain one,
+// false, and the caller hands out the indent alone.
+bool Scanner::scanMetaBlock(TSLexer* lexer) {
+    if (!consumeMetaText(lexer))
+        return false;
+    MetaBreak next = metaLineBreak(lexer);
+    while (next == MetaBreak::NextLine) {
+        consumeMetaText(lexer);
+        next = metaLineBreak(lexer);
+    }
+    if (next != MetaBreak::BlockEnds)
+        return false;
+    // As the dedent does: the block ends here, and the next line that is not
+    // blank says how many levels close with it.
+    markEnd(lexer);
+    int newlines = 0;
+    spaceCount = skipBlankLines(lexer, newlines);
+    countSpaces(lexer);
+    const int level = spaceCount / 2 < indentation ? spaceCount / 2 : indentation - 1;
+    indentation--;
+    unprocessedIndentation = static_cast<int16_t>(level < indentation ? level : -1);
+    return report(lexer, EX_META_BLOCK);
+}
+
+// The text of a meta line: up to its line end, a NUL or the end of input.
+// Consumes nothing when there is none.
+bool Scanner::consumeMetaText(TSLexer* lexer) {
+    bool consumed = false;
+    for (int32_t c = peek(lexer); c != '\n' && c != '\r' && c != 0; c = peek(lexer)) {
+        rawAdvance(lexer);
+        consumed = true;
+    }
+    return consumed;
+}
+
+// What follows a meta line's text. `NextLine`: "\n" or "\r\n" (with the
+// comment lines that the break absorbs), then a line indented at least to the
+// block's level and holding more than spaces; a scan for `_ex_newline` finds
+// one there and the line's text follows it. `BlockEnds`: the end of input, or
+// a line break into a blank or shallower line; the lexer then stands where
+// the scan for `_ex_dedent` marks that token's end. `Unclear`: anything else
+// (a line of spaces as deep as the block, a carriage return of its own, a
+// NUL), which only the token-by-token scan settles.
+Scanner::MetaBreak Scanner::metaLineBreak(TSLexer* lexer) {
+    if (peek(lexer) == '\r') {
+        advance(lexer);
+        if (peek(lexer) != '\n')
+            return MetaBreak::Unclear;
+    }
+    if (atEnd(lexer))
+        return MetaBreak::BlockEnds;
+    if (peek(lexer) != '\n')
+        return MetaBreak::Unclear;
+    advance(lexer);
+    int spaces = 0;
+    while (peek(lexer) == ' ') {
+        advance(lexer);
+        spaces++;
+    }
+    if (atEnd(lexer))
+        return MetaBreak::BlockEnds;
+    const bool deepEnough = spaces / 2 >= indentation;
+    // A blank line ends the block; the dedent keeps its carriage return.
+    if (peek(lexer) == '\r') {
+        advance(lexer);
+        return peek(lexer) == '\n' && !deepEnough ? MetaBreak::BlockEnds : MetaBreak::Unclear;
+    }
+    const int32_t c = peek(lexer);
+    if (c == 0)
+        return MetaBreak::Unclear;
+    if (c == '\n')
+        return deepEnough ? MetaBreak::Unclear : MetaBreak::BlockEnds;
+    return deepEnough ? MetaBreak::NextLine : MetaBreak::BlockEnds;
 }
 
 // Running text runs to the end of the line, a quote or a "$", and stops

@@ -47,6 +47,8 @@ enum External {
     EX_OPENING_QUOTE,
     EX_CLOSING_QUOTE,
     EX_QUOTE,
+    EX_META_LINES,
+    EX_META_BLOCK,
     EXTERNAL_COUNT,
 };
 
@@ -184,7 +186,8 @@ std::vector<Token> layoutTokens(std::string_view document) {
     TreePtr tree = parse(parser.get(), document);
     EXPECT_FALSE(ts_node_has_error(ts_tree_root_node(tree.get()))) << document;
     return tokenLog.tokens({"_ex_indent", "_ex_dedent", "_ex_newline", "_ex_empty_line", "_ex_multi_empty_line",
-                            "_ex_part_empty_line", "_ex_part_multi_empty_line", "_comment", "text"});
+                            "_ex_part_empty_line", "_ex_part_multi_empty_line", "_comment", "text", "_ex_meta_lines",
+                            "meta_block"});
 }
 
 // ---------------------------------------------------------------------------
@@ -344,8 +347,7 @@ TEST(GrammarLayoutTokens, LineEndsBlankLinesAndIndentation) {
           {"text", "Text."},
           {"_ex_newline", "\n"},
           {"_ex_multi_empty_line", "\n\n"},
-          {"_ex_indent", "\n  "},
-          {"_ex_dedent", "\n"},
+          {"meta_block", "\n  a: 1\n"},
           {"_ex_indent", "\n  "},
           {"text", "T."},
           {"_ex_dedent", "\n"},
@@ -399,14 +401,29 @@ TEST(GrammarLayoutTokens, LineEndsBlankLinesAndIndentation) {
           {"_ex_multi_empty_line", "\n\n"},
           {"text", "Back."},
           {"_ex_newline", ""}}},
-        // Meta block: opened at the header's line break, lines joined by
-        // newlines that carry the indentation, closed after its last line.
-        {".Section A\n  a: 1\n  b: 2\n\nBody.",
+        // Meta block: from the header's line break through its lines (with
+        // the comment lines and the deeper indentation between them) to the
+        // line break after its last line, one token.
+        {".Section A\n  a: 1\n% note\n    b: 2\n\nBody.",
+         {{"text", "A"},
+          {"meta_block", "\n  a: 1\n% note\n    b: 2\n"},
+          {"_ex_empty_line", "\n"},
+          {"text", "Body."},
+          {"_ex_newline", ""}}},
+        {".Section A\r\n  a: 1\r\n  b: 2\r\n\r\nBody.",
+         {{"text", "A\r"},
+          {"meta_block", "\n  a: 1\r\n  b: 2\r\n\r"},
+          {"_ex_empty_line", "\n"},
+          {"text", "Body."},
+          {"_ex_newline", ""}}},
+        // A line of spaces as deep as the block: its end is left to the
+        // scan token by token, the block's lines ending before it.
+        {".Section A\n  a: 1\n  \n\nBody.",
          {{"text", "A"},
           {"_ex_indent", "\n  "},
-          {"_ex_newline", "\n  "},
-          {"_ex_dedent", "\n"},
-          {"_ex_empty_line", "\n"},
+          {"_ex_meta_lines", "a: 1"},
+          {"_ex_dedent", "\n  "},
+          {"_ex_multi_empty_line", "\n\n"},
           {"text", "Body."},
           {"_ex_newline", ""}}},
     };
