@@ -137,9 +137,10 @@ void printRatio(const char* name, double ratio, const char* target) {
     std::printf("%-44s %8.2f x   target %s\n", name, ratio, target);
 }
 
-// Loads single-threaded and on every core in turn, `rounds` times each, so
-// that a noisy machine slows both alike; then the pieces of a load beside the
-// bare parse, and what the loaded workspace keeps in memory.
+// Loads single-threaded and on every core in turn, and times the pieces of a
+// load, `rounds` times each, beside the bare parse of the same round, so that
+// a noisy machine slows them alike; then reports the medians of the ratios
+// and what the loaded workspace keeps in memory.
 void reportLoad(const Generated& generated, ZantherAnalyzer& analyzer, size_t heapKept, double firstLoadMs,
                 int rounds) {
     std::vector<std::string> metaBlocks;
@@ -164,24 +165,6 @@ void reportLoad(const Generated& generated, ZantherAnalyzer& analyzer, size_t he
     zantherTrees.clear();
     yamlTrees.clear();
 
-    // The bare parse again in each round, beside the loads: the machine is
-    // shared, and a ratio of figures taken minutes apart says little.
-    std::vector<double> floors;
-    std::vector<double> singleWall;
-    std::vector<double> singleThread;
-    std::vector<double> parallelWall;
-    std::vector<double> parallelCpu;
-    for (int round = 0; round < rounds; ++round) {
-        floors.push_back(parseMilliseconds(tree_sitter_zanther(), generated.texts) +
-                         parseMilliseconds(tree_sitter_yaml(), metaBlocks));
-        const LoadTimes single = timeLoad(generated, 1);
-        singleWall.push_back(single.wallMs);
-        singleThread.push_back(single.threadMs);
-        const LoadTimes parallel = timeLoad(generated, 0);
-        parallelWall.push_back(parallel.wallMs);
-        parallelCpu.push_back(parallel.processMs);
-    }
-
     // Each piece on a document loaded afresh beside the registered one, as a
     // load loads it, right after the trees it reads are made, while they are
     // still in the caches; the registered documents stay as the load left
@@ -191,31 +174,63 @@ void reportLoad(const Generated& generated, ZantherAnalyzer& analyzer, size_t he
     // the block and releases the tree right after; here the trees are parsed
     // again after the walk, untimed (also part of the bare parse), and the
     // release is timed on its own.
-    double walkMs = 0;
-    double indexMs = 0;
-    double releaseMs = 0;
-    for (const fs::path& path : generated.documents) {
-        DialectedZantherDocument document(path, analyzer.parser.get(), analyzer.dialectManager);
-        const TreePtr tree = analyzer.parser->parseZanther(document.source);
-        const double walkStart = threadMilliseconds();
-        TreeFindings findings = analyzer.parser->findMetaBlocksAndReferences(tree.get(), document.source);
-        const double walkEnd = threadMilliseconds();
-        for (const auto& block : document.metaBlocks) {
-            document.metaTree(*block);
+    struct Pieces {
+        double walkMs = 0;
+        double indexMs = 0;
+        double releaseMs = 0;
+    };
+    const auto timePieces = [&] {
+        Pieces pieces;
+        for (const fs::path& path : generated.documents) {
+            DialectedZantherDocument document(path, analyzer.parser.get(), analyzer.dialectManager);
+            const TreePtr tree = analyzer.parser->parseZanther(document.source);
+            const double walkStart = threadMilliseconds();
+            TreeFindings findings = analyzer.parser->findMetaBlocksAndReferences(tree.get(), document.source);
+            const double walkEnd = threadMilliseconds();
+            for (const auto& block : document.metaBlocks) {
+                document.metaTree(*block);
+            }
+            const double indexStart = threadMilliseconds();
+            document.index(std::move(findings.references));
+            const double releaseStart = threadMilliseconds();
+            document.releaseMetaTrees();
+            pieces.releaseMs += threadMilliseconds() - releaseStart;
+            pieces.indexMs += releaseStart - indexStart;
+            pieces.walkMs += walkEnd - walkStart;
         }
-        const double indexStart = threadMilliseconds();
-        document.index(std::move(findings.references));
-        const double releaseStart = threadMilliseconds();
-        document.releaseMetaTrees();
-        releaseMs += threadMilliseconds() - releaseStart;
-        indexMs += releaseStart - indexStart;
-        walkMs += walkEnd - walkStart;
+        return pieces;
+    };
+
+    // The bare parse again in each round, beside the loads: the machine is
+    // shared, and a ratio of figures taken minutes apart says little.
+    std::vector<double> floors;
+    std::vector<double> singleWall;
+    std::vector<double> singleThread;
+    std::vector<double> parallelWall;
+    std::vector<double> parallelCpu;
+    std::vector<Pieces> piecesByRound;
+    for (int round = 0; round < rounds; ++round) {
+        floors.push_back(parseMilliseconds(tree_sitter_zanther(), generated.texts) +
+                         parseMilliseconds(tree_sitter_yaml(), metaBlocks));
+        const LoadTimes single = timeLoad(generated, 1);
+        singleWall.push_back(single.wallMs);
+        singleThread.push_back(single.threadMs);
+        const LoadTimes parallel = timeLoad(generated, 0);
+        parallelWall.push_back(parallel.wallMs);
+        parallelCpu.push_back(parallel.processMs);
+        piecesByRound.push_back(timePieces());
     }
 
     const double floorMs = median(floors);
     std::vector<double> loadRatios;
+    std::vector<double> walkRatios;
+    std::vector<double> indexRatios;
+    std::vector<double> releaseRatios;
     for (int round = 0; round < rounds; ++round) {
         loadRatios.push_back(singleThread[round] / floors[round]);
+        walkRatios.push_back(piecesByRound[round].walkMs / floors[round]);
+        indexRatios.push_back(piecesByRound[round].indexMs / floors[round]);
+        releaseRatios.push_back(piecesByRound[round].releaseMs / floors[round]);
     }
 
     const double bytes = static_cast<double>(generated.bytes);
@@ -226,9 +241,9 @@ void reportLoad(const Generated& generated, ZantherAnalyzer& analyzer, size_t he
     std::printf("%-44s %8.0f ms  (median of %d, CPU)\n", "single-threaded load", median(singleThread), rounds);
     std::printf("%-44s %8.0f ms  (median of %d, CPU)\n", "bare parse in the same rounds", floorMs, rounds);
     printRatio("single-threaded load / bare parse (CPU)", median(loadRatios), "<= 1.2");
-    printRatio("  meta-block and reference walk / bare parse", walkMs / floorMs, "<= 0.05");
-    printRatio("  indexing / bare parse", indexMs / floorMs, "<= 0.1");
-    std::printf("%-44s %8.2f x\n", "  releasing the YAML trees / bare parse", releaseMs / floorMs);
+    printRatio("  meta-block and reference walk / bare parse", median(walkRatios), "<= 0.05");
+    printRatio("  indexing / bare parse", median(indexRatios), "<= 0.1");
+    std::printf("%-44s %8.2f x\n", "  releasing the YAML trees / bare parse", median(releaseRatios));
     std::printf("%-44s %8.0f ms  /  %.0f ms (wall, medians of %d)\n", "parallel load / single-threaded load",
                 median(parallelWall), median(singleWall), rounds);
     printRatio("parallel load / single-threaded load (wall)", median(parallelWall) / median(singleWall), "<= 0.6");
@@ -358,7 +373,7 @@ int main(int argc, char** argv) {
     const int documents = argc > 1 ? std::stoi(argv[1]) : 1000;
     const int sections = argc > 2 ? std::stoi(argv[2]) : 36;
     const int calls = argc > 3 ? std::stoi(argv[3]) : 15;
-    const int rounds = argc > 4 ? std::stoi(argv[4]) : 3;
+    const int rounds = argc > 4 ? std::stoi(argv[4]) : 5;
 
     std::printf("Generating %d documents of %d sections...\n", documents, sections);
     const Generated generated = generate(documents, sections);

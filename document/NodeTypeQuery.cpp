@@ -133,8 +133,7 @@ NodeTypeQuery::NodeTypeQuery(const TSQuery* query, std::string_view text, const 
     }
 }
 
-const std::vector<uint32_t>* NodeTypeQuery::capturesOf(TSNode node) const {
-    TSSymbol symbol = ts_node_symbol(node);
+const std::vector<uint32_t>* NodeTypeQuery::capturesOf(TSSymbol symbol) const {
     if (symbol == errorSymbol) {
         symbol = static_cast<TSSymbol>(capturesBySymbol_.size() - 1);
     }

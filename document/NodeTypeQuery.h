@@ -42,6 +42,9 @@ public:
     // The captures of `node` itself, in the order forEachCapture reports them.
     template <typename Visit>
     void forEachCaptureOfNode(TSNode node, Visit&& visit) const;
+    // The same, for a node whose symbol is known: `symbol` is ts_node_symbol(node).
+    template <typename Visit>
+    void forEachCaptureOfNode(TSNode node, TSSymbol symbol, Visit&& visit) const;
 
     // The first capture whose node lies partly between the points `start`
     // and `end` (an end of (0, 0) meaning no end), as a query cursor with
@@ -49,7 +52,8 @@ public:
     std::optional<TSNode> firstCapture(TSNode root, TSPoint start, TSPoint end) const;
 
 private:
-    const std::vector<uint32_t>* capturesOf(TSNode node) const;
+    const std::vector<uint32_t>* capturesOf(TSNode node) const { return capturesOf(ts_node_symbol(node)); }
+    const std::vector<uint32_t>* capturesOf(TSSymbol symbol) const;
 
     bool simple_ = true;
     // The captures of each symbol of the language (aliases included), then
@@ -86,10 +90,15 @@ void NodeTypeQuery::forEachCaptureWhere(TSNode root, Enter&& enter, Visit&& visi
 
 template <typename Visit>
 void NodeTypeQuery::forEachCaptureOfNode(TSNode node, Visit&& visit) const {
+    forEachCaptureOfNode(node, ts_node_symbol(node), visit);
+}
+
+template <typename Visit>
+void NodeTypeQuery::forEachCaptureOfNode(TSNode node, TSSymbol symbol, Visit&& visit) const {
     // A query cursor's range starts at byte 0 and takes no node that ends
     // there (an empty node at the very start, as the error node of an empty
     // text).
-    const std::vector<uint32_t>* captures = capturesOf(node);
+    const std::vector<uint32_t>* captures = capturesOf(symbol);
     if (captures != nullptr && ts_node_end_byte(node) > 0) {
         for (const uint32_t index : *captures) {
             visit(TSQueryCapture{node, index});

@@ -167,10 +167,11 @@ namespace {
 class MetaBlockSymbols {
 public:
     bool isMetaBlock(TSNode node) const { return metaBlock_.contains(node); }
+    bool isMetaBlock(TSSymbol symbol) const { return metaBlock_.contains(symbol); }
     // Unless an error inside the node hides one there.
     bool mayHoldOne(TSNode node) const { return !holdNone_.contains(node) || ts_node_has_error(node); }
     // Whether a node without errors may hold a meta block or a reference.
-    bool mayHoldAny(TSNode node) const { return !holdNothing_.contains(node); }
+    bool mayHoldAny(TSSymbol symbol) const { return !holdNothing_.contains(symbol); }
 
 private:
     SymbolSet metaBlock_{tree_sitter_zanther(), {"meta_block"}};
@@ -334,13 +335,13 @@ std::vector<uint32_t> landmarksOf(std::string_view source) {
 
 // Moves `cursor` to the first child of its node that ends after `offset`;
 // false, with the cursor left in place, when there is none.
-bool goToChildHolding(TSTreeCursor& cursor, uint32_t offset) {
+bool goToChildHolding(TSTreeCursor& cursor, uint32_t offset, TSNode& child) {
     // The runtime stops at the first child that ends at or after the byte it
     // is given.
     if (ts_tree_cursor_goto_first_child_for_byte(&cursor, offset + 1) < 0) {
         return false;
     }
-    while (ts_node_end_byte(ts_tree_cursor_current_node(&cursor)) <= offset) {
+    while (ts_node_end_byte(child = ts_tree_cursor_current_node(&cursor)) <= offset) {
         if (!ts_tree_cursor_goto_next_sibling(&cursor)) {
             ts_tree_cursor_goto_parent(&cursor);
             return false;
@@ -353,38 +354,46 @@ bool goToChildHolding(TSTreeCursor& cursor, uint32_t offset) {
 // it passes only the nodes that hold a landmark of `source` (which every
 // meta block and every capture holds) and their ancestors, in document
 // order, each once. From the node reached for one landmark, the cursor
-// climbs until it meets a node, or a later sibling of one, that ends after
-// the next landmark, and goes down from there.
+// climbs until it meets a node that ends after the next landmark, and goes
+// down from there.
 template <typename AddBlock, typename AddCapture>
 void walkToLandmarks(TSNode root, std::string_view source, const NodeTypeQuery& references, AddBlock&& addBlock,
                      AddCapture&& addCapture) {
     static const MetaBlockSymbols symbols;
-    TSTreeCursor cursor = ts_tree_cursor_new(root);
-    // The nodes from the root to the cursor's.
-    std::vector<TSNode> path{root};
-    path.reserve(64);
-    const auto pass = [&](TSNode node) {
-        if (symbols.isMetaBlock(node)) {
-            addBlock(node, path[path.size() - 2]);
-        }
-        references.forEachCaptureOfNode(node, addCapture);
+    // A node of the path from the root to the cursor's node.
+    struct Step {
+        TSNode node;
+        uint32_t start;
+        uint32_t end;
+        // Whether a meta block or a reference may lie below it.
+        bool holdsMore;
     };
-    references.forEachCaptureOfNode(root, addCapture);
+    const auto pass = [&](TSNode node, const Step* parent) {
+        const TSSymbol symbol = ts_node_symbol(node);
+        if (parent != nullptr && symbols.isMetaBlock(symbol)) {
+            addBlock(node, parent->node);
+        }
+        references.forEachCaptureOfNode(node, symbol, addCapture);
+        return Step{node, ts_node_start_byte(node), ts_node_end_byte(node),
+                    ts_node_child_count(node) > 0 && symbols.mayHoldAny(symbol)};
+    };
+    TSTreeCursor cursor = ts_tree_cursor_new(root);
+    std::vector<Step> path{pass(root, nullptr)};
+    path.reserve(64);
     for (const uint32_t landmark : landmarksOf(source)) {
-        while (path.size() > 1 && ts_node_end_byte(path.back()) <= landmark) {
+        while (path.size() > 1 && path.back().end <= landmark) {
             ts_tree_cursor_goto_parent(&cursor);
             path.pop_back();
         }
         // Down to the landmark, unless it lies before the node, between two
         // of its parent's children.
-        if (ts_node_start_byte(path.back()) > landmark) {
+        if (path.back().start > landmark) {
             continue;
         }
-        while (ts_node_child_count(path.back()) > 0 && symbols.mayHoldAny(path.back()) &&
-               goToChildHolding(cursor, landmark)) {
-            path.push_back(ts_tree_cursor_current_node(&cursor));
-            pass(path.back());
-            if (ts_node_start_byte(path.back()) > landmark) {
+        TSNode child;
+        while (path.back().holdsMore && goToChildHolding(cursor, landmark, child)) {
+            path.push_back(pass(child, &path.back()));
+            if (path.back().start > landmark) {
                 break;
             }
         }

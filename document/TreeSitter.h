@@ -61,10 +61,8 @@ public:
         }
     }
 
-    bool contains(TSNode node) const {
-        const TSSymbol symbol = ts_node_symbol(node);
-        return symbol < symbols_.size() && symbols_[symbol];
-    }
+    bool contains(TSNode node) const { return contains(ts_node_symbol(node)); }
+    bool contains(TSSymbol symbol) const { return symbol < symbols_.size() && symbols_[symbol]; }
 
 private:
     std::vector<bool> symbols_;
