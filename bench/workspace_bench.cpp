@@ -134,7 +134,7 @@ double median(std::vector<double> values) {
 }
 
 void printRatio(const char* name, double ratio, const char* target) {
-    std::printf("%-44s %8.2f x   target %s\n", name, ratio, target);
+    std::printf("%-44s %8.3f x   target %s\n", name, ratio, target);
 }
 
 // Loads single-threaded and on every core in turn, and times the pieces of a
