@@ -46,7 +46,8 @@ public:
     // not; `visit` still sees captures of nodes left out when a query cursor
     // answers.
     template <typename Enter, typename Visit>
-    void forEachCaptureOfWhere(const std::string& name, TSNode node, Enter&& enter, Visit&& visit) const;
+    void forEachCaptureOfWhere(const std::string& name, TSNode node, Enter&& enter, Visit&& visit,
+                               TSPoint from = {0, 0}, TSPoint until = {UINT32_MAX, UINT32_MAX}) const;
 
     std::unordered_map<std::string, QueryPtr> queries;
     // The queries made only of one-node patterns, answered by tree walks
@@ -73,10 +74,11 @@ void Component::forEachCaptureOf(const std::string& name, TSNode node, Visit&& v
 }
 
 template <typename Enter, typename Visit>
-void Component::forEachCaptureOfWhere(const std::string& name, TSNode node, Enter&& enter, Visit&& visit) const {
+void Component::forEachCaptureOfWhere(const std::string& name, TSNode node, Enter&& enter, Visit&& visit, TSPoint from,
+                                      TSPoint until) const {
     const auto nodeTypeQuery = nodeTypeQueries.find(name);
     if (nodeTypeQuery != nodeTypeQueries.end()) {
-        nodeTypeQuery->second.forEachCaptureWhere(node, enter, visit);
+        nodeTypeQuery->second.forEachCaptureWhere(node, enter, visit, from, until);
     } else {
         forEachCapture(query(name), node, visit);
     }

@@ -306,7 +306,8 @@ void Highlighter::addZantherNodes(ZantherDocument* document, std::vector<NodeInf
     // A tree walk, not a query cursor with a point range: see NodeTypeQuery.
     // Nodes inside a node that does not reach into the rows do not either.
     forEachCaptureOfWhere(
-        zantherHighlightQuery, document->rootNode(), [&](TSNode node) { return rows.reaches(node); }, append);
+        zantherHighlightQuery, document->rootNode(), [&](TSNode node) { return rows.reaches(node); }, append,
+        rows.start(), rows.end());
 }
 
 void Highlighter::addMetaBlocksNodes(ZantherDocument* document, std::vector<NodeInfo>& nodes, RowSpan rows) {

@@ -44,6 +44,10 @@ struct RowSpan {
         const TSPoint end = ts_node_end_point(node);
         return ts_node_start_point(node).row <= last && (end.row > first || (end.row == first && end.column > 0));
     }
+    // No node that ends before the first point or starts after the second
+    // reaches into the rows.
+    TSPoint start() const { return TSPoint{first, 0}; }
+    TSPoint end() const { return TSPoint{last, UINT32_MAX}; }
 };
 
 // The tokens of the document asked for last, kept so that after a change of

@@ -151,26 +151,29 @@ void StructureHighlighter::addStructureNodes(const DialectedZantherDocument& doc
         }
     };
     const auto reaches = [&rows](TSNode node) { return rows.reaches(node); };
-    forEachCaptureOfWhere(structureHighlightQuery, document.rootNode(), reaches, [&](const TSQueryCapture& capture) {
-        const std::string_view tokenType = captureName(structureQuery, capture);
-        if (legend.count(std::string(tokenType)) == 0) {
-            return;
-        }
-        const bool include = hasType(capture.node, "include");
-        const bool title = hasType(capture.node, "document_part_title");
-        if (!include && !title) {
-            append(capture.node, tokenType);
-            return;
-        }
-        // The include's keyword; the title's pieces of text.
-        const uint32_t children = ts_node_child_count(capture.node);
-        for (uint32_t i = 0; i < children; ++i) {
-            const TSNode child = ts_node_child(capture.node, i);
-            if (include ? hasType(child, ".include ") : hasType(child, "text")) {
-                append(child, tokenType);
+    forEachCaptureOfWhere(
+        structureHighlightQuery, document.rootNode(), reaches,
+        [&](const TSQueryCapture& capture) {
+            const std::string_view tokenType = captureName(structureQuery, capture);
+            if (legend.count(std::string(tokenType)) == 0) {
+                return;
             }
-        }
-    });
+            const bool include = hasType(capture.node, "include");
+            const bool title = hasType(capture.node, "document_part_title");
+            if (!include && !title) {
+                append(capture.node, tokenType);
+                return;
+            }
+            // The include's keyword; the title's pieces of text.
+            const uint32_t children = ts_node_child_count(capture.node);
+            for (uint32_t i = 0; i < children; ++i) {
+                const TSNode child = ts_node_child(capture.node, i);
+                if (include ? hasType(child, ".include ") : hasType(child, "text")) {
+                    append(child, tokenType);
+                }
+            }
+        },
+        rows.start(), rows.end());
 }
 
 uint32_t StructureHighlighter::declarationModifier(bool declared) const {

@@ -35,9 +35,12 @@ public:
     void forEachCapture(TSNode root, Visit&& visit) const;
 
     // forEachCapture over the nodes for which `enter(node)` holds: a node for
-    // which it does not is left out with every node inside it.
+    // which it does not is left out with every node inside it. When `enter`
+    // holds for no node that ends before `from` or starts after `until`, the
+    // walk passes over such nodes without looking at each of them.
     template <typename Enter, typename Visit>
-    void forEachCaptureWhere(TSNode root, Enter&& enter, Visit&& visit) const;
+    void forEachCaptureWhere(TSNode root, Enter&& enter, Visit&& visit, TSPoint from = {0, 0},
+                             TSPoint until = {UINT32_MAX, UINT32_MAX}) const;
 
     // The captures of `node` itself, in the order forEachCapture reports them.
     template <typename Visit>
@@ -68,18 +71,26 @@ void NodeTypeQuery::forEachCapture(TSNode root, Visit&& visit) const {
 }
 
 template <typename Enter, typename Visit>
-void NodeTypeQuery::forEachCaptureWhere(TSNode root, Enter&& enter, Visit&& visit) const {
+void NodeTypeQuery::forEachCaptureWhere(TSNode root, Enter&& enter, Visit&& visit, TSPoint from, TSPoint until) const {
+    const auto before = [](TSPoint a, TSPoint b) { return a.row < b.row || (a.row == b.row && a.column < b.column); };
+    const bool fromStart = from.row == 0 && from.column == 0;
     TSTreeCursor cursor = ts_tree_cursor_new(root);
     for (;;) {
         const TSNode node = ts_tree_cursor_current_node(&cursor);
-        const bool entered = enter(node);
+        // The later siblings of a node that starts after `until` do too.
+        bool afterUntil = before(until, ts_node_start_point(node));
+        const bool entered = !afterUntil && enter(node);
         if (entered) {
             forEachCaptureOfNode(node, visit);
         }
-        if (entered && ts_node_end_byte(node) > 0 && ts_tree_cursor_goto_first_child(&cursor)) {
+        // The runtime goes to the first child that ends at or after `from`.
+        if (entered && ts_node_end_byte(node) > 0 &&
+            (fromStart ? ts_tree_cursor_goto_first_child(&cursor)
+                       : ts_tree_cursor_goto_first_child_for_point(&cursor, from) >= 0)) {
             continue;
         }
-        while (!ts_tree_cursor_goto_next_sibling(&cursor)) {
+        while (afterUntil || !ts_tree_cursor_goto_next_sibling(&cursor)) {
+            afterUntil = false;
             if (!ts_tree_cursor_goto_parent(&cursor)) {
                 ts_tree_cursor_delete(&cursor);
                 return;

@@ -142,10 +142,16 @@ bool continuesUtf8Sequence(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
-// The length of the common prefix of the `length` bytes at `a` and at `b`,
-// compared a word at a time: a keystroke compares the whole text.
+// Texts are compared in blocks of this many bytes, then a word at a time,
+// then a byte: a keystroke compares the whole text.
+constexpr size_t comparedBlock = 256;
+
+// The length of the common prefix of the `length` bytes at `a` and at `b`.
 size_t commonPrefix(const char* a, const char* b, size_t length) {
     size_t same = 0;
+    while (same + comparedBlock <= length && std::memcmp(a + same, b + same, comparedBlock) == 0) {
+        same += comparedBlock;
+    }
     for (uint64_t x = 0, y = 0; same + sizeof x <= length; same += sizeof x) {
         std::memcpy(&x, a + same, sizeof x);
         std::memcpy(&y, b + same, sizeof y);
@@ -163,6 +169,10 @@ size_t commonPrefix(const char* a, const char* b, size_t length) {
 // before `bEnd`.
 size_t commonSuffix(const char* aEnd, const char* bEnd, size_t length) {
     size_t same = 0;
+    while (same + comparedBlock <= length &&
+           std::memcmp(aEnd - same - comparedBlock, bEnd - same - comparedBlock, comparedBlock) == 0) {
+        same += comparedBlock;
+    }
     for (uint64_t x = 0, y = 0; same + sizeof x <= length; same += sizeof x) {
         std::memcpy(&x, aEnd - same - sizeof x, sizeof x);
         std::memcpy(&y, bEnd - same - sizeof y, sizeof y);
@@ -199,7 +209,7 @@ bool isReparsable(TSNode root, const std::string& text) {
 
 }  // namespace
 
-TextChange TextChange::between(std::string_view oldText, std::string_view newText) {
+TextChange TextChange::between(std::string_view oldText, std::string_view newText, std::optional<TSNode> oldRoot) {
     const size_t shorter = std::min(oldText.size(), newText.size());
     size_t prefix = commonPrefix(oldText.data(), newText.data(), shorter);
     size_t suffix = commonSuffix(oldText.data() + oldText.size(), newText.data() + newText.size(), shorter - prefix);
@@ -214,7 +224,11 @@ TextChange TextChange::between(std::string_view oldText, std::string_view newTex
     change.start = static_cast<uint32_t>(prefix);
     change.oldEnd = static_cast<uint32_t>(oldText.size() - suffix);
     change.newEnd = static_cast<uint32_t>(newText.size() - suffix);
-    change.startPoint = pointAfter(TSPoint{0, 0}, newText.substr(0, prefix));
+    // The smallest node holding the span's start begins in the common prefix.
+    const TSNode from = oldRoot ? ts_node_descendant_for_byte_range(*oldRoot, change.start, change.start) : TSNode{};
+    const uint32_t fromByte = oldRoot && ts_node_start_byte(from) <= change.start ? ts_node_start_byte(from) : 0;
+    const TSPoint fromPoint = fromByte > 0 ? ts_node_start_point(from) : TSPoint{0, 0};
+    change.startPoint = pointAfter(fromPoint, newText.substr(fromByte, prefix - fromByte));
     change.oldEndPoint = pointAfter(change.startPoint, oldText.substr(prefix, change.oldEnd - prefix));
     change.newEndPoint = pointAfter(change.startPoint, newText.substr(prefix, change.newEnd - prefix));
     return change;
@@ -265,7 +279,7 @@ void ZantherDocument::updateSource(std::string& text) {
     const uint64_t previousGeneration = generation;
     generation = nextGeneration();
     const bool editable = tree && isReparsable(rootNode(), source) && !treeKeptTwoReadings_;
-    const TextChange change = editable ? TextChange::between(source, text) : TextChange();
+    const TextChange change = editable ? TextChange::between(source, text, rootNode()) : TextChange();
     referenceCaptures_.reset();
     source = std::move(text);
     text.clear();

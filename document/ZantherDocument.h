@@ -32,8 +32,11 @@ struct TextChange {
     TSPoint newEndPoint{0, 0};
 
     // The span between the longest common prefix and suffix, never cutting a
-    // UTF-8 sequence.
-    static TextChange between(std::string_view oldText, std::string_view newText);
+    // UTF-8 sequence. With `oldRoot`, the root of a tree of `oldText`, the
+    // point of the span's start is counted from the node that holds it
+    // rather than from the start of the text.
+    static TextChange between(std::string_view oldText, std::string_view newText,
+                              std::optional<TSNode> oldRoot = std::nullopt);
 
     TSInputEdit inputEdit() const;
     // Positions of the new text outside the span, as they were in the old one.
