@@ -225,9 +225,15 @@ TextChange TextChange::between(std::string_view oldText, std::string_view newTex
     change.oldEnd = static_cast<uint32_t>(oldText.size() - suffix);
     change.newEnd = static_cast<uint32_t>(newText.size() - suffix);
     // The smallest node holding the span's start begins in the common prefix.
-    const TSNode from = oldRoot ? ts_node_descendant_for_byte_range(*oldRoot, change.start, change.start) : TSNode{};
-    const uint32_t fromByte = oldRoot && ts_node_start_byte(from) <= change.start ? ts_node_start_byte(from) : 0;
-    const TSPoint fromPoint = fromByte > 0 ? ts_node_start_point(from) : TSPoint{0, 0};
+    uint32_t fromByte = 0;
+    TSPoint fromPoint{0, 0};
+    if (oldRoot) {
+        const TSNode holder = ts_node_descendant_for_byte_range(*oldRoot, change.start, change.start);
+        if (ts_node_start_byte(holder) <= change.start) {
+            fromByte = ts_node_start_byte(holder);
+            fromPoint = ts_node_start_point(holder);
+        }
+    }
     change.startPoint = pointAfter(fromPoint, newText.substr(fromByte, prefix - fromByte));
     change.oldEndPoint = pointAfter(change.startPoint, oldText.substr(prefix, change.oldEnd - prefix));
     change.newEndPoint = pointAfter(change.startPoint, newText.substr(prefix, change.newEnd - prefix));

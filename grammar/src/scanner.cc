@@ -214,6 +214,8 @@ private:
     int lineStart(TSLexer* lexer);
     int skipBlankLines(TSLexer* lexer, int& newlines);
     void countSpaces(TSLexer* lexer);
+    int levelAfterBlankLines(TSLexer* lexer, int& newlines);
+    void closeLevel(int level);
     bool report(TSLexer* lexer, TokenType token) {
         lexer->result_symbol = token;
         if (isBetweenParagraphs(token))
@@ -301,6 +303,22 @@ int Scanner::skipBlankLines(TSLexer* lexer, int& newlines) {
         newlines++;
         advance(lexer);
     }
+}
+
+// A dedent that cannot be a separator ends here, and the next line that is
+// not blank says how many levels close with it: the level it returns to, at
+// most one below the current one (the dedents owed for the others follow).
+int Scanner::levelAfterBlankLines(TSLexer* lexer, int& newlines) {
+    markEnd(lexer);
+    spaceCount = skipBlankLines(lexer, newlines);
+    countSpaces(lexer);
+    return spaceCount / 2 < indentation ? spaceCount / 2 : indentation - 1;
+}
+
+// Closes the current level on the way back to `level`.
+void Scanner::closeLevel(int level) {
+    indentation--;
+    unprocessedIndentation = static_cast<int16_t>(level < indentation ? level : -1);
 }
 
 void Scanner::countSpaces(TSLexer* lexer) {
@@ -522,15 +540,10 @@ bool Scanner::scan(TSLexer* lexer, const bool* validTokens) {
                 spaceCount += spacesAfter;
             }
         } else {
-            markEnd(lexer);
-            spaceCount = 0;
-            spaceCount += skipBlankLines(lexer, newlines);
-            countSpaces(lexer);
-            level = spaceCount / 2 < indentation ? spaceCount / 2 : indentation - 1;
+            level = levelAfterBlankLines(lexer, newlines);
         }
         if (level < indentation) {
-            indentation--;
-            unprocessedIndentation = static_cast<int16_t>(level < indentation ? level : -1);
+            closeLevel(level);
             return report(lexer, EX_DEDENT);
         }
     }
@@ -821,15 +834,9 @@ bool Scanner::scanMetaBlock(TSLexer* lexer) {
     }
     if (next != MetaBreak::BlockEnds)
         return false;
-    // As the dedent does: the block ends here, and the next line that is not
-    // blank says how many levels close with it.
-    markEnd(lexer);
+    // As the dedent does.
     int newlines = 0;
-    spaceCount = skipBlankLines(lexer, newlines);
-    countSpaces(lexer);
-    const int level = spaceCount / 2 < indentation ? spaceCount / 2 : indentation - 1;
-    indentation--;
-    unprocessedIndentation = static_cast<int16_t>(level < indentation ? level : -1);
+    closeLevel(levelAfterBlankLines(lexer, newlines));
     return report(lexer, EX_META_BLOCK);
 }
 
