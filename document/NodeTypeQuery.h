@@ -21,6 +21,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "document/TreeSitter.h"
+
 class NodeTypeQuery {
 public:
     // Reads the node type and captures of each pattern of `query`, compiled
@@ -83,10 +85,8 @@ void NodeTypeQuery::forEachCaptureWhere(TSNode root, Enter&& enter, Visit&& visi
         if (entered) {
             forEachCaptureOfNode(node, visit);
         }
-        // The runtime goes to the first child that ends at or after `from`.
         if (entered && ts_node_end_byte(node) > 0 &&
-            (fromStart ? ts_tree_cursor_goto_first_child(&cursor)
-                       : ts_tree_cursor_goto_first_child_for_point(&cursor, from) >= 0)) {
+            (fromStart ? ts_tree_cursor_goto_first_child(&cursor) : goToFirstChildEndingAtOrAfter(&cursor, from))) {
             continue;
         }
         while (afterUntil || !ts_tree_cursor_goto_next_sibling(&cursor)) {

@@ -336,17 +336,10 @@ std::vector<uint32_t> landmarksOf(std::string_view source) {
 // Moves `cursor` to the first child of its node that ends after `offset`;
 // false, with the cursor left in place, when there is none.
 bool goToChildHolding(TSTreeCursor& cursor, uint32_t offset, TSNode& child) {
-    // The runtime stops at the first child that ends at or after the byte it
-    // is given.
-    if (ts_tree_cursor_goto_first_child_for_byte(&cursor, offset + 1) < 0) {
+    if (!goToFirstChildEndingAtOrAfter(&cursor, offset + 1)) {
         return false;
     }
-    while (ts_node_end_byte(child = ts_tree_cursor_current_node(&cursor)) <= offset) {
-        if (!ts_tree_cursor_goto_next_sibling(&cursor)) {
-            ts_tree_cursor_goto_parent(&cursor);
-            return false;
-        }
-    }
+    child = ts_tree_cursor_current_node(&cursor);
     return true;
 }
 

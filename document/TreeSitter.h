@@ -68,6 +68,40 @@ private:
     std::vector<bool> symbols_;
 };
 
+// Move `cursor` to the first child of its node that ends at or after
+// `goal`, as ts_tree_cursor_goto_first_child_for_byte and _for_point do;
+// false, with the cursor left in place, when no child does. The runtime
+// gives up (and answers that no child does) where it goes down into a hidden
+// node whose visible children all end before the goal, as an element of the
+// document followed by its separator: the children are then passed one by
+// one.
+template <typename EndsBefore>
+bool goToFirstChildNotEndingBefore(TSTreeCursor* cursor, EndsBefore&& endsBefore) {
+    if (!ts_tree_cursor_goto_first_child(cursor)) {
+        return false;
+    }
+    while (endsBefore(ts_tree_cursor_current_node(cursor))) {
+        if (!ts_tree_cursor_goto_next_sibling(cursor)) {
+            ts_tree_cursor_goto_parent(cursor);
+            return false;
+        }
+    }
+    return true;
+}
+
+inline bool goToFirstChildEndingAtOrAfter(TSTreeCursor* cursor, uint32_t goal) {
+    return ts_tree_cursor_goto_first_child_for_byte(cursor, goal) >= 0 ||
+           goToFirstChildNotEndingBefore(cursor, [goal](TSNode node) { return ts_node_end_byte(node) < goal; });
+}
+
+inline bool goToFirstChildEndingAtOrAfter(TSTreeCursor* cursor, TSPoint goal) {
+    return ts_tree_cursor_goto_first_child_for_point(cursor, goal) >= 0 ||
+           goToFirstChildNotEndingBefore(cursor, [goal](TSNode node) {
+               const TSPoint end = ts_node_end_point(node);
+               return end.row < goal.row || (end.row == goal.row && end.column < goal.column);
+           });
+}
+
 inline std::string_view captureName(const TSQuery* query, const TSQueryCapture& capture) {
     uint32_t length = 0;
     const char* name = ts_query_capture_name_for_id(query, capture.index, &length);

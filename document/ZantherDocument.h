@@ -187,7 +187,7 @@ void ChangedRegion::walk(TSNode root, Visit&& visit, Keep&& keep, KeepSpan&& kee
     // the region, and so before the change.
     TSTreeCursor cursor = ts_tree_cursor_new(root);
     const uint32_t firstByte = firstByte_ > 0 ? firstByte_ - 1 : 0;
-    if (ts_tree_cursor_goto_first_child_for_byte(&cursor, firstByte) < 0) {
+    if (!goToFirstChildEndingAtOrAfter(&cursor, firstByte)) {
         keepSpan(0, UINT32_MAX);
         ts_tree_cursor_delete(&cursor);
         return;

@@ -58,7 +58,7 @@ module.exports = grammar({
 
   extras: $ => [$._comment],
 
-  inline: $ => [$._opening_quote, $._closing_quote, $._meta_block, $._meta_block_text],
+  inline: $ => [$._separated_element, $._element, $._opening_quote, $._closing_quote, $._meta_block, $._meta_block_text],
 
   // Only `_ex_quote` keeps two readings open: a quote that the rest of the
   // paragraph allows to open or to close (see `_opening_quote`).
@@ -69,20 +69,30 @@ module.exports = grammar({
   rules: {
     // Blank lines that end a document part (before an include, another part
     // or the end of input) are their own tokens, so that the parser never
-    // has to guess whether a part's body goes on.
+    // has to guess whether a part's body goes on. The scanner reports one
+    // blank line as a separator only before an include.
+    //
+    // A separator closes the element before it rather than opening the one
+    // after it. Each element's first token is then read where the previous
+    // element is complete, in the same parse state on a fresh parse as on a
+    // re-parse, so that a re-parse takes each unchanged element whole. A
+    // separator that opened its element was read at the end of the element
+    // before, in whatever state its body ended in, and had to be read again
+    // for every element of the document.
     source_file: $ => seq(
       optional(choice($._ex_empty_line, $._ex_multi_empty_line)),
-      choice($.include, $.document_part),
-      repeat(choice(
-        seq($._ex_part_empty_line, $.include),
-        seq($._ex_part_multi_empty_line, choice($.include, $.document_part)),
-      )),
-      optional(choice(
-        $._ex_part_empty_line,
-        $._ex_part_multi_empty_line,
-        repeat1($._newline_char),
-      )),
+      choice(
+        seq(repeat1($._separated_element), optional(repeat1($._newline_char))),
+        seq(repeat($._separated_element), $._element, optional(repeat1($._newline_char))),
+      ),
     ),
+
+    _separated_element: $ => seq(
+      $._element,
+      choice($._ex_part_empty_line, $._ex_part_multi_empty_line),
+    ),
+
+    _element: $ => choice($.include, $.document_part),
 
     include: $ => seq('.include ', $.filename),
 

@@ -597,8 +597,12 @@ bool Scanner::reportSeparator(TSLexer* lexer, TokenType token) {
     const TokenType separator = token == EX_EMPTY_LINE ? EX_PART_EMPTY_LINE : EX_PART_MULTI_EMPTY_LINE;
     if (!requested[separator])
         return report(lexer, token);
-    if (!requested[token])
+    if (!requested[token]) {
+        // One blank line is a separator only before an include.
+        if (separator == EX_PART_EMPTY_LINE && !partFollows(lexer, false))
+            return false;
         return report(lexer, separator);
+    }
     if (token == EX_EMPTY_LINE && requested[EX_INDENT] && startByteColumnValue == 0)
         return report(lexer, token);
     return report(lexer, partFollows(lexer, token == EX_MULTI_EMPTY_LINE) ? separator : token);

@@ -3,6 +3,7 @@
 // captures in the same order, and the same first capture in a point range.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -124,6 +125,64 @@ TEST(NodeTypeQuery, ReportsWhatAQueryCursorReports) {
             }
         }
     }
+}
+
+// The first child that ends at or after a byte or a point, against a look at
+// every child in turn, from every node of the documents and for every goal.
+// An element of a document is followed by its separator, a hidden token,
+// inside a hidden node: for goals in a separator, the runtime's own search
+// answers that there is no such child.
+TEST(NodeTypeQuery, GoesToTheFirstChildEndingAtOrAfterAGoal) {
+    ParserPtr parser(ts_parser_new());
+    ts_parser_set_language(parser.get(), tree_sitter_zanther());
+    int runtimeGaveUp = 0;
+    for (const std::string& document : documents()) {
+        TreePtr tree(
+            ts_parser_parse_string(parser.get(), nullptr, document.data(), static_cast<uint32_t>(document.size())));
+        std::vector<TSNode> parents = {ts_tree_root_node(tree.get())};
+        for (size_t next = 0; next < parents.size(); ++next) {
+            const TSNode parent = parents[next];
+            std::vector<TSNode> children;
+            for (uint32_t i = 0; i < ts_node_child_count(parent); ++i) {
+                children.push_back(ts_node_child(parent, i));
+                parents.push_back(children.back());
+            }
+            const auto expect = [&](auto goal, auto endsBefore, const std::string& what) {
+                const auto expected = std::find_if(children.begin(), children.end(),
+                                                   [&](TSNode child) { return !endsBefore(child, goal); });
+                TSTreeCursor cursor = ts_tree_cursor_new(parent);
+                const bool found = goToFirstChildEndingAtOrAfter(&cursor, goal);
+                ASSERT_EQ(found, expected != children.end()) << what << "\n" << document;
+                ASSERT_TRUE(ts_node_eq(ts_tree_cursor_current_node(&cursor), found ? *expected : parent))
+                    << what << "\n"
+                    << document;
+                ts_tree_cursor_delete(&cursor);
+            };
+            for (uint32_t byte = 0; byte <= ts_node_end_byte(parent) + 1; ++byte) {
+                expect(
+                    byte, [](TSNode child, uint32_t goal) { return ts_node_end_byte(child) < goal; },
+                    "byte " + std::to_string(byte));
+                TSTreeCursor runtime = ts_tree_cursor_new(parent);
+                const bool childReaches = !children.empty() && ts_node_end_byte(children.back()) >= byte;
+                runtimeGaveUp += childReaches && ts_tree_cursor_goto_first_child_for_byte(&runtime, byte) < 0 ? 1 : 0;
+                ts_tree_cursor_delete(&runtime);
+            }
+            const TSPoint end = ts_node_end_point(parent);
+            for (uint32_t row = ts_node_start_point(parent).row; row <= end.row + 1; ++row) {
+                for (uint32_t column = 0; column < 12; ++column) {
+                    expect(
+                        TSPoint{row, column},
+                        [](TSNode child, TSPoint goal) {
+                            const TSPoint childEnd = ts_node_end_point(child);
+                            return childEnd.row < goal.row ||
+                                   (childEnd.row == goal.row && childEnd.column < goal.column);
+                        },
+                        std::to_string(row) + ":" + std::to_string(column));
+                }
+            }
+        }
+    }
+    EXPECT_GT(runtimeGaveUp, 0);
 }
 
 // What one walk of `document` finds, against the blocks the walk for blocks
