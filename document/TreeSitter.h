@@ -73,18 +73,37 @@ private:
 // false, with the cursor left in place, when no child does. The runtime
 // gives up (and answers that no child does) where it goes down into a hidden
 // node whose visible children all end before the goal, as an element of the
-// document followed by its separator: the children are then passed one by
-// one.
+// document followed by its separator. The child is then found by halving
+// the children, and gone to by its first byte, which no earlier child holds.
 template <typename EndsBefore>
 bool goToFirstChildNotEndingBefore(TSTreeCursor* cursor, EndsBefore&& endsBefore) {
-    if (!ts_tree_cursor_goto_first_child(cursor)) {
+    const TSNode parent = ts_tree_cursor_current_node(cursor);
+    const uint32_t count = ts_node_child_count(parent);
+    uint32_t low = 0;
+    uint32_t high = count;
+    while (low < high) {
+        const uint32_t middle = low + (high - low) / 2;
+        if (endsBefore(ts_node_child(parent, middle))) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    if (low == count) {
         return false;
     }
-    while (endsBefore(ts_tree_cursor_current_node(cursor))) {
-        if (!ts_tree_cursor_goto_next_sibling(cursor)) {
-            ts_tree_cursor_goto_parent(cursor);
-            return false;
+    const TSNode child = ts_node_child(parent, low);
+    const uint32_t start = ts_node_start_byte(child);
+    if (ts_node_end_byte(child) > start && ts_tree_cursor_goto_first_child_for_byte(cursor, start + 1) >= 0) {
+        if (ts_node_eq(ts_tree_cursor_current_node(cursor), child)) {
+            return true;
         }
+        ts_tree_cursor_goto_parent(cursor);
+    }
+    // An empty child (a missing token) is counted to.
+    ts_tree_cursor_goto_first_child(cursor);
+    for (uint32_t index = 0; index < low; ++index) {
+        ts_tree_cursor_goto_next_sibling(cursor);
     }
     return true;
 }

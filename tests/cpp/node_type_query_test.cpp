@@ -136,7 +136,9 @@ TEST(NodeTypeQuery, GoesToTheFirstChildEndingAtOrAfterAGoal) {
     ParserPtr parser(ts_parser_new());
     ts_parser_set_language(parser.get(), tree_sitter_zanther());
     int runtimeGaveUp = 0;
-    for (const std::string& document : documents()) {
+    std::vector<std::string> texts = documents();
+    texts.push_back(".include a\n\n.Section A\n\n$x");  // ends in a missing "$", an empty child
+    for (const std::string& document : texts) {
         TreePtr tree(
             ts_parser_parse_string(parser.get(), nullptr, document.data(), static_cast<uint32_t>(document.size())));
         std::vector<TSNode> parents = {ts_tree_root_node(tree.get())};
@@ -150,13 +152,18 @@ TEST(NodeTypeQuery, GoesToTheFirstChildEndingAtOrAfterAGoal) {
             const auto expect = [&](auto goal, auto endsBefore, const std::string& what) {
                 const auto expected = std::find_if(children.begin(), children.end(),
                                                    [&](TSNode child) { return !endsBefore(child, goal); });
-                TSTreeCursor cursor = ts_tree_cursor_new(parent);
-                const bool found = goToFirstChildEndingAtOrAfter(&cursor, goal);
-                ASSERT_EQ(found, expected != children.end()) << what << "\n" << document;
-                ASSERT_TRUE(ts_node_eq(ts_tree_cursor_current_node(&cursor), found ? *expected : parent))
-                    << what << "\n"
-                    << document;
-                ts_tree_cursor_delete(&cursor);
+                // Both the search and its fallback on its own.
+                for (const bool fallback : {false, true}) {
+                    TSTreeCursor cursor = ts_tree_cursor_new(parent);
+                    const bool found = fallback ? goToFirstChildNotEndingBefore(
+                                                      &cursor, [&](TSNode child) { return endsBefore(child, goal); })
+                                                : goToFirstChildEndingAtOrAfter(&cursor, goal);
+                    ASSERT_EQ(found, expected != children.end()) << what << "\n" << document;
+                    ASSERT_TRUE(ts_node_eq(ts_tree_cursor_current_node(&cursor), found ? *expected : parent))
+                        << what << "\n"
+                        << document;
+                    ts_tree_cursor_delete(&cursor);
+                }
             };
             for (uint32_t byte = 0; byte <= ts_node_end_byte(parent) + 1; ++byte) {
                 expect(
