@@ -190,6 +190,7 @@ void DialectedZantherDocument::updateIndex(const ChangedRegion& region) {
     fieldsByBlock_.reserve(metaBlocks.size());
     otherOwnKeys_.clear();
     TSTreeCursor cursor = ts_tree_cursor_new(rootNode());
+    auto key = oldOwnKeys.begin();
     for (size_t block = 0; block < metaBlocks.size(); ++block) {
         const size_t origin = metaBlockOrigins_[block];
         if (origin == parsedAnew) {
@@ -199,24 +200,66 @@ void DialectedZantherDocument::updateIndex(const ChangedRegion& region) {
         // Moving the vector keeps its pairs where they are, and so the
         // referencables that point to them while the blocks are kept.
         fieldsByBlock_.push_back(std::move(oldFields[origin]));
-        auto key = std::lower_bound(oldOwnKeys.begin(), oldOwnKeys.end(), origin,
-                                    [](const OtherOwnKey& ownKey, size_t index) { return ownKey.block < index; });
+        // Kept blocks keep their order: the old keys are passed once.
+        while (key != oldOwnKeys.end() && key->block < origin) {
+            ++key;
+        }
         for (; key != oldOwnKeys.end() && key->block == origin; ++key) {
             otherOwnKeys_.push_back(std::move(*key));
             otherOwnKeys_.back().block = static_cast<uint32_t>(block);
         }
     }
     ts_tree_cursor_delete(&cursor);
-    metaBlockOrigins_ = std::vector<size_t>();
+    const std::vector<size_t> origins = std::exchange(metaBlockOrigins_, std::vector<size_t>());
     if (parser->referencesNodeTypes().simple()) {
         updateInlineReferences(region);
     } else {
         indexInlineReferences(std::nullopt);
     }
-    if (!metaBlocksKept_) {
+    if (!metaBlocksKept_ && !renewReferencablesInPlace(oldFields, origins)) {
         indexReferencables(dialectManager->getReferencingTypeNames());
     }
+    replacedMetaBlocks_.clear();
     textHashesCurrent_ = false;
+}
+
+// Blocks parsed anew in place of old ones, each under the same structure
+// and with the same keys in the same order as the block it replaced, leave
+// every referencable where it was (a value typed into changes no more):
+// only the blocks, pairs and value texts they point to are renewed.
+bool DialectedZantherDocument::renewReferencablesInPlace(const std::vector<std::vector<MetaPair>>& oldFields,
+                                                         const std::vector<size_t>& origins) {
+    if (!keptMetaBlocksInPlace_ || replacedMetaBlocks_.size() != metaBlocks.size() ||
+        origins.size() != metaBlocks.size()) {
+        return false;
+    }
+    const auto sameKey = [](const MetaPair& a, const MetaPair& b) { return a.keyText == b.keyText; };
+    std::vector<size_t> replaced;
+    for (size_t block = 0; block < metaBlocks.size(); ++block) {
+        if (origins[block] != parsedAnew) {
+            continue;
+        }
+        const MetaContext* before = replacedMetaBlocks_[block].get();
+        if (before == nullptr || before->structureType != metaBlocks[block]->structureType ||
+            before->structureName != metaBlocks[block]->structureName ||
+            !std::equal(oldFields[block].begin(), oldFields[block].end(), fieldsByBlock_[block].begin(),
+                        fieldsByBlock_[block].end(), sameKey)) {
+            return false;
+        }
+        replaced.push_back(block);
+    }
+    for (size_t index = 0; index < referencables_.size(); ++index) {
+        const auto& [metaBlock, pair] = referencables_[index];
+        const auto block = std::find_if(replaced.begin(), replaced.end(), [&, metaBlock = metaBlock](size_t block) {
+            return replacedMetaBlocks_[block].get() == metaBlock;
+        });
+        if (block != replaced.end()) {
+            const MetaPair& renewed = fieldsByBlock_[*block][static_cast<size_t>(pair - oldFields[*block].data())];
+            referencables_[index] = {metaBlocks[*block].get(), &renewed};
+            referencableTexts_[index] = renewed.valueText;
+        }
+    }
+    return true;
 }
 
 void DialectedZantherDocument::index() {

@@ -126,6 +126,8 @@ private:
     // block to block.
     std::vector<MetaPair> fieldsOf(size_t index, TSTreeCursor& cursor, std::vector<OtherOwnKey>& otherOwnKeys) const;
     void indexReferencables(const std::vector<std::string>& names);
+    bool renewReferencablesInPlace(const std::vector<std::vector<MetaPair>>& oldFields,
+                                   const std::vector<size_t>& origins);
     void indexInlineReferences(std::optional<std::vector<TSQueryCapture>> references);
     void updateInlineReferences(const ChangedRegion& region);
     void addInlineReference(const TSQueryCapture& capture);

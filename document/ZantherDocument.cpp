@@ -310,6 +310,8 @@ void ZantherDocument::deriveEverything(TreePtr parsed) {
     // Every block is new: nothing is taken over from the previous text.
     metaBlockOrigins_ = std::vector<size_t>();
     metaBlocksKept_ = false;
+    keptMetaBlocksInPlace_ = false;
+    replacedMetaBlocks_.clear();
     utf8ToUtf16Mapping->buildMappings(source);
     commentLines.clear();
     collectComments(0, 0, source.size());
@@ -352,8 +354,10 @@ std::pair<uint32_t, uint32_t> ZantherDocument::updateMetaBlocks(const ChangedReg
     metaBlocks.clear();
     metaBlockOrigins_.clear();
     bool kept = true;
+    bool keptInPlace = true;
     const auto keepBlock = [&](size_t index) {
-        kept = kept && index == metaBlocks.size();
+        keptInPlace = keptInPlace && index == metaBlocks.size();
+        kept = kept && keptInPlace;
         metaBlockOrigins_.push_back(index);
         metaBlocks.push_back(std::move(old[index]));
     };
@@ -382,7 +386,8 @@ std::pair<uint32_t, uint32_t> ZantherDocument::updateMetaBlocks(const ChangedReg
         const std::string structureType = block.structureType;
         const std::string structureName = block.structureName;
         block.setOwner(owner, source);
-        kept = kept && block.structureType == structureType && block.structureName == structureName;
+        keptInPlace = keptInPlace && block.structureType == structureType && block.structureName == structureName;
+        kept = kept && keptInPlace;
         block.byteOffset = start;
         block.lineOffset = ts_node_start_point(node).row;
         keepBlock(*index);
@@ -422,6 +427,7 @@ std::pair<uint32_t, uint32_t> ZantherDocument::updateMetaBlocks(const ChangedReg
         },
         keepBlocksBetween);
     metaBlocksKept_ = kept && metaBlocks.size() == old.size();
+    keptMetaBlocksInPlace_ = keptInPlace && metaBlocks.size() == old.size();
     // The rows the dropped blocks covered, as rows of the new text.
     const auto newRow = [&change](uint32_t oldRow) {
         if (oldRow > change.oldEndPoint.row) {
@@ -435,6 +441,7 @@ std::pair<uint32_t, uint32_t> ZantherDocument::updateMetaBlocks(const ChangedReg
             blockRows.second = std::max(blockRows.second, newRow(block->lastRow()));
         }
     }
+    replacedMetaBlocks_ = std::move(old);
     return blockRows;
 }
 

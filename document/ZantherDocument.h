@@ -151,6 +151,13 @@ protected:
     // Whether the last update kept every meta block with its place in the
     // list, its structure type and name (only moved).
     bool metaBlocksKept_ = false;
+    // Whether the last update kept every meta block it did not parse anew
+    // with its place in the list, its structure type and name.
+    bool keptMetaBlocksInPlace_ = false;
+    // The meta blocks of the text before the last update that it did not
+    // keep, at their old indices (null where a block was kept), until the
+    // document's index has taken what it needs from them.
+    std::vector<std::unique_ptr<MetaContext>> replacedMetaBlocks_;
     // Whether the parse that gave `tree` met an undecided quote: the parser
     // chose between two readings, and a re-parse that reuses parts of the
     // tree may choose otherwise, so the next update parses afresh.
