@@ -238,20 +238,55 @@ std::vector<int> Highlighter::semanticTokens(const TextDocumentIdentifier& textD
     if (document == nullptr) {
         return {};
     }
-    return relativeEncoding(tokenCache_.tokensOf(document, nullptr, legendVersion_,
-                                                 [&](RowSpan rows) { return tokensInRows(document, rows); }));
+    return tokenCache_.encodedTokensOf(document, nullptr, legendVersion_,
+                                       [&](RowSpan rows) { return tokensInRows(document, rows); });
 }
 
-const std::vector<SemanticToken>& TokenCache::tokensOf(const ZantherDocument* document, const void* dialect,
-                                                       uint64_t legendVersion, const TokensInRows& inRows) {
+namespace {
+
+// Puts `items` in place of the `count` items of `list` from `at` on, moving
+// the items after them once at most: a keystroke often gives as many tokens
+// as it takes away.
+template <typename T>
+void splice(std::vector<T>& list, size_t at, size_t count, const T* items, size_t itemCount) {
+    if (itemCount > count) {
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(at + count), itemCount - count, T{});
+    } else if (itemCount < count) {
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(at + itemCount),
+                   list.begin() + static_cast<std::ptrdiff_t>(at + count));
+    }
+    std::copy(items, items + itemCount, list.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+// Writes five integers for each of the `count` tokens from `tokens` on: its
+// line and start relative to the token before it (`previous` for the first),
+// its length, type and modifiers.
+void encodeRelatively(const SemanticToken* tokens, size_t count, SemanticToken previous, int* out) {
+    for (const SemanticToken* token = tokens; token != tokens + count; ++token) {
+        out[0] = static_cast<int>(token->line - previous.line);
+        out[1] =
+            static_cast<int>(token->line == previous.line ? token->character - previous.character : token->character);
+        out[2] = static_cast<int>(token->length);
+        out[3] = static_cast<int>(token->type);
+        out[4] = static_cast<int>(token->modifiers);
+        out += 5;
+        previous = *token;
+    }
+}
+
+}  // namespace
+
+const std::vector<int>& TokenCache::encodedTokensOf(const ZantherDocument* document, const void* dialect,
+                                                    uint64_t legendVersion, const TokensInRows& inRows) {
     const bool sameSource = document_ == document && dialect_ == dialect && legendVersion_ == legendVersion;
     if (sameSource && generation_ == document->generation) {
-        return tokens_;
+        return encoded_;
     }
     const std::optional<ChangedRows>& changed = document->changedRows;
-    std::vector<SemanticToken> tokens;
     if (!sameSource || !changed || changed->previousGeneration != generation_) {
-        tokens = inRows(RowSpan{});
+        tokens_ = inRows(RowSpan{});
+        encoded_.assign(5 * tokens_.size(), 0);
+        encode(0, tokens_.size());
     } else {
         const auto firstChanged =
             std::lower_bound(tokens_.begin(), tokens_.end(), changed->firstRow,
@@ -259,22 +294,32 @@ const std::vector<SemanticToken>& TokenCache::tokensOf(const ZantherDocument* do
         const auto firstBelow =
             std::upper_bound(firstChanged, tokens_.end(), changed->oldLastRow,
                              [](uint32_t row, const SemanticToken& token) { return row < token.line; });
+        const auto first = static_cast<size_t>(firstChanged - tokens_.begin());
+        const auto count = static_cast<size_t>(firstBelow - firstChanged);
         const std::vector<SemanticToken> changedTokens = inRows(RowSpan{changed->firstRow, changed->newLastRow});
-        tokens.reserve(tokens_.size() + changedTokens.size());
-        tokens.insert(tokens.end(), tokens_.begin(), firstChanged);
-        tokens.insert(tokens.end(), changedTokens.begin(), changedTokens.end());
-        for (auto token = firstBelow; token != tokens_.end(); ++token) {
-            tokens.push_back(*token);
-            tokens.back().line = token->line - changed->oldLastRow + changed->newLastRow;
+        splice(tokens_, first, count, changedTokens.data(), changedTokens.size());
+        const size_t below = first + changedTokens.size();
+        if (changed->newLastRow != changed->oldLastRow) {
+            for (size_t token = below; token < tokens_.size(); ++token) {
+                tokens_[token].line = tokens_[token].line - changed->oldLastRow + changed->newLastRow;
+            }
         }
+        // Below the change, every token but the first keeps its place
+        // relative to the one before it.
+        const std::vector<int> placeholder(5 * changedTokens.size());
+        splice(encoded_, 5 * first, 5 * count, placeholder.data(), placeholder.size());
+        encode(first, std::min(below + 1, tokens_.size()));
     }
-    *this = TokenCache();
     document_ = document;
     generation_ = document->generation;
     dialect_ = dialect;
     legendVersion_ = legendVersion;
-    tokens_ = std::move(tokens);
-    return tokens_;
+    return encoded_;
+}
+
+void TokenCache::encode(size_t first, size_t last) {
+    encodeRelatively(tokens_.data() + first, last - first, first > 0 ? tokens_[first - 1] : SemanticToken{},
+                     encoded_.data() + 5 * first);
 }
 
 std::vector<SemanticToken> Highlighter::tokensInRows(ZantherDocument* document, RowSpan rows) {
@@ -383,18 +428,6 @@ std::vector<SemanticToken> Highlighter::placedTokens(const ZantherDocument* docu
 std::vector<int> Highlighter::relativeEncoding(const std::vector<SemanticToken>& tokens) {
     // Written in place: a large document sends every token on each keystroke.
     std::vector<int> encoded(5 * tokens.size());
-    int* out = encoded.data();
-    uint32_t previousLine = 0;
-    uint32_t previousCharacter = 0;
-    for (const SemanticToken& token : tokens) {
-        out[0] = static_cast<int>(token.line - previousLine);
-        out[1] = static_cast<int>(token.line == previousLine ? token.character - previousCharacter : token.character);
-        out[2] = static_cast<int>(token.length);
-        out[3] = static_cast<int>(token.type);
-        out[4] = static_cast<int>(token.modifiers);
-        out += 5;
-        previousLine = token.line;
-        previousCharacter = token.character;
-    }
+    encodeRelatively(tokens.data(), tokens.size(), SemanticToken{}, encoded.data());
     return encoded;
 }

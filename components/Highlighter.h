@@ -58,19 +58,25 @@ public:
     // Collects the tokens whose lines are in the rows, in order.
     using TokensInRows = std::function<std::vector<SemanticToken>(RowSpan)>;
 
-    // The tokens of `document`. The tokens of the rows a change left alone
-    // are the old ones, on rows moved by the lines the change added or took
-    // away. `dialect` and `legendVersion` stand for what else the tokens
-    // depend on: when either differs, every row is collected again.
-    const std::vector<SemanticToken>& tokensOf(const ZantherDocument* document, const void* dialect,
-                                               uint64_t legendVersion, const TokensInRows& inRows);
+    // The tokens of `document`, encoded as Highlighter::relativeEncoding
+    // encodes them. The tokens of the rows a change left alone are the old
+    // ones, on rows moved by the lines the change added or took away, and
+    // keep their encoding but for the first after the change. `dialect` and
+    // `legendVersion` stand for what else the tokens depend on: when either
+    // differs, every row is collected again.
+    const std::vector<int>& encodedTokensOf(const ZantherDocument* document, const void* dialect,
+                                            uint64_t legendVersion, const TokensInRows& inRows);
 
 private:
+    // Encodes tokens_[first, last) into encoded_.
+    void encode(size_t first, size_t last);
+
     const ZantherDocument* document_ = nullptr;
     uint64_t generation_ = 0;
     const void* dialect_ = nullptr;
     uint64_t legendVersion_ = 0;
     std::vector<SemanticToken> tokens_;
+    std::vector<int> encoded_;  // five integers a token
 };
 
 class Highlighter : public Component {

@@ -91,9 +91,8 @@ std::vector<int> StructureHighlighter::semanticTokens(const TextDocumentIdentifi
         return {};
     }
     // The declared names come from the analyzer's dialect.
-    return Highlighter::relativeEncoding(
-        tokenCache_.tokensOf(document, analyzer->dialectManager, analyzer->highlighter->legendVersion(),
-                             [&](RowSpan rows) { return tokensInRows(document, rows); }));
+    return tokenCache_.encodedTokensOf(document, analyzer->dialectManager, analyzer->highlighter->legendVersion(),
+                                       [&](RowSpan rows) { return tokensInRows(document, rows); });
 }
 
 std::vector<int> StructureHighlighter::semanticTokensInRange(const TextDocumentIdentifier& textDocument,
