@@ -3,12 +3,15 @@
 // tokens. Timed in CPU time on the generated document of the semantic tokens
 // benchmark at 100 KB and 1 MB, for a character typed in a paragraph and in a
 // meta block (typed and taken back in turn), as a multiple of a bare parse of
-// the same text in the same run. "before" re-derives the whole document, as
+// the same text. The keystrokes after a change are timed in rounds, each
+// beside bare parses timed just before it: the ratio is the median of the
+// rounds' ratios (the machine is shared, and figures taken minutes apart say
+// little). "before" re-derives the whole document, as
 // every change did when documents were not updated in part; "after" is the
 // change as the engine makes it. The structure tokens zanther-ls asks for
 // instead of the semantic tokens are timed beside them.
 //
-// Usage: keystroke_bench [runs]
+// Usage: keystroke_bench [runs [rounds]]
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -102,7 +105,20 @@ Figures measureKeystroke(ZantherAnalyzer& analyzer, const TextDocumentIdentifier
     return Figures{median(change), median(diagnose), median(tokens), median(total), median(structureTokens)};
 }
 
-void benchSize(const char* name, size_t targetBytes, double target, int runs) {
+// Each figure's median over the rounds.
+Figures medianOf(const std::vector<Figures>& rounds) {
+    const auto each = [&](double Figures::*figure) {
+        std::vector<double> values;
+        for (const Figures& round : rounds) {
+            values.push_back(round.*figure);
+        }
+        return median(std::move(values));
+    };
+    return Figures{each(&Figures::change), each(&Figures::diagnose), each(&Figures::tokens), each(&Figures::total),
+                   each(&Figures::structureTokens)};
+}
+
+void benchSize(const char* name, size_t targetBytes, double target, int runs, int rounds) {
     const TokensWorkspace generated("keystroke-bench", targetBytes);
     const std::string& text = generated.text;
     ZantherAnalyzer analyzer;
@@ -112,27 +128,35 @@ void benchSize(const char* name, size_t targetBytes, double target, int runs) {
     analyzer.setTokenModifiers(modifiers);
     analyzer.loadWorkspace(generated.workspaceUri);
 
-    const double parse = medianCpuMilliseconds(runs, [&] { analyzer.parser->parseZanther(text); });
+    const auto parse = [&] { return medianCpuMilliseconds(runs, [&] { analyzer.parser->parseZanther(text); }); };
     const std::string middle = std::to_string(text.size() / 2 / part(0).size());
     const std::vector<Keystroke> keystrokes = {
         typedAfter("paragraph", text, "First paragraph line of part " + middle + ",\nsecond line"),
         typedAfter("meta block", text, "  label: sec-" + middle),
     };
-    std::printf("%s document (%zu bytes): bare Zanther parse %.2f ms (CPU, median of %d)\n", name, text.size(), parse,
-                runs);
-    std::printf("  %-12s %-7s %9s %9s %9s %9s %9s  %-10s %s\n", "keystroke in", "", "change", "diagnose", "tokens",
-                "total", "x parse", "target", "structure tokens");
+    std::printf("%s document (%zu bytes), bare Zanther parses beside each figure (CPU, medians of %d)\n", name,
+                text.size(), runs);
+    std::printf("  %-12s %-7s %9s %9s %9s %9s %9s %9s  %-10s %s\n", "keystroke in", "", "change", "diagnose", "tokens",
+                "total", "parse", "x parse", "target", "structure tokens");
     for (const Keystroke& keystroke : keystrokes) {
         for (const bool reDeriveAll : {true, false}) {
-            const Figures figures =
-                measureKeystroke(analyzer, generated.document, text, keystroke.typed, reDeriveAll, runs);
+            std::vector<Figures> figuresByRound;
+            std::vector<double> parses;
+            std::vector<double> ratios;
+            for (int round = 0; round < (reDeriveAll ? 1 : rounds); ++round) {
+                parses.push_back(parse());
+                figuresByRound.push_back(
+                    measureKeystroke(analyzer, generated.document, text, keystroke.typed, reDeriveAll, runs));
+                ratios.push_back(figuresByRound.back().total / parses.back());
+            }
+            const Figures figures = medianOf(figuresByRound);
             char targetText[16] = "";
             if (!reDeriveAll) {
                 std::snprintf(targetText, sizeof targetText, "<= %.2f x", target);
             }
-            std::printf("  %-12s %-7s %9.2f %9.2f %9.2f %9.2f %9.3f  %-10s %.2f\n", keystroke.place,
+            std::printf("  %-12s %-7s %9.2f %9.2f %9.2f %9.2f %9.2f %9.3f  %-10s %.2f\n", keystroke.place,
                         reDeriveAll ? "before" : "after", figures.change, figures.diagnose, figures.tokens,
-                        figures.total, figures.total / parse, targetText, figures.structureTokens);
+                        figures.total, median(parses), median(ratios), targetText, figures.structureTokens);
         }
     }
 }
@@ -141,8 +165,9 @@ void benchSize(const char* name, size_t targetBytes, double target, int runs) {
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 11;
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
     std::printf("Keystroke path (document_did_change + diagnose + semantic_tokens), ms of CPU time:\n");
-    benchSize("100 KB", 100 * 1024, 0.2, runs);
-    benchSize("1 MB", 1 << 20, 0.1, runs);
+    benchSize("100 KB", 100 * 1024, 0.2, runs, rounds);
+    benchSize("1 MB", 1 << 20, 0.1, runs, rounds);
     return 0;
 }
