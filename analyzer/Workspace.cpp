@@ -202,8 +202,8 @@ void ZantherAnalyzer::handleDocumentChange(const TextDocumentIdentifier& textDoc
     if (document == nullptr) {
         return;
     }
-    std::string newSource = text;
-    document->updateSource(newSource);
+    spareText_.assign(text);
+    document->updateSource(spareText_);
 }
 
 DialectedZantherDocument* ZantherAnalyzer::getDocumentByUri(const std::string& uri) const {

@@ -197,4 +197,8 @@ private:
     // Every manager set so far; replaced ones stay alive for the documents
     // loaded while they were current.
     std::vector<std::unique_ptr<DialectManager>> dialectManagers_;
+    // The buffer of the text a change replaced last, emptied, for the next
+    // change's text: a keystroke in a large document then neither allocates
+    // nor faults in a buffer of the document's size.
+    std::string spareText_;
 };

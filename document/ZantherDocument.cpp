@@ -287,7 +287,8 @@ void ZantherDocument::updateSource(std::string& text) {
     const bool editable = tree && isReparsable(rootNode(), source) && !treeKeptTwoReadings_;
     const TextChange change = editable ? TextChange::between(source, text, rootNode()) : TextChange();
     referenceCaptures_.reset();
-    source = std::move(text);
+    // The caller gets the old text's buffer back, for a text to come.
+    source.swap(text);
     text.clear();
     if (editable) {
         deriveChanged(change);

@@ -96,8 +96,9 @@ public:
 
     // Re-reads the file; an unreadable file is reported on stderr and changes nothing.
     void updateSource();
-    // Takes over `text` (left empty) and re-parses what differs from the
-    // current text. Every result is that of a document loaded with `text`.
+    // Takes over `text` (left empty, holding the buffer of the current text)
+    // and re-parses what differs from the current text. Every result is that
+    // of a document loaded with `text`.
     virtual void updateSource(std::string& text);
 
     std::string substr(uint32_t start, uint32_t end) const;
