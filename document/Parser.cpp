@@ -276,7 +276,9 @@ const char* nextLandmarkByte(const char* p, const char* end) {
 // and every node the references query captures, in increasing order. No
 // comment can stand between two tokens of one line, so:
 //   - a meta block begins after the indentation of a line that follows a
-//     line that is not blank (its owner's, or a comment);
+//     line that is not blank (its owner's, or a comment), and its
+//     indentation is deeper than that of its owner's lines, and so than the
+//     least of the lines since the last blank one;
 //   - a short inner environment holds a ":" between its type and its body;
 //   - a label word follows the "#" or "@" after a closing quote.
 std::vector<uint32_t> landmarksOf(std::string_view source) {
@@ -291,8 +293,10 @@ std::vector<uint32_t> landmarksOf(std::string_view source) {
     const char* const end = begin + source.size();
     const auto add = [&](const char* at) { landmarks.push_back(static_cast<uint32_t>(at - begin)); };
     const char* p = begin;
-    // Whether the line before the current one holds more than spaces.
+    // Whether the line before the current one holds more than spaces, and
+    // the least indentation of the lines since the last line that did not.
     bool afterText = false;
+    std::ptrdiff_t leastIndentation = 0;
     while (p != end) {
         // At the start of a line.
         const char* const lineStart = p;
@@ -303,9 +307,11 @@ std::vector<uint32_t> landmarksOf(std::string_view source) {
             break;
         }
         const bool blank = *p == '\n';
-        if (!blank && afterText && p != lineStart) {
+        const std::ptrdiff_t indentation = p - lineStart;
+        if (!blank && afterText && indentation > leastIndentation) {
             add(p);
         }
+        leastIndentation = afterText ? std::min(leastIndentation, indentation) : indentation;
         afterText = !blank;
         // The rest of the line.
         for (;;) {

@@ -230,6 +230,25 @@ TEST(NodeTypeQuery, OneWalkFindsMetaBlocksAndReferencesAsSeparateSearches) {
     }
 }
 
+// A meta block's first line is indented deeper than its owner's lines, but
+// not always deeper than the line before it: a formula or a quote may go on
+// on a deeper line. Each of these texts is valid and holds meta blocks.
+TEST(NodeTypeQuery, OneWalkFindsMetaBlocksAfterDeeperLines) {
+    Parser parser;
+    for (const std::string document : {
+             ".Section A\n\nText $a\n      b$ more\n  label: x\n",
+             ".Section A\n\n.proof:\n\n  Text $a\n        b$\n    label: y\n",
+             ".Section A\n\nText \"a\n      b\".emph\n  label: q\n",
+             ".Section A\n\n.Theorem:\n  label: t\n\n  Body\n   odd line\n    label: b\n",
+             ".Section A\r\n  label: x\r\n\r\nPara\r\n  see: y\r\n",
+         }) {
+        const TreePtr tree = parser.parseZanther(document);
+        ASSERT_FALSE(ts_node_has_error(ts_tree_root_node(tree.get()))) << document;
+        ASSERT_FALSE(Parser::findMetaBlocks(tree.get(), document).empty()) << document;
+        expectOneWalkFindsWhatSeparateSearchesFind(parser, document);
+    }
+}
+
 // The same over the fuzz seeds, the examples and generated documents, each
 // also with characters that matter to the walk put in at random places:
 // most of these texts are valid, and take the walk that skips nodes.
