@@ -81,25 +81,29 @@ void translateEngineException(std::exception_ptr pending) {
     }
 }
 
-// A list of new Python objects, one per value, each value moved into its own.
-// The list caster does the same with per-item work that a list of new values
-// does not need and that dominates a list of a hundred thousand labels: it
-// looks the value's registered type up for every item, searches the table of
-// instances for a Python object already wrapping the item's address, and
-// enters the new one in it. Here the type is looked up once, and the objects
-// are left out of that table: it serves only to find an object again from a
-// C++ address, and each value here is new and reached only through its object.
+// A list of new Python objects, one per value. The list caster does the
+// same with per-item work that a list of new values does not need and that
+// dominates a list of a hundred thousand labels: it looks the value's
+// registered type up for every item, searches the table of instances for a
+// Python object already wrapping the item's address, and enters the new one
+// in it. Here the type is looked up once, and the objects are left out of
+// that table: it serves only to find an object again from a C++ address, and
+// each value here is new and reached only through its object. The values
+// stay where they are, in one block that the objects share (the type's
+// holder is a shared pointer), rather than each moved into an allocation of
+// its own.
 template <typename Value>
 py::typing::List<Value> newObjectsOf(std::vector<Value>&& values) {
     const py::detail::type_info* type = py::detail::get_type_info(typeid(Value), /*throw_if_missing=*/true);
-    py::list list(values.size());
-    for (size_t i = 0; i < values.size(); ++i) {
+    const auto block = std::make_shared<std::vector<Value>>(std::move(values));
+    py::list list(block->size());
+    for (size_t i = 0; i < block->size(); ++i) {
         auto object = py::reinterpret_steal<py::object>(py::detail::make_new_instance(type->type));
         auto* instance = reinterpret_cast<py::detail::instance*>(object.ptr());
         py::detail::value_and_holder valueAndHolder = instance->get_value_and_holder(type);
-        auto owner = std::make_unique<Value>(std::move(values[i]));
-        valueAndHolder.value_ptr() = owner.get();
-        new (std::addressof(valueAndHolder.holder<std::unique_ptr<Value>>())) std::unique_ptr<Value>(std::move(owner));
+        Value* value = &(*block)[i];
+        valueAndHolder.value_ptr() = value;
+        new (std::addressof(valueAndHolder.holder<std::shared_ptr<Value>>())) std::shared_ptr<Value>(block, value);
         valueAndHolder.set_holder_constructed();
         instance->owned = true;
         PyList_SET_ITEM(list.ptr(), static_cast<Py_ssize_t>(i), object.release().ptr());
@@ -222,7 +226,7 @@ void bindRequests(py::module_& m) {
 }
 
 void bindCompletion(py::module_& m) {
-    py::class_<CompletionItem>(m, "CompletionItem", "One completion proposal.")
+    py::class_<CompletionItem, std::shared_ptr<CompletionItem>>(m, "CompletionItem", "One completion proposal.")
         .def(py::init<std::string, std::optional<CompletionItemKind>, std::optional<InsertTextFormat>,
                       std::optional<std::string>>(),
              py::arg("label"), py::arg("kind") = py::none(), py::arg("insertTextFormat") = py::none(),

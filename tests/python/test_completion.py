@@ -95,7 +95,8 @@ def test_labels_are_repeated_as_often_as_they_are_found(workspace, analyzer):
 
 def test_every_item_is_an_object_of_its_own(workspace, analyzer):
     """Items are made afresh for each answer: changing or dropping those of
-    one answer touches no other, and a dropped item is freed."""
+    one answer touches no other, a dropped item is freed, and an item kept
+    outlives the list and the other items of its answer."""
     marked = load(workspace, analyzer, {"labels.zan": LABELS, "sub/more.zan": MORE, "main.zan": MAIN})
     first = complete(analyzer, workspace.uri("main.zan"), marked["main.zan"].cursor, "#")
     second = complete(analyzer, workspace.uri("main.zan"), marked["main.zan"].cursor, "#")
@@ -109,6 +110,13 @@ def test_every_item_is_an_object_of_its_own(workspace, analyzer):
     del first
     gc.collect()
     assert dropped() is None
+    kept = second[-1]
+    label, kind = kept.label, kept.kind
+    del second
+    gc.collect()
+    assert (kept.label, kept.kind) == (label, kind)
+    kept.label = "renamed"
+    assert kept.label == "renamed"
 
 
 MAIN_WITH_INCLUDE = ".include ^one.zan\n\n\n.Chapter Main\n  label: m\n\nA para^graph here.\n\n\n.Theorem:\n\n  Ins^ide.\n"
