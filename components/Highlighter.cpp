@@ -244,18 +244,17 @@ std::vector<int> Highlighter::semanticTokens(const TextDocumentIdentifier& textD
 
 namespace {
 
-// Puts `items` in place of the `count` items of `list` from `at` on, moving
-// the items after them once at most: a keystroke often gives as many tokens
-// as it takes away.
+// Makes the `count` items of `list` from `at` on `newCount` items, moving
+// the items after them once at most (a keystroke often gives as many tokens
+// as it takes away); the items left in that room are to be overwritten.
 template <typename T>
-void splice(std::vector<T>& list, size_t at, size_t count, const T* items, size_t itemCount) {
-    if (itemCount > count) {
-        list.insert(list.begin() + static_cast<std::ptrdiff_t>(at + count), itemCount - count, T{});
-    } else if (itemCount < count) {
-        list.erase(list.begin() + static_cast<std::ptrdiff_t>(at + itemCount),
+void resizeRoom(std::vector<T>& list, size_t at, size_t count, size_t newCount) {
+    if (newCount > count) {
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(at + count), newCount - count, T{});
+    } else if (newCount < count) {
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(at + newCount),
                    list.begin() + static_cast<std::ptrdiff_t>(at + count));
     }
-    std::copy(items, items + itemCount, list.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 // Writes five integers for each of the `count` tokens from `tokens` on: its
@@ -297,7 +296,8 @@ const std::vector<int>& TokenCache::encodedTokensOf(const ZantherDocument* docum
         const auto first = static_cast<size_t>(firstChanged - tokens_.begin());
         const auto count = static_cast<size_t>(firstBelow - firstChanged);
         const std::vector<SemanticToken> changedTokens = inRows(RowSpan{changed->firstRow, changed->newLastRow});
-        splice(tokens_, first, count, changedTokens.data(), changedTokens.size());
+        resizeRoom(tokens_, first, count, changedTokens.size());
+        std::copy(changedTokens.begin(), changedTokens.end(), tokens_.begin() + static_cast<std::ptrdiff_t>(first));
         const size_t below = first + changedTokens.size();
         if (changed->newLastRow != changed->oldLastRow) {
             for (size_t token = below; token < tokens_.size(); ++token) {
@@ -306,8 +306,7 @@ const std::vector<int>& TokenCache::encodedTokensOf(const ZantherDocument* docum
         }
         // Below the change, every token but the first keeps its place
         // relative to the one before it.
-        const std::vector<int> placeholder(5 * changedTokens.size());
-        splice(encoded_, 5 * first, 5 * count, placeholder.data(), placeholder.size());
+        resizeRoom(encoded_, 5 * first, 5 * count, 5 * changedTokens.size());
         encode(first, std::min(below + 1, tokens_.size()));
     }
     document_ = document;

@@ -74,13 +74,12 @@ void NodeTypeQuery::forEachCapture(TSNode root, Visit&& visit) const {
 
 template <typename Enter, typename Visit>
 void NodeTypeQuery::forEachCaptureWhere(TSNode root, Enter&& enter, Visit&& visit, TSPoint from, TSPoint until) const {
-    const auto before = [](TSPoint a, TSPoint b) { return a.row < b.row || (a.row == b.row && a.column < b.column); };
     const bool fromStart = from.row == 0 && from.column == 0;
     TSTreeCursor cursor = ts_tree_cursor_new(root);
     for (;;) {
         const TSNode node = ts_tree_cursor_current_node(&cursor);
         // The later siblings of a node that starts after `until` do too.
-        bool afterUntil = before(until, ts_node_start_point(node));
+        bool afterUntil = isBefore(until, ts_node_start_point(node));
         const bool entered = !afterUntil && enter(node);
         if (entered) {
             forEachCaptureOfNode(node, visit);

@@ -68,6 +68,11 @@ private:
     std::vector<bool> symbols_;
 };
 
+// Whether point `a` comes before point `b`.
+inline bool isBefore(TSPoint a, TSPoint b) {
+    return a.row < b.row || (a.row == b.row && a.column < b.column);
+}
+
 // Move `cursor` to the first child of its node that ends at or after
 // `goal`, as ts_tree_cursor_goto_first_child_for_byte and _for_point do;
 // false, with the cursor left in place, when no child does. The runtime
@@ -115,10 +120,8 @@ inline bool goToFirstChildEndingAtOrAfter(TSTreeCursor* cursor, uint32_t goal) {
 
 inline bool goToFirstChildEndingAtOrAfter(TSTreeCursor* cursor, TSPoint goal) {
     return ts_tree_cursor_goto_first_child_for_point(cursor, goal) >= 0 ||
-           goToFirstChildNotEndingBefore(cursor, [goal](TSNode node) {
-               const TSPoint end = ts_node_end_point(node);
-               return end.row < goal.row || (end.row == goal.row && end.column < goal.column);
-           });
+           goToFirstChildNotEndingBefore(cursor,
+                                         [goal](TSNode node) { return isBefore(ts_node_end_point(node), goal); });
 }
 
 inline std::string_view captureName(const TSQuery* query, const TSQueryCapture& capture) {

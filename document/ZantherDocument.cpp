@@ -245,7 +245,7 @@ TSInputEdit TextChange::inputEdit() const {
 }
 
 TSPoint TextChange::newPoint(TSPoint oldPoint) const {
-    if (oldPoint.row < oldEndPoint.row || (oldPoint.row == oldEndPoint.row && oldPoint.column < oldEndPoint.column)) {
+    if (isBefore(oldPoint, oldEndPoint)) {
         return oldPoint;
     }
     if (oldPoint.row == oldEndPoint.row) {
@@ -354,11 +354,10 @@ std::pair<uint32_t, uint32_t> ZantherDocument::updateMetaBlocks(const ChangedReg
     }
     metaBlocks.clear();
     metaBlockOrigins_.clear();
-    bool kept = true;
     bool keptInPlace = true;
+    bool parsedAny = false;
     const auto keepBlock = [&](size_t index) {
         keptInPlace = keptInPlace && index == metaBlocks.size();
-        kept = kept && keptInPlace;
         metaBlockOrigins_.push_back(index);
         metaBlocks.push_back(std::move(old[index]));
     };
@@ -376,7 +375,7 @@ std::pair<uint32_t, uint32_t> ZantherDocument::updateMetaBlocks(const ChangedReg
         const bool textKept = end <= change.start || start >= change.newEnd;
         const std::optional<size_t> index = textKept ? oldBlockAt(change.oldByte(start), end - start) : std::nullopt;
         if (!index) {
-            kept = false;
+            parsedAny = true;
             metaBlockOrigins_.push_back(parsedAnew);
             metaBlocks.push_back(parser->parseMeta(node, owner, source));
             blockRows.first = std::min(blockRows.first, ts_node_start_point(node).row);
@@ -388,7 +387,6 @@ std::pair<uint32_t, uint32_t> ZantherDocument::updateMetaBlocks(const ChangedReg
         const std::string structureName = block.structureName;
         block.setOwner(owner, source);
         keptInPlace = keptInPlace && block.structureType == structureType && block.structureName == structureName;
-        kept = kept && keptInPlace;
         block.byteOffset = start;
         block.lineOffset = ts_node_start_point(node).row;
         keepBlock(*index);
@@ -427,8 +425,8 @@ std::pair<uint32_t, uint32_t> ZantherDocument::updateMetaBlocks(const ChangedReg
             }
         },
         keepBlocksBetween);
-    metaBlocksKept_ = kept && metaBlocks.size() == old.size();
     keptMetaBlocksInPlace_ = keptInPlace && metaBlocks.size() == old.size();
+    metaBlocksKept_ = keptMetaBlocksInPlace_ && !parsedAny;
     // The rows the dropped blocks covered, as rows of the new text.
     const auto newRow = [&change](uint32_t oldRow) {
         if (oldRow > change.oldEndPoint.row) {
