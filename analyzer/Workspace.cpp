@@ -2,6 +2,7 @@
 // and changing documents, and the lookups the components use.
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <system_error>
 #include <unordered_set>
@@ -25,15 +26,63 @@ bool isRegularFile(const fs::directory_entry& entry) {
     return entry.is_regular_file(error);
 }
 
-// The regular files (links to regular files included) below `folder`, in
-// directory-iteration order, whose extension is exactly ".zan".
-std::vector<fs::path> zanFilesBelow(const fs::path& folder) {
-    std::vector<fs::path> files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        if (isRegularFile(entry) && entry.path().extension() == ".zan") {
-            files.push_back(entry.path());
+// A folder itself, not a link to one: links to folders are not followed.
+bool isFolder(const fs::directory_entry& entry) {
+    std::error_code error;
+    return fs::is_directory(entry.symlink_status(error));
+}
+
+void addOnce(std::vector<std::string>& paths, std::string path) {
+    if (std::find(paths.begin(), paths.end(), path) == paths.end()) {
+        paths.push_back(std::move(path));
+    }
+}
+
+// Calls `visit` with every entry below `folder`, depth first, in
+// directory-iteration order. A folder below it that cannot be read is left
+// out with everything in it and its path added to `unreadable`; the folder
+// itself must be readable, or its file-system error is thrown.
+void forEachEntryBelow(const fs::path& folder, const std::function<void(const fs::directory_entry&)>& visit,
+                       std::vector<std::string>& unreadable) {
+    std::vector<fs::directory_iterator> walking;
+    walking.emplace_back(folder);
+    while (!walking.empty()) {
+        fs::directory_iterator& entries = walking.back();
+        if (entries == fs::directory_iterator()) {
+            walking.pop_back();
+            continue;
+        }
+        const fs::directory_entry entry = *entries;
+        std::error_code error;
+        entries.increment(error);
+        if (error) {  // the rest of this folder cannot be listed
+            addOnce(unreadable, entry.path().parent_path().string());
+        }
+        visit(entry);
+        if (!isFolder(entry)) {
+            continue;
+        }
+        fs::directory_iterator below(entry.path(), error);
+        if (error) {
+            addOnce(unreadable, entry.path().string());
+        } else {
+            walking.push_back(std::move(below));
         }
     }
+}
+
+// The regular files (links to regular files included) below `folder`, in
+// directory-iteration order, whose extension is exactly ".zan".
+std::vector<fs::path> zanFilesBelow(const fs::path& folder, std::vector<std::string>& unreadable) {
+    std::vector<fs::path> files;
+    forEachEntryBelow(
+        folder,
+        [&](const fs::directory_entry& entry) {
+            if (isRegularFile(entry) && entry.path().extension() == ".zan") {
+                files.push_back(entry.path());
+            }
+        },
+        unreadable);
     return files;
 }
 
@@ -44,16 +93,16 @@ std::vector<fs::path> zanFilesBelow(const fs::path& folder) {
 // folders is read once, into the first project walked, and joins the others
 // as they are walked. A walk that fails leaves in `plan` what the walks
 // before it found.
-void ZantherAnalyzer::planWorkspaceLoad(std::vector<PlannedLoad>& plan) const {
+void ZantherAnalyzer::planWorkspaceLoad(std::vector<PlannedLoad>& plan, std::vector<std::string>& unreadable) const {
     std::unordered_set<std::string> read;
-    for (const fs::path& projectFolder : findProjectFolders(workspaceRoot)) {
-        for (const fs::path& file : zanFilesBelow(projectFolder)) {
+    for (const fs::path& projectFolder : findProjectFolders(workspaceRoot, unreadable)) {
+        for (const fs::path& file : zanFilesBelow(projectFolder, unreadable)) {
             std::string path = file.string();
             const bool first = read.insert(path).second;
             plan.push_back({projectFolder.string(), std::move(path), first});
         }
     }
-    for (const fs::path& file : findAllZanFiles(workspaceRoot)) {
+    for (const fs::path& file : findAllZanFiles(workspaceRoot, unreadable)) {
         std::string path = file.string();
         if (documents.count(path) == 0 && read.count(path) == 0) {
             plan.push_back({std::string(), std::move(path), true});
@@ -66,10 +115,11 @@ void ZantherAnalyzer::planWorkspaceLoad(std::vector<PlannedLoad>& plan) const {
 // documents the walks before the failed one found are loaded first.
 void ZantherAnalyzer::loadWorkspace(const std::string& workspaceUri, const LoadProgress& progress) {
     workspaceRoot = utils::uriToPathString(workspaceUri);
+    unreadablePaths.clear();
     std::vector<PlannedLoad> plan;
     std::exception_ptr walkError;
     try {
-        planWorkspaceLoad(plan);
+        planWorkspaceLoad(plan, unreadablePaths);
     } catch (...) {
         if (progress) {
             throw;
@@ -98,8 +148,8 @@ void ZantherAnalyzer::loadPlanned(const std::vector<PlannedLoad>& plan, const Lo
     for (std::size_t done = 0; done < plan.size(); ++done) {
         const PlannedLoad& load = plan[done];
         if (load.read) {
-            registerDocument(load.projectFolder, load.documentPath, loader.next());
-        } else {
+            registerReadable(load.projectFolder, load.documentPath, loader.next());
+        } else if (documents.count(load.documentPath) != 0) {
             addToProject(load.projectFolder, load.documentPath);
         }
         if (progress) {
@@ -108,22 +158,27 @@ void ZantherAnalyzer::loadPlanned(const std::vector<PlannedLoad>& plan, const Lo
     }
 }
 
-std::vector<fs::path> ZantherAnalyzer::findProjectFolders(const fs::path& folder) const {
+std::vector<fs::path> ZantherAnalyzer::findProjectFolders(const fs::path& folder,
+                                                          std::vector<std::string>& unreadable) const {
     std::vector<fs::path> folders;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        if (isRegularFile(entry) && entry.path().filename() == projectMarker) {
-            folders.push_back(entry.path().parent_path());
-        }
-    }
+    forEachEntryBelow(
+        folder,
+        [&](const fs::directory_entry& entry) {
+            if (isRegularFile(entry) && entry.path().filename() == projectMarker) {
+                folders.push_back(entry.path().parent_path());
+            }
+        },
+        unreadable);
     return folders;
 }
 
-std::vector<fs::path> ZantherAnalyzer::findAllZanFiles(const fs::path& folder) const {
+std::vector<fs::path> ZantherAnalyzer::findAllZanFiles(const fs::path& folder,
+                                                       std::vector<std::string>& unreadable) const {
     std::error_code error;
     if (!fs::is_directory(folder, error)) {
         return {};
     }
-    return zanFilesBelow(folder);
+    return zanFilesBelow(folder, unreadable);
 }
 
 void ZantherAnalyzer::loadDocument(const std::string& projectFolder, const std::string& documentPath) {
@@ -132,6 +187,16 @@ void ZantherAnalyzer::loadDocument(const std::string& projectFolder, const std::
     }
     registerDocument(projectFolder, documentPath,
                      std::make_unique<DialectedZantherDocument>(documentPath, parser.get(), dialectManager));
+}
+
+// A file that could not be read is left out, and kept in `unreadablePaths`.
+void ZantherAnalyzer::registerReadable(const std::string& projectFolder, const std::string& documentPath,
+                                       std::unique_ptr<DialectedZantherDocument> document) {
+    if (document->unreadable) {
+        addOnce(unreadablePaths, documentPath);
+        return;
+    }
+    registerDocument(projectFolder, documentPath, std::move(document));
 }
 
 void ZantherAnalyzer::registerDocument(const std::string& projectFolder, const std::string& documentPath,

@@ -99,8 +99,12 @@ public:
     // Workspace operations.
     std::optional<std::filesystem::path> findProjectFolder(const std::string& uri) const;
     std::optional<std::filesystem::path> findProjectFolderOf(const std::filesystem::path& documentPath) const;
-    std::vector<std::filesystem::path> findProjectFolders(const std::filesystem::path& folder) const;
-    std::vector<std::filesystem::path> findAllZanFiles(const std::filesystem::path& folder) const;
+    // The walks skip a folder below `folder` that cannot be read and add its
+    // path to `unreadable`.
+    std::vector<std::filesystem::path> findProjectFolders(const std::filesystem::path& folder,
+                                                          std::vector<std::string>& unreadable) const;
+    std::vector<std::filesystem::path> findAllZanFiles(const std::filesystem::path& folder,
+                                                       std::vector<std::string>& unreadable) const;
     void loadDocument(const std::string& projectFolder, const std::string& documentPath);
     // Registers a loaded document under `documentPath` in one more project,
     // replacing a document already registered under that path.
@@ -138,6 +142,9 @@ public:
     std::unique_ptr<StructureCompleter> structureCompleter;
     DialectManager* dialectManager = nullptr;
     std::filesystem::path workspaceRoot;
+    // The folders and files the last loadWorkspace left out because they
+    // could not be read, each once, in the order met.
+    std::vector<std::string> unreadablePaths;
     // The threads loadWorkspace reads documents on; 0 for one per core.
     std::size_t loadThreads = 0;
 
@@ -167,8 +174,10 @@ private:
         std::string documentPath;
         bool read;
     };
-    void planWorkspaceLoad(std::vector<PlannedLoad>& plan) const;
+    void planWorkspaceLoad(std::vector<PlannedLoad>& plan, std::vector<std::string>& unreadable) const;
     void loadPlanned(const std::vector<PlannedLoad>& plan, const LoadProgress& progress);
+    void registerReadable(const std::string& projectFolder, const std::string& documentPath,
+                          std::unique_ptr<DialectedZantherDocument> document);
 
     // One document to move in a call of renameFiles.
     struct Rename {

@@ -123,6 +123,9 @@ void bindAnalyzer(py::module_& m) {
             "Loads every .zan file below the workspace folder given as a file:// URI.")
         .def("load_workspace", &loadWorkspaceWithProgress,
              "Loads the workspace as above, calling progress(loaded, total) after each document.")
+        .def(
+            "unreadable_paths", [](const ZantherAnalyzer& analyzer) { return analyzer.unreadablePaths; },
+            "The folders and files the last load_workspace left out because they could not be read.")
         .def("hover", &ZantherAnalyzer::hover,
              "The hover text for the position; empty when there is nothing to describe.")
         .def("semantic_tokens", &ZantherAnalyzer::semanticTokens,

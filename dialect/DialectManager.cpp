@@ -7,6 +7,8 @@
 #include <system_error>
 #include <utility>
 
+#include "document/RegularFile.h"
+
 namespace {
 
 // A dialect is a hand-written schema of a few kilobytes. yaml-cpp takes about
@@ -93,7 +95,11 @@ DialectManager::DialectManager(const std::string& dialectPath) {
 
 void DialectManager::loadDialect(const std::string& path) {
     checkDialectFile(path);
-    const YAML::Node root = YAML::LoadFile(path);
+    const FileRead file = readRegularFile(path);
+    if (!file.ok()) {
+        throw YAML::BadFile(path);
+    }
+    const YAML::Node root = YAML::Load(file.text);
     // Filled aside and installed whole, so a file that fails halfway is never held.
     auto loaded = std::make_unique<Dialect>();
     loaded->deserialize(root);

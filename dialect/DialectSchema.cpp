@@ -2,13 +2,12 @@
 
 #include <yaml-cpp/yaml.h>
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <unordered_set>
 
 #include "dialect/DialectManager.h"
+#include "document/RegularFile.h"
 #include "document/UTF8toUTF16Mapping.h"
 
 namespace {
@@ -214,11 +213,8 @@ const Key* findKey(Context context, std::string_view name) {
 // The reader's byte column as a UTF-16 column of the file's line, when the
 // file can still be read.
 Position utf16Position(const std::string& path, uint32_t line, uint32_t column) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
     UTF8toUTF16Mapping mapping;
-    mapping.buildMappings(content.str());
+    mapping.buildMappings(readRegularFile(path).text);
     return mapping.utf8ToUtf16(line, column);
 }
 

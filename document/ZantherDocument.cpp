@@ -4,13 +4,13 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <iterator>
 #include <mutex>
 #include <sstream>
-#include <system_error>
+
+#include "document/RegularFile.h"
 
 namespace {
 
@@ -105,25 +105,17 @@ void ZantherDocument::report(const char* problem) const {
 }
 
 void ZantherDocument::updateSource() {
-    // Only regular files are read: opening a FIFO would block until a writer
-    // appears, and a device may never end.
-    std::error_code error;
-    std::ifstream file;
-    if (std::filesystem::is_regular_file(documentPath, error)) {
-        file.open(documentPath, std::ios::binary);
-    }
-    if (!file.is_open()) {
+    FileRead file = readRegularFile(documentPath);
+    unreadable = !file.ok();
+    if (file.failure == FileRead::Failure::CannotOpen) {
         report("Could not open file: ");
         return;
     }
-    std::ostringstream content;
-    content << file.rdbuf();
-    if (file.bad()) {
+    if (file.failure == FileRead::Failure::CannotRead) {
         report("Could not read file: ");
         return;
     }
-    std::string text = std::move(content).str();
-    updateSource(text);
+    updateSource(file.text);
 }
 
 namespace {

@@ -94,7 +94,8 @@ public:
     ZantherDocument(const ZantherDocument&) = delete;
     ZantherDocument& operator=(const ZantherDocument&) = delete;
 
-    // Re-reads the file; an unreadable file is reported on stderr and changes nothing.
+    // Re-reads the file; an unreadable file is reported on stderr, changes
+    // nothing and sets `unreadable`.
     void updateSource();
     // Takes over `text` (left empty, holding the buffer of the current text)
     // and re-parses what differs from the current text. Every result is that
@@ -126,6 +127,9 @@ public:
     std::unique_ptr<UTF8toUTF16Mapping> utf8ToUtf16Mapping;
     std::filesystem::path documentPath;
     std::string source;
+    // Whether the last read of the file failed (it is no regular file, or
+    // cannot be opened or read).
+    bool unreadable = false;
     // Unique across all documents, renewed by every updateSource: an index
     // built from this document is current while the generation is the same.
     uint64_t generation = 0;

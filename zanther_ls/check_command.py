@@ -21,7 +21,7 @@ from typing import TextIO
 
 import quarn
 
-from zanther_ls import convert
+from zanther_ls import convert, disk
 from zanther_ls.engines import new_engine
 from zanther_ls.settings import default_dialect
 
@@ -110,8 +110,8 @@ class LineColumns:
     def character(self, path: str, line: int, utf16: int) -> int:
         if path not in self.lines:
             try:
-                with open(path, encoding="utf-8", errors="replace") as file:
-                    self.lines[path] = file.read().split("\n")
+                text = disk.read_regular_file(path).decode("utf-8", "replace")
+                self.lines[path] = text.replace("\r\n", "\n").replace("\r", "\n").split("\n")
             except OSError:
                 self.lines[path] = []
         text = self.lines[path][line] if line < len(self.lines[path]) else ""

@@ -17,7 +17,7 @@ from typing import TypeVar
 
 import quarn
 
-from zanther_ls import convert
+from zanther_ls import convert, disk
 
 T = TypeVar("T")
 
@@ -96,6 +96,12 @@ def zan_files_below(folder: str) -> Iterable[str]:
 
 
 @dataclass
+class LoadProblems:
+    errors: list[str] = field(default_factory=list)  # folders that failed to load, with the engine's message
+    unreadable: list[str] = field(default_factory=list)  # folders and files left out
+
+
+@dataclass
 class EngineSet:
     """The engines of one dialect: one per workspace folder, one for the rest."""
 
@@ -103,12 +109,14 @@ class EngineSet:
     folders: dict[str, quarn.ZantherAnalyzer] = field(default_factory=dict)
     loose: quarn.ZantherAnalyzer | None = None
     load_errors: list[str] = field(default_factory=list)
+    unreadable: list[str] = field(default_factory=list)  # folders and files the loads left out
     known: set[str] = field(default_factory=set)  # paths of the documents the engines hold
 
     @classmethod
     def build(cls, dialect: str, folders: Iterable[str], progress: LoadProgress | None = None) -> EngineSet:
         """New engines with every folder loaded. A folder that fails to load
-        keeps what it read; its error is kept in `load_errors`."""
+        keeps what it read; its error is kept in `load_errors`, and what the
+        loads could not read and left out in `unreadable`."""
         engines = cls(dialect=dialect, loose=new_engine(dialect))
         for folder in folders:
             engines.add_folder(folder, progress)
@@ -123,6 +131,13 @@ class EngineSet:
             engine.load_workspace(convert.uris.from_fs_path(folder), report)
         except Exception as error:  # the engine's own message, for the user
             self.load_errors.append(f"Loading {folder} failed: {error}")
+        self.unreadable += engine.unreadable_paths()
+
+    def take_load_problems(self) -> LoadProblems:
+        """What the loads since the last call could not do."""
+        problems = LoadProblems(self.load_errors, self.unreadable)
+        self.load_errors, self.unreadable = [], []
+        return problems
 
     def remove_folder(self, folder: str) -> None:
         self.folders.pop(folder, None)
@@ -160,12 +175,10 @@ class EngineSet:
         self.engine_for(uri).document_did_change(convert.document(uri), text)
 
     def reload_from_disk(self, uri: str) -> bool:
-        """Gives the document its file's text; forgets it when the file is gone.
-        Returns whether the document still exists."""
-        path = convert.to_path(uri)
+        """Gives the document its file's text; forgets it when the file is gone
+        or is no regular file. Returns whether the document still exists."""
         try:
-            with open(path or "", "rb") as file:
-                text = file.read()
+            text = disk.read_regular_file(convert.to_path(uri) or "")
         except OSError:
             self.delete([uri])
             return False

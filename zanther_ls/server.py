@@ -21,7 +21,7 @@ from pygls.exceptions import FeatureRequestError, JsonRpcException
 from pygls.lsp.server import LanguageServer
 
 from zanther_ls import __version__, checks, convert
-from zanther_ls.engines import EngineSet, EngineThread, new_engine
+from zanther_ls.engines import EngineSet, EngineThread, LoadProblems, new_engine
 from zanther_ls.features.display import TokenResults
 from zanther_ls.progress import CLIENT_TIMEOUT, LoadProgressBar
 from zanther_ls.protocol import ZantherProtocol
@@ -51,6 +51,7 @@ class ZantherLanguageServer(LanguageServer):
         self.client_settings = Settings()
         self.dialect = default_dialect()
         self.renamed_before_move: set[tuple[str, str]] = set()
+        self.reported_load_problems: set[str] = set()
         self.with_diagnostics: set[str] = set()
         self.watching = False
         self.watched_dialect: str | None = None
@@ -66,6 +67,23 @@ class ZantherLanguageServer(LanguageServer):
     def show_error(self, message: str) -> None:
         self.log(message, types.MessageType.Error)
         self.window_show_message(types.ShowMessageParams(type=types.MessageType.Error, message=message))
+
+    def report_load_problems(self, problems: LoadProblems) -> None:
+        """Shows what loading workspace folders could not do: each folder that
+        failed to load, and in one warning what was left out unread. Each
+        problem is shown once, however often a load meets it again."""
+        for message in problems.errors:
+            if message not in self.reported_load_problems:
+                self.reported_load_problems.add(message)
+                self.show_error(message)
+        unread = [path for path in problems.unreadable if path not in self.reported_load_problems]
+        if unread:
+            self.reported_load_problems.update(unread)
+            self.show_warning(unreadable_message(unread))
+
+    def show_warning(self, message: str) -> None:
+        self.log(message, types.MessageType.Warning)
+        self.window_show_message(types.ShowMessageParams(type=types.MessageType.Warning, message=message))
 
     def report_server_error(self, error: Exception, source: Any) -> None:
         if source is FeatureRequestError:
@@ -169,7 +187,7 @@ class ZantherLanguageServer(LanguageServer):
             await bar.begun
         folders = list(self.folders)
 
-        def load() -> list[str]:
+        def load() -> tuple[list[str], LoadProblems]:
             messages = []
             try:
                 new_engine(dialect)
@@ -179,16 +197,17 @@ class ZantherLanguageServer(LanguageServer):
                 self.dialect = default_dialect()
             self.engines = EngineSet.build(self.dialect, folders, bar.report)
             self.engines.index_symbols()
-            return messages + self.engines.load_errors
+            return messages, self.engines.take_load_problems()
 
         loading = self.engine_thread.submit_now(load)
         self.engine_thread.open()
         try:
-            messages = await loading
+            messages, problems = await loading
         finally:
             await bar.end()
         for message in messages:
             self.show_error(message)
+        self.report_load_problems(problems)
 
     async def reload_dialect(self) -> None:
         """Loads every document again with the dialect the settings name now:
@@ -200,26 +219,27 @@ class ZantherLanguageServer(LanguageServer):
         folders = list(self.folders)
         bar = LoadProgressBar(self, "Reloading the Zanther dialect")
 
-        def reload() -> tuple[str | None, dict[str, list[types.Diagnostic]]]:
+        def reload() -> tuple[str | None, dict[str, list[types.Diagnostic]], LoadProblems]:
             try:
                 new_engine(dialect)
             except Exception as error:
-                return dialect_error(dialect, error), {}
+                return dialect_error(dialect, error), {}, LoadProblems()
             engines = EngineSet.build(dialect, folders, bar.report)
             for uri, text in texts.items():
                 engines.open(uri, convert.engine_text(text))
             diagnostics = {uri: convert.diagnostics(engines.diagnose(uri)) for uri in texts}
             self.engines, self.dialect = engines, dialect
-            return None, diagnostics
+            return None, diagnostics, engines.take_load_problems()
 
         try:
-            error, diagnostics = await self.engine_thread.run(reload)
+            error, diagnostics, problems = await self.engine_thread.run(reload)
         finally:
             await bar.end()
         if error is not None:
             self.show_error(error + "; keeping the dialect loaded before")
             return
         self.log(f"Dialect loaded: {dialect}")
+        self.report_load_problems(problems)
         for uri, found in diagnostics.items():
             if uri in self.documents:
                 self.publish(uri, found, self.documents[uri].version)
@@ -260,6 +280,11 @@ class ZantherLanguageServer(LanguageServer):
             self.watching = True
         except Exception as error:
             self.log(f"Could not watch files: {error!r}", types.MessageType.Warning)
+
+
+def unreadable_message(paths: list[str], shown: int = 5) -> str:
+    named = ", ".join(paths[:shown]) + (f" and {len(paths) - shown} more" if len(paths) > shown else "")
+    return f"Could not read {named}: left out of the workspace. Check the permissions."
 
 
 def dialect_error(path: str, error: Exception) -> str:

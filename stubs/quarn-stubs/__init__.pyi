@@ -146,6 +146,10 @@ class ZantherAnalyzer:
         """
         The structure tokens of the lines the range covers.
         """
+    def unreadable_paths(self) -> list[str]:
+        """
+        The folders and files the last load_workspace left out because they could not be read.
+        """
     def workspace_symbols(self, arg0: str, arg1: int) -> list[WorkspaceSymbol]:
         """
         Labels of every project whose text holds the query's characters in order, ignoring case, best first; at most `limit` of them (0 for all).

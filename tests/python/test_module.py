@@ -96,6 +96,7 @@ EXTENSION_METHODS = {
     "dialect_hover",
     "dialect_complete",
     "dialect_diagnose",
+    "unreadable_paths",
 }
 
 

@@ -7,6 +7,7 @@ from typing import TYPE_CHECKING
 from lsprotocol import types
 
 from zanther_ls import convert
+from zanther_ls.engines import LoadProblems
 from zanther_ls.progress import LoadProgressBar
 from zanther_ls.settings import SECTION, Settings, SettingsError
 
@@ -54,7 +55,7 @@ def register(server: ZantherLanguageServer) -> None:
         texts = {uri: document.text for uri, document in ls.documents.items() if convert.is_file_uri(uri)}
         bar = LoadProgressBar(ls, "Loading Zanther documents")
 
-        def change() -> None:
+        def change() -> LoadProblems:
             assert ls.engines is not None
             for folder in removed:
                 ls.engines.remove_folder(folder)
@@ -62,8 +63,10 @@ def register(server: ZantherLanguageServer) -> None:
                 ls.engines.add_folder(folder, bar.report)
             for uri, text in texts.items():  # documents may have changed engines
                 ls.engines.open(uri, convert.engine_text(text))
+            return ls.engines.take_load_problems()
 
         try:
-            await ls.engine_thread.run(change)
+            problems = await ls.engine_thread.run(change)
         finally:
             await bar.end()
+        ls.report_load_problems(problems)
