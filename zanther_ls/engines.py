@@ -95,6 +95,11 @@ def zan_files_below(folder: str) -> Iterable[str]:
                 yield os.path.join(root, name)
 
 
+def _exists(uri: str) -> bool:
+    path = convert.to_path(uri)
+    return path is not None and os.path.exists(path)
+
+
 @dataclass
 class LoadProblems:
     errors: list[str] = field(default_factory=list)  # folders that failed to load, with the engine's message
@@ -111,6 +116,8 @@ class EngineSet:
     load_errors: list[str] = field(default_factory=list)
     unreadable: list[str] = field(default_factory=list)  # folders and files the loads left out
     known: set[str] = field(default_factory=set)  # paths of the documents the engines hold
+    # Moves made in the registry when they were announced, before the disk.
+    announced: set[tuple[str, str]] = field(default_factory=set)
 
     @classmethod
     def build(cls, dialect: str, folders: Iterable[str], progress: LoadProgress | None = None) -> EngineSet:
@@ -166,6 +173,7 @@ class EngineSet:
 
     def open(self, uri: str, text: str | bytes) -> None:
         """Registers the document if needed and gives it the editor's text."""
+        self.follow_disk()
         engine = self.engine_for(uri)
         engine.open_document(convert.document(uri))
         engine.document_did_change(convert.document(uri), text)
@@ -220,6 +228,26 @@ class EngineSet:
             self.known.discard(convert.to_path(old) or old)
             self.known.add(convert.to_path(new) or new)
         return edit, handled
+
+    def announce_rename(self, pairs: list[tuple[str, str]]) -> quarn.WorkspaceEdit:
+        """A move the client will make: the registry moves now, while the
+        includes of the files can still be found at their old paths."""
+        edit, handled = self.rename(pairs, moved=False)
+        self.announced.update(handled)
+        return edit
+
+    def renamed(self, pairs: list[tuple[str, str]]) -> None:
+        """Moves made on disk; those announced before are in the registry already."""
+        self.rename([pair for pair in pairs if pair not in self.announced], moved=True)
+        self.announced.difference_update(pairs)
+
+    def follow_disk(self) -> None:
+        """Moves back each announced move that the disk shows was not made:
+        the file is still at its old path and none is at the new one."""
+        stayed = [(old, new) for old, new in self.announced if not _exists(new) and _exists(old)]
+        if stayed:
+            self.announced.difference_update(stayed)
+            self.rename([(new, old) for old, new in stayed], moved=False)
 
     def diagnose(self, uri: str) -> list[quarn.Diagnostic]:
         """The syntax errors, then the reference and dialect diagnostics."""

@@ -50,7 +50,6 @@ class ZantherLanguageServer(LanguageServer):
         self.initialization_settings = Settings()
         self.client_settings = Settings()
         self.dialect = default_dialect()
-        self.renamed_before_move: set[tuple[str, str]] = set()
         self.reported_load_problems: set[str] = set()
         self.with_diagnostics: set[str] = set()
         self.watching = False
@@ -105,8 +104,16 @@ class ZantherLanguageServer(LanguageServer):
         return await self.checked(call)
 
     async def checked(self, call: Callable[[], T]) -> T:
+        """The call's answer; first the registry follows the disk where an
+        announced move was not made."""
+
+        def on_the_disk() -> T:
+            if self.engines is not None:
+                self.engines.follow_disk()
+            return call()
+
         try:
-            return await self.engine_thread.run(call)
+            return await self.engine_thread.run(on_the_disk)
         except JsonRpcException:
             raise
         except Exception as error:

@@ -136,3 +136,28 @@ async def test_folder_moved_with_documents_that_include_each_other(client, root)
     await start(client, [folder])
     edit = await client.workspace_will_rename_files_async(renames((folder / "part", folder / "moved")))
     assert edits_by_document(edit) == {uri(folder / "main.zan"): ["moved/b.zan"]}
+
+
+@pytest.mark.parametrize("then", ["request", "watched event", "reopen"])
+async def test_announced_move_that_never_happens_leaves_the_registry_on_the_disk(client, examples, book, then):
+    await start_examples(client, examples)
+    intro, moved = book / "chapters" / "intro.zan", book / "chapters" / "introduction.zan"
+    await client.workspace_will_rename_files_async(renames((intro, moved)))
+    # No move and no didRenameFiles follow; the disk says the file stayed.
+    if then == "watched event":
+        client.workspace_did_change_watched_files(watched((intro, types.FileChangeType.Changed)))
+    elif then == "reopen":
+        await open_document(client, intro)
+    main = book / "main.zan"
+    assert (await definition_of_intro(client, book)).uri == uri(intro)
+    found = await client.text_document_references_async(
+        types.ReferenceParams(
+            **at(uri(intro), position_of(intro, "label: intro", 7)),
+            context=types.ReferenceContext(include_declaration=True),
+        )
+    )
+    assert {location.uri for location in found} == {uri(intro), uri(main)}
+    hover = await client.text_document_hover_async(types.HoverParams(**at(uri(main), position_of(main, "intro.zan"))))
+    assert "First header" in hover.contents.value
+    symbols = await client.workspace_symbol_async(types.WorkspaceSymbolParams(query="intro"))
+    assert {symbol.location.uri for symbol in symbols if symbol.name == "intro"} == {uri(intro)}

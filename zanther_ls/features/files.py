@@ -58,31 +58,27 @@ def register(server: ZantherLanguageServer) -> None:
     @server.feature(types.WORKSPACE_WILL_RENAME_FILES, ZAN_FILES_AND_FOLDERS)
     async def will_rename(ls: ZantherLanguageServer, params: types.RenameFilesParams) -> types.WorkspaceEdit | None:
         """The include rewrites, found while the files are still in place; the
-        registry moves now, and not again on didRenameFiles."""
+        registry moves now, and not again on didRenameFiles. Should the move
+        not be made, the registry follows the disk back (`follow_disk`)."""
         pairs = expand_renames(params.files)
         for _, new in pairs:
             ls.spelling.remember(new)
 
-        def rename() -> tuple[types.WorkspaceEdit, list[tuple[str, str]]]:
+        def rename() -> types.WorkspaceEdit:
             assert ls.engines is not None
-            edit, handled = ls.engines.rename(pairs, moved=False)
-            return convert.workspace_edit(edit, ls.spelling), handled
+            return convert.workspace_edit(ls.engines.announce_rename(pairs), ls.spelling)
 
-        edit, handled = await ls.checked(rename)
-        ls.renamed_before_move.update(handled)
-        return edit
+        return await ls.checked(rename)
 
     @server.feature(types.WORKSPACE_DID_RENAME_FILES, ZAN_FILES_AND_FOLDERS)
     async def did_rename(ls: ZantherLanguageServer, params: types.RenameFilesParams) -> None:
         renamed = expand_renames(params.files)
-        pairs = [pair for pair in renamed if pair not in ls.renamed_before_move]
-        ls.renamed_before_move.difference_update(renamed)
-        for old, new in pairs:
+        for _, new in renamed:
             ls.spelling.remember(new)
 
         def rename() -> checks.ProjectDiagnostics:
             assert ls.engines is not None
-            ls.engines.rename(pairs, moved=True)
+            ls.engines.renamed(renamed)
             # Now that the files are in their new places: labels and included
             # files moved for every document of their projects.
             moved = [new for _, new in renamed]
