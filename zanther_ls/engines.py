@@ -37,6 +37,7 @@ class EngineThread:
     def __init__(self) -> None:
         self._executor = ThreadPoolExecutor(max_workers=1, thread_name_prefix="quarn")
         self._opened: asyncio.Future[None] | None = None
+        self._last: _Supersedable | None = None  # the call queued last, when it may be superseded
 
     def _gate(self) -> asyncio.Future[None]:
         if self._opened is None:
@@ -48,8 +49,26 @@ class EngineThread:
         if not gate.done():
             gate.set_result(None)
 
+    def submit_unless_superseded(self, key: str, call: Callable[[], T]) -> asyncio.Future[T | None]:
+        """Queues a call that is skipped, and answers None, when the call
+        queued right after it has the same key and it has not started yet:
+        of several changes of one document in a row, only the newest text
+        needs the engine."""
+        if self._last is not None and self._last.key == key:
+            self._last.superseded = True
+        entry = self._last = _Supersedable(key)
+
+        def unless_superseded() -> T | None:
+            return None if entry.superseded else call()
+
+        return self._queue(unless_superseded)
+
     def submit(self, call: Callable[[], T]) -> asyncio.Future[T]:
         """Queues the call now (or, before `open()`, as soon as it opens)."""
+        self._last = None
+        return self._queue(call)
+
+    def _queue(self, call: Callable[[], T]) -> asyncio.Future[T]:
         loop = asyncio.get_running_loop()
         gate = self._gate()
         if gate.done():
@@ -71,6 +90,7 @@ class EngineThread:
 
     def submit_now(self, call: Callable[[], T]) -> asyncio.Future[T]:
         """Queues a call at once, even before `open()`: for the load that opens."""
+        self._last = None
         return asyncio.get_running_loop().run_in_executor(self._executor, call)
 
     async def run(self, call: Callable[[], T]) -> T:
@@ -78,6 +98,12 @@ class EngineThread:
 
     def shutdown(self) -> None:
         self._executor.shutdown(wait=False, cancel_futures=True)
+
+
+@dataclass
+class _Supersedable:
+    key: str
+    superseded: bool = False
 
 
 def new_engine(dialect: str) -> quarn.ZantherAnalyzer:

@@ -51,6 +51,8 @@ class ZantherLanguageServer(LanguageServer):
         self.client_settings = Settings()
         self.dialect = default_dialect()
         self.reported_load_problems: set[str] = set()
+        self.oversized: set[str] = set()  # open documents too large for the engine
+        self.warned_oversized: set[str] = set()
         self.with_diagnostics: set[str] = set()
         self.watching = False
         self.watched_dialect: str | None = None
@@ -94,7 +96,7 @@ class ZantherLanguageServer(LanguageServer):
     async def ask(self, uri: str, empty: T, question: Callable[[quarn.ZantherAnalyzer], T]) -> T:
         """The answer of the engine that holds the document; `empty` for a
         document that is not a file. An engine error becomes an error response."""
-        if not convert.is_file_uri(uri):
+        if not convert.is_file_uri(uri) or uri in self.oversized:
             return empty
 
         def call() -> T:
@@ -129,10 +131,12 @@ class ZantherLanguageServer(LanguageServer):
             types.PublishDiagnosticsParams(uri=uri, diagnostics=diagnostics, version=version)
         )
 
-    async def analyse(self, uri: str, update: Callable[[EngineSet], None]) -> None:
+    async def analyse(self, uri: str, update: Callable[[EngineSet], None], newest_only: bool = False) -> None:
         """Runs `update` on the engines, then publishes the document's
         diagnostics, and those of the other documents of its project when the
-        update changed labels they depend on."""
+        update changed labels they depend on. With `newest_only`, an update
+        that the next engine call replaces (the next change of the same
+        document) is skipped and publishes nothing."""
 
         def call() -> tuple[list[types.Diagnostic], checks.ProjectDiagnostics]:
             assert self.engines is not None
@@ -145,11 +149,50 @@ class ZantherLanguageServer(LanguageServer):
 
         document = self.documents.get(uri)
         version = document.version if document else None
-        diagnostics, others = await self.engine_thread.run(call)
+        if newest_only:
+            answer = await self.engine_thread.submit_unless_superseded(uri, call)
+        else:
+            answer = await self.engine_thread.submit(call)
+        if answer is None:
+            return
+        diagnostics, others = answer
         if uri in self.documents:
             self.publish(uri, diagnostics, version)
             self.project_publisher.published(uri, diagnostics)
         self.project_publisher.publish_changed(self, others)
+
+    def settings(self) -> Settings:
+        return self.client_settings.over(self.initialization_settings)
+
+    def within_size_limit(self, uri: str) -> bool:
+        """Whether the open document is small enough for the engine. A larger
+        one is kept from it: its requests answer empty, its diagnostics are
+        cleared, and one warning while it is open says how to raise the limit."""
+        document = self.documents[uri]
+        limit = self.settings().document_size_limit()
+        if len(document.text) <= limit:
+            self.oversized.discard(uri)
+            return True
+        if uri in self.oversized:
+            return False
+        self.oversized.add(uri)
+        if uri not in self.warned_oversized:
+            self.warned_oversized.add(uri)
+            self.show_warning(
+                f"{convert.to_path(uri) or uri} has {len(document.text):,} characters, more than the "
+                f"{limit:,} that are analysed: it is not analysed while it is this large. The setting "
+                f"'{SECTION}.maxDocumentSize' raises the limit."
+            )
+        self.publish(uri, [], document.version)
+        return False
+
+    def analysed_texts(self) -> dict[str, str]:
+        """The engine's texts of the open documents it is given."""
+        return {
+            uri: convert.engine_text(document.text)
+            for uri, document in self.documents.items()
+            if convert.is_file_uri(uri) and uri not in self.oversized
+        }
 
     # Workspace loading and the dialect
 
@@ -160,9 +203,7 @@ class ZantherLanguageServer(LanguageServer):
         return bool(value)
 
     def dialect_setting(self) -> str:
-        return self.client_settings.over(self.initialization_settings).dialect_path(
-            self.folders[0] if self.folders else None
-        )
+        return self.settings().dialect_path(self.folders[0] if self.folders else None)
 
     async def read_client_settings(self) -> None:
         if not self.client_supports("workspace", "configuration"):
@@ -222,7 +263,7 @@ class ZantherLanguageServer(LanguageServer):
         diagnostics published, then the new engines replace the old ones. A
         dialect that fails to load is shown, and the old engines stay."""
         dialect = self.dialect_setting()
-        texts = {uri: document.text for uri, document in self.documents.items() if convert.is_file_uri(uri)}
+        texts = self.analysed_texts()
         folders = list(self.folders)
         bar = LoadProgressBar(self, "Reloading the Zanther dialect")
 
@@ -233,7 +274,7 @@ class ZantherLanguageServer(LanguageServer):
                 return dialect_error(dialect, error), {}, LoadProblems()
             engines = EngineSet.build(dialect, folders, bar.report)
             for uri, text in texts.items():
-                engines.open(uri, convert.engine_text(text))
+                engines.open(uri, text)
             diagnostics = {uri: convert.diagnostics(engines.diagnose(uri)) for uri in texts}
             self.engines, self.dialect = engines, dialect
             return None, diagnostics, engines.take_load_problems()

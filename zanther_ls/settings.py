@@ -1,10 +1,12 @@
 """The server's settings: one typed model with defaults.
 
-They come from two places: `initializationOptions` (`{"dialect": PATH}`) and
-the client's setting section "zanther" (`{"dialect": PATH}`, sent with
-`workspace/didChangeConfiguration` or asked for with `workspace/configuration`).
-A setting wins over the initialization option of the same name. Without
-either, the general-purpose dialect that ships with the server is used.
+They come from two places: `initializationOptions` (`{"dialect": PATH,
+"maxDocumentSize": N}`) and the client's setting section "zanther" (the same
+keys, sent with `workspace/didChangeConfiguration` or asked for with
+`workspace/configuration`). A setting wins over the initialization option of
+the same name. Without either, the general-purpose dialect that ships with the
+server is used, and documents of up to `MAX_DOCUMENT_SIZE` characters are
+analysed.
 """
 
 from __future__ import annotations
@@ -15,6 +17,12 @@ from importlib import resources
 from typing import Any
 
 SECTION = "zanther"
+
+# The most characters of an open document the engine is given. Each change
+# re-reads the whole document, about a tenth of a second per million
+# characters, and every other request waits meanwhile: a larger document is
+# shown unanalysed, with a warning, rather than holding up the others.
+MAX_DOCUMENT_SIZE = 1_000_000
 
 
 def default_dialect() -> str:
@@ -29,6 +37,7 @@ class SettingsError(ValueError):
 @dataclass(frozen=True)
 class Settings:
     dialect: str | None = None  # a dialect file, absolute or relative to the first workspace folder
+    max_document_size: int | None = None  # characters; see MAX_DOCUMENT_SIZE
 
     @classmethod
     def parse(cls, data: Any, where: str) -> Settings:
@@ -40,11 +49,20 @@ class Settings:
         dialect = data.get("dialect")
         if dialect is not None and not isinstance(dialect, str):
             raise SettingsError(f"{where}: 'dialect' must be a file path (a string), not {type(dialect).__name__}")
-        return cls(dialect=dialect or None)
+        size = data.get("maxDocumentSize")
+        if size is not None and (isinstance(size, bool) or not isinstance(size, int) or size < 0):
+            raise SettingsError(f"{where}: 'maxDocumentSize' must be a number of characters, not {size!r}")
+        return cls(dialect=dialect or None, max_document_size=size)
 
     def over(self, fallback: Settings) -> Settings:
         """These settings, with each unset one taken from `fallback`."""
-        return Settings(dialect=self.dialect or fallback.dialect)
+        return Settings(
+            dialect=self.dialect or fallback.dialect,
+            max_document_size=self.max_document_size if self.max_document_size is not None else fallback.max_document_size,
+        )
+
+    def document_size_limit(self) -> int:
+        return self.max_document_size if self.max_document_size is not None else MAX_DOCUMENT_SIZE
 
     def dialect_path(self, first_folder: str | None) -> str:
         """The dialect file to load: the setting made absolute, or the default."""

@@ -9,6 +9,7 @@ end of that character. Ranges given backwards are taken in order.
 
 from __future__ import annotations
 
+import bisect
 import re
 from collections.abc import Sequence
 from dataclasses import dataclass, field
@@ -57,13 +58,29 @@ def offset_at(text: str, starts: list[int], position: types.Position) -> int:
     return start + _utf16_prefix(line, position.character)
 
 
-def apply_change(text: str, starts: list[int], change: types.TextDocumentContentChangeEvent) -> str:
-    if isinstance(change, types.TextDocumentContentChangeWholeDocument):
-        return change.text
-    begin = offset_at(text, starts, change.range.start)
-    end = offset_at(text, starts, change.range.end)
-    begin, end = min(begin, end), max(begin, end)
-    return text[:begin] + change.text + text[end:]
+def _range_offsets(text: str, starts: list[int], value: types.Range) -> tuple[int, int]:
+    begin, end = offset_at(text, starts, value.start), offset_at(text, starts, value.end)
+    return min(begin, end), max(begin, end)
+
+
+def starts_after_change(starts: list[int], text: str, begin: int, end: int, inserted: int) -> list[int]:
+    """The line starts of `text`, made from the `starts` of the text before
+    its characters [begin, end) were replaced by `inserted` new ones. Only
+    the lines around the change are scanned again; the later starts are
+    shifted (a change may split or join a "\r\n", so the scan goes on until
+    it meets a start that the old text had too)."""
+    shift = inserted - (end - begin)
+    first = max(bisect.bisect_left(starts, begin) - 1, 0)  # the last start before the change
+    changed = []
+    for match in _LINE_END.finditer(text, starts[first]):
+        start = match.end()
+        old = start - shift
+        if old >= end:
+            index = bisect.bisect_left(starts, old)
+            if index < len(starts) and starts[index] == old:
+                return starts[: first + 1] + changed + [kept + shift for kept in starts[index:]]
+        changed.append(start)
+    return starts[: first + 1] + changed
 
 
 @dataclass
@@ -77,10 +94,16 @@ class TextDocument:
         self._starts = line_starts(self.text)
 
     def apply(self, changes: Sequence[types.TextDocumentContentChangeEvent], version: int | None) -> None:
-        """Applies the changes of one didChange notification, in order."""
+        """Applies the changes of one didChange notification, in order. The
+        work of a change is that of its lines, not of the whole text."""
         for change in changes:
-            self.text = apply_change(self.text, self._starts, change)
-            self._starts = line_starts(self.text)
+            if isinstance(change, types.TextDocumentContentChangeWholeDocument):
+                self.text = change.text
+                self._starts = line_starts(self.text)
+                continue
+            begin, end = _range_offsets(self.text, self._starts, change.range)
+            self.text = "".join((self.text[:begin], change.text, self.text[end:]))
+            self._starts = starts_after_change(self._starts, self.text, begin, end, len(change.text))
         self.version = version
 
     def character_before(self, position: types.Position) -> str:

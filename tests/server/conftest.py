@@ -26,10 +26,12 @@ TIMEOUT = 60.0  # seconds; a bound for a busy machine, not a measurement
 def make_client() -> LanguageClient:
     """pytest-lsp's client, which also accepts dynamic registrations and keeps
     them in `client.registrations` (registration id -> Registration), and keeps
-    every publication of diagnostics in `client.published` (uri -> list)."""
+    every publication of diagnostics in `client.published` (uri -> list) and
+    the versions they were published for in `client.published_versions`."""
     test_client = make_test_lsp_client()
     test_client.registrations = {}
     test_client.published = {}
+    test_client.published_versions = {}
     test_client.publication = asyncio.Condition()
 
     # Several notifications read in one go are handled before a waiting test
@@ -42,6 +44,7 @@ def make_client() -> LanguageClient:
         record_diagnostics(*args)
         params = args[-1]
         test_client.published.setdefault(params.uri, []).append(list(params.diagnostics))
+        test_client.published_versions.setdefault(params.uri, []).append(params.version)
 
         async def wake() -> None:
             async with test_client.publication:

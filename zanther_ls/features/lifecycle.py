@@ -8,6 +8,7 @@ from lsprotocol import types
 
 from zanther_ls import convert
 from zanther_ls.engines import LoadProblems
+from zanther_ls.features import documents
 from zanther_ls.progress import LoadProgressBar
 from zanther_ls.settings import SECTION, Settings, SettingsError
 
@@ -46,13 +47,15 @@ def register(server: ZantherLanguageServer) -> None:
         if ls.dialect_setting() != ls.dialect:
             await ls.reload_dialect()
         await ls.watch_files()
+        for uri in list(ls.oversized):  # the limit may have been raised
+            await documents.analyse_if_small(ls, uri)
 
     @server.feature(types.WORKSPACE_DID_CHANGE_WORKSPACE_FOLDERS)
     async def did_change_folders(ls: ZantherLanguageServer, params: types.DidChangeWorkspaceFoldersParams) -> None:
         removed = [path for path in map(convert.to_path, (f.uri for f in params.event.removed)) if path]
         added = [path for path in map(convert.to_path, (f.uri for f in params.event.added)) if path]
         ls.folders = [folder for folder in ls.folders if folder not in removed] + added
-        texts = {uri: document.text for uri, document in ls.documents.items() if convert.is_file_uri(uri)}
+        texts = ls.analysed_texts()
         bar = LoadProgressBar(ls, "Loading Zanther documents")
 
         def change() -> LoadProblems:
@@ -62,7 +65,7 @@ def register(server: ZantherLanguageServer) -> None:
             for folder in added:
                 ls.engines.add_folder(folder, bar.report)
             for uri, text in texts.items():  # documents may have changed engines
-                ls.engines.open(uri, convert.engine_text(text))
+                ls.engines.open(uri, text)
             return ls.engines.take_load_problems()
 
         try:
