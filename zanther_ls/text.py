@@ -10,6 +10,7 @@ end of that character. Ranges given backwards are taken in order.
 from __future__ import annotations
 
 import bisect
+import itertools
 import re
 from collections.abc import Sequence
 from dataclasses import dataclass, field
@@ -21,6 +22,8 @@ _LINE_END = re.compile(r"\r\n|\r|\n")
 
 def line_starts(text: str) -> list[int]:
     """The offset where each line begins."""
+    if "\r" not in text:  # the common case, twice as fast without a match per line
+        return list(itertools.accumulate(map((1).__add__, map(len, text.split("\n")[:-1])), initial=0))
     return [0] + [match.end() for match in _LINE_END.finditer(text)]
 
 
@@ -85,25 +88,31 @@ def starts_after_change(starts: list[int], text: str, begin: int, end: int, inse
 
 @dataclass
 class TextDocument:
+    """An open document's text; its line starts are found when first needed,
+    so that opening a large document costs no more than reading it."""
+
     uri: str
     text: str
     version: int | None = None
-    _starts: list[int] = field(default_factory=list, repr=False)
+    _line_starts: list[int] | None = field(default=None, repr=False)
 
-    def __post_init__(self) -> None:
-        self._starts = line_starts(self.text)
+    @property
+    def _starts(self) -> list[int]:
+        if self._line_starts is None:
+            self._line_starts = line_starts(self.text)
+        return self._line_starts
 
     def apply(self, changes: Sequence[types.TextDocumentContentChangeEvent], version: int | None) -> None:
         """Applies the changes of one didChange notification, in order. The
         work of a change is that of its lines, not of the whole text."""
         for change in changes:
             if isinstance(change, types.TextDocumentContentChangeWholeDocument):
-                self.text = change.text
-                self._starts = line_starts(self.text)
+                self.text, self._line_starts = change.text, None
                 continue
-            begin, end = _range_offsets(self.text, self._starts, change.range)
+            starts = self._starts
+            begin, end = _range_offsets(self.text, starts, change.range)
             self.text = "".join((self.text[:begin], change.text, self.text[end:]))
-            self._starts = starts_after_change(self._starts, self.text, begin, end, len(change.text))
+            self._line_starts = starts_after_change(starts, self.text, begin, end, len(change.text))
         self.version = version
 
     def character_before(self, position: types.Position) -> str:
