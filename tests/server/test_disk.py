@@ -86,27 +86,31 @@ def unreadable_to_the_server(path: Path) -> bool:
 
 @pytest.fixture
 def locked(folder):
-    """notes/locked/, a folder with a document in it, that the server cannot read."""
+    """notes/locked/, a folder with a document in it, and notes/e.zan, that
+    the server cannot read."""
     locked = folder / "notes" / "locked"
     locked.mkdir()
     (locked / "c.zan").write_text(labelled("c"), encoding="utf-8")
     (folder / "notes" / "d.zan").write_text(labelled("d"), encoding="utf-8")
+    (folder / "notes" / "e.zan").write_text(labelled("e"), encoding="utf-8")
     locked.chmod(0)
-    if not unreadable_to_the_server(locked):
+    (folder / "notes" / "e.zan").chmod(0)
+    try:
+        if not unreadable_to_the_server(locked):
+            pytest.skip("file permissions cannot bind the server here")
+        yield [locked, folder / "notes" / "e.zan"]
+    finally:
         locked.chmod(0o755)
-        pytest.skip("file permissions cannot bind the server here")
-    yield locked
-    locked.chmod(0o755)
 
 
-async def test_an_unreadable_folder_is_left_out_and_reported_once(bound_client, folder, locked):
+async def test_what_cannot_be_read_is_left_out_and_reported_once(bound_client, folder, locked):
     client = bound_client
     await start(client, [folder])
     assert await labels_offered(client, folder / "notes" / "a.zan") == {"a", "b", "d"}
     await wait_until(lambda: warnings(client))
     [warning] = warnings(client)
-    assert str(locked) in warning
-    assert any(str(locked) in m.message for m in client.log_messages)
+    assert all(str(path) in warning for path in locked), warning
+    assert any(str(locked[0]) in m.message for m in client.log_messages)
     # A reload of every document meets it again, and says nothing more.
     client.workspace_did_change_configuration(types.DidChangeConfigurationParams(settings={"zanther": {}}))
     assert await labels_offered(client, folder / "notes" / "a.zan") == {"a", "b", "d"}
