@@ -56,12 +56,14 @@ class Settings:
 
     def over(self, fallback: Settings) -> Settings:
         """These settings, with each unset one taken from `fallback`."""
+        size = self.max_document_size
         return Settings(
             dialect=self.dialect or fallback.dialect,
-            max_document_size=self.max_document_size if self.max_document_size is not None else fallback.max_document_size,
+            max_document_size=size if size is not None else fallback.max_document_size,
         )
 
     def document_size_limit(self) -> int:
+        """The most characters of an open document the engine is given."""
         return self.max_document_size if self.max_document_size is not None else MAX_DOCUMENT_SIZE
 
     def dialect_path(self, first_folder: str | None) -> str:

@@ -105,7 +105,9 @@ async def test_dialect_file_changed_on_disk_is_reloaded(client, examples, proofs
     assert await hover_text(client, proofs, "Theorem") == "Changed on disk."
 
 
-@pytest.mark.parametrize("options", [{"dialect": 42}, ["not", "an", "object"]])
+@pytest.mark.parametrize(
+    "options", [{"dialect": 42}, ["not", "an", "object"], {"maxDocumentSize": "big"}, {"maxDocumentSize": True}]
+)
 async def test_bad_settings_are_named_in_one_message(client, examples, proofs, options):
     await start(client, [examples / "workspace"], options)
     assert await hover_text(client, proofs, "Chapter") == DEFAULT_CHAPTER
