@@ -309,6 +309,42 @@ def test_loading_a_missing_folder_fails_and_keeps_the_registry(workspace, analyz
     assert project_labels(analyzer, workspace.uri("a.zan")) == Counter(["a"])
 
 
+BOUND = Path(__file__).parents[1] / "bound_by_permissions.py"
+
+LOAD_SCRIPT = """
+import json, sys
+import quarn
+analyzer = quarn.ZantherAnalyzer()
+analyzer.set_dialect(sys.argv[1])
+analyzer.load_workspace(sys.argv[2])
+labels = sorted(symbol.name for symbol in analyzer.workspace_symbols("", 0))
+print(json.dumps([labels, analyzer.unreadable_paths()]))
+"""
+
+
+def test_what_cannot_be_read_is_left_out_of_the_load_and_named(workspace, dialect_path):
+    """Run bound by file permissions, as root too, in a child process."""
+    write_labelled(workspace, ["a.zan", "p/Zanfile", "p/b.zan", "p/locked/c.zan", "locked/d.zan", "e.zan", "z/f.zan"])
+    locked = [workspace.path("p/locked"), workspace.path("locked"), workspace.path("e.zan")]
+    for path in locked:
+        path.chmod(0)
+    environment = dict(os.environ, PYTHONPATH=os.pathsep.join(sys.path))
+    try:
+        result = subprocess.run(
+            [sys.executable, str(BOUND), "-c", LOAD_SCRIPT, dialect_path, workspace.uri()],
+            capture_output=True, text=True, timeout=60, env=environment,
+        )
+    finally:
+        for path in locked:
+            path.chmod(0o755)
+    assert result.returncode == 0, result.stderr
+    labels, unreadable = json.loads(result.stdout)
+    if not unreadable and "c" in labels:
+        pytest.skip("file permissions cannot bind the analyzer here")
+    assert labels == ["a", "b", "f"]
+    assert sorted(unreadable) == sorted(map(str, locked))
+
+
 UNREADABLE = {
     "dangling-link": lambda path: os.symlink(path.parent / "no-target.zan", path),
     "folder": lambda path: path.mkdir(),

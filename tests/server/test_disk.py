@@ -15,7 +15,7 @@ from conftest import TIMEOUT, SERVER, labels_offered, open_document, start, uri
 from lsprotocol import types
 from pytest_lsp import ClientServerConfig, LanguageClient
 
-BOUND = Path(__file__).with_name("bound_by_permissions.py")
+BOUND = Path(__file__).parents[1] / "bound_by_permissions.py"
 
 
 def labelled(label: str) -> str:
