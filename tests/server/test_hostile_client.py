@@ -305,3 +305,30 @@ def test_cancel_answers_queued_requests_once_each(wire, examples):
         answers[response["id"]] = response
     assert set(answers) == set(hovers) | {last}
     assert all("contents" in answers[i]["result"] for i in set(hovers) - set(cancelled))
+
+
+def test_cancel_reaches_requests_queued_behind_a_big_document(wire, examples):
+    """The analysis of a big document holds the engine thread: hovers sent
+    with it queue behind it, and so do cancels sent in the same breath."""
+    wire.initialize(examples / "workspace")
+    big = examples / "workspace" / "big.zan"
+    big.write_text(".Section Big\n")
+    text = ".Section Big\n  label: big\n\n" + "A line of running text in a huge document.\n" * 500_000
+    document = examples / "workspace" / "notes" / "ideas.zan"
+    hover = {"textDocument": {"uri": document.as_uri()}, "position": AT}
+    opened = {"uri": big.as_uri(), "languageId": "zanther", "version": 1, "text": text}
+    hovers = [f"hover-{n}" for n in range(12)]
+    cancelled = hovers[2:]
+    burst = frame(message(method="textDocument/didOpen", params={"textDocument": opened}))
+    burst += b"".join(frame(message(id=i, method="textDocument/hover", params=hover)) for i in hovers)
+    burst += b"".join(frame(message(method="$/cancelRequest", params={"id": i})) for i in cancelled)
+    wire.send_bytes(burst)
+    last = wire.request("textDocument/hover", hover)
+    answers: dict = {}
+    for response in wire.responses_until(last) + wire.responses_until(wire.request("shutdown"))[:-1]:
+        assert response["id"] not in answers, f"answered twice: {response}"
+        answers[response["id"]] = response
+    assert set(answers) == set(hovers) | {last}
+    assert all("result" in answers[i] for i in hovers[:2])
+    codes = [answers[i]["error"]["code"] if "error" in answers[i] else "result" for i in cancelled]
+    assert set(codes) <= {CANCELLED, "result"} and CANCELLED in codes

@@ -11,6 +11,7 @@ import select
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 from pathlib import Path
 from typing import Any
@@ -65,6 +66,19 @@ class WireServer:
         if params is not None:
             message["params"] = params
         self.send(message)
+
+    def send_while_reading(self, data: bytes) -> None:
+        """Sends many bytes at once: the server's output is read (and thrown
+        away) meanwhile, so that neither side blocks on a full pipe."""
+        writer = threading.Thread(target=self.send_bytes, args=(data,))
+        writer.start()
+        while writer.is_alive():
+            try:
+                self.read_message(0.1)
+            except Silent:
+                pass
+            self.received.clear()
+        writer.join()
 
     # Reading
 
