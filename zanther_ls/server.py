@@ -44,17 +44,19 @@ class RequestFailed(JsonRpcException):
 
 
 class CancellableCall:
-    """An engine call that a cancel stops as long as it has not started."""
+    """An engine call that a cancel stops as long as it has not started. A
+    stopped call does nothing when its turn comes: the request it served is
+    answered already."""
 
-    def __init__(self, call: Callable[[], T]) -> None:
+    def __init__(self, call: Callable[[], Any]) -> None:
         self.call = call
         self.lock = threading.Lock()
         self.state = "queued"
 
-    def run(self) -> T:
+    def run(self) -> Any:
         with self.lock:
             if self.state == "cancelled":
-                raise asyncio.CancelledError()
+                return None
             self.state = "running"
         return self.call()
 
