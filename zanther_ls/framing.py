@@ -43,6 +43,7 @@ CHUNK_BYTES = 1 << 16
 HEADER_NAME = b"content-length:"
 HEADER_LINE = re.compile(rb"(?i)content-length:[ \t]*([^\r\n]*?)[ \t]*\r?\n")
 HEADER_BLOCK_END = re.compile(rb"\r?\n\r?\n")
+OTHER_HEADER_FIELDS = re.compile(rb"(?:[A-Za-z][A-Za-z0-9-]*:[^\r\n]*(?:\r?\n|$))*")
 # What may end a JSON text cut short: a literal or a number not yet complete.
 UNFINISHED_TOKEN = re.compile(r"t(r(ue?)?)?|f(a(l(se?)?)?)?|n(u(ll?)?)?|-|-?\d*(\.\d*)?([eE][+-]?)?")
 UNFINISHED_ERRORS = ("Unterminated string", "Invalid \\uXXXX escape")
@@ -108,7 +109,7 @@ class FrameReader:
         self.buffer = bytearray()  # header bytes, or the body read so far
         self.length: int | None = None  # the body's declared length, while in a body
         self.skipping = False  # the body is thrown away as it comes
-        self.skipped = 0  # bytes of the body thrown away
+        self.skipped = 0  # bytes of the body thrown away so far
         self.head = b""  # the first bytes of a body being skipped
         self.reported = True  # whether the skipped body was answered already
         self.skip_reason = ""
@@ -207,9 +208,12 @@ class FrameReader:
         return rest
 
     def _drop_junk(self, count: int) -> None:
+        """Drops bytes before a header; other header fields are no junk."""
         if count <= 0:
             return
-        self.junk += len(bytes(self.buffer[:count]).strip())
+        dropped = bytes(self.buffer[:count]).strip()
+        if not OTHER_HEADER_FIELDS.fullmatch(dropped):
+            self.junk += len(dropped)
         del self.buffer[:count]
 
     def _log_junk(self, count: int) -> None:
@@ -260,37 +264,34 @@ class FrameReader:
 
     def _skip(self, data: bytes, events: list[Event]) -> bytes:
         """Throws the body away as it comes, up to its length or the next header."""
-        if len(self.head) < HEAD_BYTES:
-            self.head += data[: HEAD_BYTES - len(self.head)]
-            if len(self.head) >= HEAD_BYTES:
-                events.extend(self._report_skip())
-        carried = self.buffer  # the end of the previous chunk, for a header cut in two
-        window = bytes(carried) + data
+        window = bytes(self.buffer) + data  # with the end of the previous chunk, for a header cut in two
+        carried = len(window) - len(data)
         header = find_header(window)
-        limit = None if self.skip_length is None else self.skip_length - self.skipped + len(carried)
-        if header is not None and (limit is None or header.start() < limit):
-            events.extend(self._report_skip())
-            self._end_skip(header.start() - len(carried))
-            return window[header.start() :]
-        if limit is not None and len(window) >= limit:
-            events.extend(self._report_skip())
-            self._end_skip(limit - len(carried))
-            return window[limit:]
-        self.skipped += len(data)
-        self.buffer = bytearray(window[-MAX_HEADER_BYTES:])
-        return b""
+        stop = header.start() if header is not None else None
+        if self.skip_length is not None:
+            body_end = carried + self.skip_length - self.skipped
+            if body_end <= len(window) and (stop is None or body_end < stop):
+                stop = body_end
+        body = data if stop is None else data[: max(0, stop - carried)]
+        self.skipped += len(body)
+        if len(self.head) < HEAD_BYTES:
+            self.head += body[: HEAD_BYTES - len(self.head)]
+            if len(self.head) == HEAD_BYTES:
+                events.extend(self._report_skip())
+        if stop is None:
+            self.buffer = bytearray(window[-MAX_HEADER_BYTES:])
+            return b""
+        events.extend(self._report_skip())
+        logger.warning("%s: skipped %d bytes", self.skip_reason, self.skipped)
+        self.skipping = False
+        self.buffer.clear()
+        return window[stop:]
 
     def _report_skip(self) -> list[Event]:
         if self.reported:
             return []
         self.reported = True
         return [Garbled(self.skip_reason, self.head)]
-
-    def _end_skip(self, count: int) -> None:
-        self.skipped += max(0, count)
-        logger.warning("%s: skipped %d bytes", self.skip_reason, self.skipped)
-        self.skipping = False
-        self.buffer.clear()
 
 
 async def read_frames(read: Callable[[], Awaitable[bytes]], handle: Callable[[Event], None]) -> None:
