@@ -47,7 +47,7 @@ logger = logging.getLogger(__name__)
 # The id of a message whose body is cut short, when it comes before "params"
 # (only "jsonrpc" and "method" may stand before it, so it is the message's own).
 LEADING_ID = re.compile(
-    rb'\s*\{\s*(?:"(?:jsonrpc|method)"\s*:\s*"(?:[^"\\]|\\.)*"\s*,\s*)*"id"\s*:\s*(-?\d+|"(?:[^"\\]|\\.)*")'
+    rb'\s*\{\s*(?:"(?:jsonrpc|method)"\s*:\s*"(?:[^"\\]|\\.)*"\s*,\s*)*"id"\s*:\s*(-?\d+|"(?:[^"\\]|\\.)*")(?=\s*[,}])'
 )
 
 
