@@ -12,19 +12,23 @@ from __future__ import annotations
 
 import asyncio
 import logging
+import sys
+import threading
 from collections.abc import Callable
 from typing import Any, TypeVar
 
 import quarn
 from lsprotocol import types
 from pygls.exceptions import FeatureRequestError, JsonRpcException
+from pygls.io_ import StdoutWriter
 from pygls.lsp.server import LanguageServer
 
 from zanther_ls import __version__, checks, convert
 from zanther_ls.engines import EngineSet, EngineThread, LoadProblems, new_engine
 from zanther_ls.features.display import TokenResults
+from zanther_ls.framing import CHUNK_BYTES, StreamChunks, read_frames
 from zanther_ls.progress import CLIENT_TIMEOUT, LoadProgressBar
-from zanther_ls.protocol import ZantherProtocol
+from zanther_ls.protocol import ZantherProtocol, strict_converter
 from zanther_ls.settings import SECTION, Settings, SettingsError, default_dialect
 from zanther_ls.text import TextDocument
 
@@ -39,9 +43,39 @@ class RequestFailed(JsonRpcException):
     MESSAGE = "Request failed"
 
 
+class CancellableCall:
+    """An engine call that a cancel stops as long as it has not started. A
+    stopped call does nothing when its turn comes: the request it served is
+    answered already."""
+
+    def __init__(self, call: Callable[[], Any]) -> None:
+        self.call = call
+        self.lock = threading.Lock()
+        self.state = "queued"
+
+    def run(self) -> Any:
+        with self.lock:
+            if self.state == "cancelled":
+                return None
+            self.state = "running"
+        return self.call()
+
+    def cancel(self) -> bool:
+        """Whether the call is stopped before it started."""
+        with self.lock:
+            if self.state == "running":
+                return False
+            self.state = "cancelled"
+            return True
+
+
 class ZantherLanguageServer(LanguageServer):
+    protocol: ZantherProtocol
+
     def __init__(self) -> None:
-        super().__init__("zanther-ls", __version__, protocol_cls=ZantherProtocol)
+        super().__init__(
+            "zanther-ls", __version__, protocol_cls=ZantherProtocol, converter_factory=strict_converter
+        )
         self.documents: dict[str, TextDocument] = {}
         self.spelling = convert.UriSpelling()
         self.engine_thread = EngineThread()
@@ -106,21 +140,64 @@ class ZantherLanguageServer(LanguageServer):
         return await self.checked(call)
 
     async def checked(self, call: Callable[[], T]) -> T:
-        """The call's answer; first the registry follows the disk where an
-        announced move was not made."""
+        """A request's engine call; first the registry follows the disk where
+        an announced move was not made. A cancel of the request stops the call
+        while it is still queued."""
 
         def on_the_disk() -> T:
             if self.engines is not None:
                 self.engines.follow_disk()
             return call()
 
+        request_id = self.protocol.msg_id
+        queued = CancellableCall(on_the_disk)
+        if request_id is not None:
+            self.protocol.engine_calls[request_id] = queued.cancel
         try:
-            return await self.engine_thread.run(on_the_disk)
+            return await self.engine_thread.run(queued.run)
         except JsonRpcException:
             raise
         except Exception as error:
             self.log(f"Request failed: {error}", types.MessageType.Error)
             raise RequestFailed(str(error) or type(error).__name__) from error
+        finally:
+            self.protocol.engine_calls.pop(request_id, None)
+
+    # The transport: frames read by `zanther_ls.framing`, whatever the client sends
+
+    def start_io(self, stdin=None, stdout=None) -> None:
+        self.protocol.set_writer(StdoutWriter(stdout or sys.stdout.buffer))
+        self._serve(read_frames(StreamChunks(stdin or sys.stdin.buffer).read, self.protocol.handle_frame))
+
+    def start_tcp(self, host: str, port: int) -> None:
+        async def connection(reader: asyncio.StreamReader, writer: asyncio.StreamWriter) -> None:
+            self.protocol.set_writer(writer)  # type: ignore[arg-type]
+            await read_frames(lambda: reader.read(CHUNK_BYTES), self.protocol.handle_frame)
+            self.shutdown()
+
+        async def serve() -> None:
+            self._server = await asyncio.start_server(connection, host, port)
+            async with self._server:
+                await self._server.serve_forever()
+
+        self._serve(serve())
+
+    def _serve(self, main) -> None:
+        """Runs the server until the stream ends or the client says exit; the
+        process then ends with exit's status (1 without shutdown first)."""
+        status: int | str | None = 0
+        try:
+            asyncio.run(main)
+        except BrokenPipeError:
+            logger.error("The connection to the client is lost: the server stops")
+        except (KeyboardInterrupt, asyncio.CancelledError):
+            pass
+        except SystemExit as exiting:
+            status = exiting.code
+        finally:
+            self.shutdown()
+        if status:
+            sys.exit(status)
 
     def publish(self, uri: str, diagnostics: list[types.Diagnostic], version: int | None = None) -> None:
         if diagnostics:
