@@ -152,7 +152,11 @@ std::string ReferenceHoverer::describeTarget(const Location& target) const {
         return "";
     }
     const TSNode metaBlock = *utils::getChild(*owner, "meta_block");
-    const TSPoint labelPoint{start.row - metaContext->lineOffset, start.column};
+    const std::optional<TSPoint> inBlock = document->metaPoint(*metaContext, start);
+    if (!inBlock) {
+        return "";
+    }
+    const TSPoint labelPoint = *inBlock;
     const TSNode labelNode =
         ts_node_descendant_for_point_range(ts_tree_root_node(document->metaTree(*metaContext)), labelPoint, labelPoint);
     const std::string label = document->getMetaNodeText(metaContext, labelNode);

@@ -493,6 +493,77 @@ std::string ZantherDocument::getMetaNodeText(const MetaContext* context, TSNode 
     return source.substr(static_cast<size_t>(context->byteOffset) + start, end - start);
 }
 
+namespace {
+
+// Whether the line holding byte `byte` of `text` starts `column` bytes before it.
+bool isColumnOf(std::string_view text, uint64_t byte, uint32_t column) {
+    if (byte > text.size() || column > byte) {
+        return false;
+    }
+    const size_t lineStart = static_cast<size_t>(byte) - column;
+    return (lineStart == 0 || text[lineStart - 1] == '\n') &&
+           text.substr(lineStart, column).find('\n') == std::string_view::npos;
+}
+
+}  // namespace
+
+uint32_t ZantherDocument::metaStartColumn(const MetaContext& block) const {
+    const size_t lineFeed = block.byteOffset == 0 ? std::string::npos : source.rfind('\n', block.byteOffset - 1);
+    return block.byteOffset - static_cast<uint32_t>(lineFeed == std::string::npos ? 0 : lineFeed + 1);
+}
+
+std::optional<TextSpan> ZantherDocument::metaExtent(const MetaContext& block, const TextSpan& span,
+                                                    std::optional<std::string_view> text) const {
+    if (span.startByte > span.endByte || span.endByte > block.byteLength || span.start.row > span.end.row) {
+        return std::nullopt;
+    }
+    const uint64_t start = uint64_t{block.byteOffset} + span.startByte;
+    const uint64_t end = uint64_t{block.byteOffset} + span.endByte;
+    if (end > source.size()) {
+        return std::nullopt;
+    }
+    const std::string_view bytes = std::string_view(source).substr(start, end - start);
+    if (text && bytes != *text) {
+        return std::nullopt;
+    }
+    const uint32_t startColumn = span.start.row == 0 || span.end.row == 0 ? metaStartColumn(block) : 0;
+    const auto place = [&](TSPoint point) {
+        return TSPoint{block.lineOffset + point.row, point.row == 0 ? startColumn + point.column : point.column};
+    };
+    const TextSpan extent{static_cast<uint32_t>(start), static_cast<uint32_t>(end), place(span.start),
+                          place(span.end)};
+    const auto lineFeeds = static_cast<uint32_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    if (!isColumnOf(source, start, extent.start.column) || !isColumnOf(source, end, extent.end.column) ||
+        extent.end.row - extent.start.row != lineFeeds) {
+        return std::nullopt;
+    }
+    return extent;
+}
+
+std::optional<Range> ZantherDocument::metaRange(const MetaContext& block, const TextSpan& span,
+                                                std::string_view text) const {
+    const std::optional<TextSpan> extent = metaExtent(block, span, text);
+    if (!extent) {
+        return std::nullopt;
+    }
+    return Range(utf8ToUtf16Mapping->utf8ToUtf16(extent->start.row, extent->start.column),
+                 utf8ToUtf16Mapping->utf8ToUtf16(extent->end.row, extent->end.column));
+}
+
+std::optional<TSPoint> ZantherDocument::metaPoint(const MetaContext& block, TSPoint point) const {
+    if (point.row < block.lineOffset) {
+        return std::nullopt;
+    }
+    if (point.row > block.lineOffset) {
+        return TSPoint{point.row - block.lineOffset, point.column};
+    }
+    const uint32_t startColumn = metaStartColumn(block);
+    if (point.column < startColumn) {
+        return std::nullopt;
+    }
+    return TSPoint{0, point.column - startColumn};
+}
+
 MetaContext* ZantherDocument::getMetaContextByLine(uint32_t line) const {
     for (const auto& context : metaBlocks) {
         if (context->lineOffset <= line && context->lastRow() >= line) {
