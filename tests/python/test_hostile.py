@@ -274,19 +274,16 @@ def test_symbolic_link_loops_are_skipped(analyzer, workspace):
 
 
 def test_file_named_with_invalid_utf8(analyzer, workspace):
-    """A file name that is not UTF-8 is loaded and answers; results that carry
-    its URI cannot become Python strings and raise UnicodeDecodeError when read."""
+    """A file name that is not UTF-8 is loaded and answers; the URIs of
+    results name it with the byte percent-encoded."""
     with open(os.path.join(os.fsencode(workspace.root), b"bad\xff.zan"), "wb") as file:
         file.write(b".Section A\n  label: a\n\nSee .ref:a here.\n")
     analyzer.load_workspace(workspace.uri())
     document = doc(workspace.uri("bad%FF.zan"))
     assert len(analyzer.folding_ranges(document)) == 2
     references = analyzer.references(quarn.ReferenceParams(document, pos(1, 9), True))
-    assert len(references) == 2
-    with pytest.raises(UnicodeDecodeError):
-        references[0].uri
-    with pytest.raises(UnicodeDecodeError):
-        analyzer.rename(quarn.RenameParams(document, pos(1, 9), "b")).changes
+    assert [location.uri for location in references] == [document.uri] * 2
+    assert list(analyzer.rename(quarn.RenameParams(document, pos(1, 9), "b")).changes) == [document.uri]
 
 
 # ---------------------------------------------------------------------------
