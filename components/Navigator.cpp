@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "analyzer/ZantherAnalyzer.h"
+#include "components/Linker.h"
 #include "dialect/DialectManager.h"
 #include "document/DialectedZantherDocument.h"
 #include "document/utils.h"
@@ -167,14 +168,17 @@ Location Navigator::goToDefinition(const DefinitionParams& params) {
     return {};
 }
 
-// Throws std::filesystem::filesystem_error when the named file does not exist.
+// Nothing for a file that does not exist: the include's diagnostic says so.
 Location Navigator::navigateToFile(const DefinitionParams& params, const std::string& fileName) {
     const DialectedZantherDocument* document = analyzer->getDocumentByUri(params.text_document.uri);
     if (document == nullptr) {
         return {};
     }
-    const fs::path target = fs::canonical(document->documentPath.parent_path() / fileName);
-    return Location(utils::pathToUri(target), Range());
+    const std::optional<fs::path> target = Linker::resolveInclude(*document, fileName);
+    if (!target) {
+        return {};
+    }
+    return Location(utils::pathToUri(*target), Range());
 }
 
 Location Navigator::resolveShortInnerEnvironmentReference(const DefinitionParams& params, TSNode node) {

@@ -126,15 +126,9 @@ std::string ReferenceHoverer::hover(const TextDocumentPositionParams& params) {
     if (!description.empty()) {
         return description;
     }
-    // A file name that error recovery left outside an include is resolved
-    // through the file system, which throws when the file is missing.
-    try {
-        const Location target =
-            analyzer->navigator->goToDefinition(DefinitionParams(params.text_document, params.position));
-        return target.uri.empty() ? "" : describeTarget(target);
-    } catch (const fs::filesystem_error&) {
-        return "";
-    }
+    const Location target =
+        analyzer->navigator->goToDefinition(DefinitionParams(params.text_document, params.position));
+    return target.uri.empty() ? "" : describeTarget(target);
 }
 
 std::string ReferenceHoverer::describeTarget(const Location& target) const {

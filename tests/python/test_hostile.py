@@ -390,18 +390,11 @@ def test_refused_uri_raises_value_error(analyzer, workspace, uri, message):
 
 # Errors whose messages hold bytes that are not UTF-8: each is raised with
 # its own type, the bad bytes replaced, never as UnicodeDecodeError.
-def include_of_missing_file_named_with_0xff(analyzer, workspace):
-    document = doc(workspace.uri("a.zan"))
-    analyzer.document_did_change(document, b".include gone\xff.zan\n")
-    analyzer.go_to_definition(quarn.DefinitionParams(document, pos(0, 10)))
-
-
 UNDECODABLE_MESSAGES = {
     "missing folder %FF": (
         lambda analyzer, workspace: analyzer.load_workspace(workspace.uri("missing%FF")),
         RuntimeError,
     ),
-    "include of a missing file named with 0xFF": (include_of_missing_file_named_with_0xff, RuntimeError),
     "bad escape cut inside a character": (
         lambda analyzer, workspace: analyzer.open_document(doc(workspace.uri("%xé.zan"))),
         ValueError,
