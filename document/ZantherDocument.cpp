@@ -495,6 +495,15 @@ std::string ZantherDocument::getMetaNodeText(const MetaContext* context, TSNode 
 
 namespace {
 
+uint32_t countLineFeeds(std::string_view text) {
+    uint32_t count = 0;
+    const char* const end = text.data() + text.size();
+    for (const char* p = text.data(); (p = static_cast<const char*>(std::memchr(p, '\n', end - p))) != nullptr; ++p) {
+        ++count;
+    }
+    return count;
+}
+
 // Whether the line holding byte `byte` of `text` starts `column` bytes before it.
 bool isColumnOf(std::string_view text, uint64_t byte, uint32_t column) {
     if (byte > text.size() || column > byte) {
@@ -512,6 +521,46 @@ uint32_t ZantherDocument::metaStartColumn(const MetaContext& block) const {
     return block.byteOffset - static_cast<uint32_t>(lineFeed == std::string::npos ? 0 : lineFeed + 1);
 }
 
+// The line feeds before a block are counted from the nearest block before it
+// whose row was counted in this text, and the row of each block on the way
+// is kept: blocks asked for in document order cost one pass over the text.
+bool ZantherDocument::metaRowAgrees(const MetaContext& block) const {
+    if (block.rowGeneration == generation) {
+        return block.countedRow == block.lineOffset;
+    }
+    const auto byOffset = [](const std::unique_ptr<MetaContext>& meta, uint32_t offset) {
+        return meta->byteOffset < offset;
+    };
+    auto found = std::lower_bound(metaBlocks.begin(), metaBlocks.end(), block.byteOffset, byOffset);
+    if (found == metaBlocks.end() || found->get() != &block) {
+        found = std::find_if(metaBlocks.begin(), metaBlocks.end(),
+                             [&](const std::unique_ptr<MetaContext>& meta) { return meta.get() == &block; });
+        if (found == metaBlocks.end()) {
+            return false;
+        }
+    }
+    auto first = found;
+    while (first != metaBlocks.begin() && (*(first - 1))->rowGeneration != generation) {
+        --first;
+    }
+    uint32_t row = 0;
+    size_t byte = 0;
+    if (first != metaBlocks.begin()) {
+        row = (*(first - 1))->countedRow;
+        byte = (*(first - 1))->byteOffset;
+    }
+    for (auto meta = first; meta != found + 1; ++meta) {
+        const size_t end = std::min<size_t>((*meta)->byteOffset, source.size());
+        if (end > byte) {
+            row += countLineFeeds(std::string_view(source).substr(byte, end - byte));
+            byte = end;
+        }
+        (*meta)->rowGeneration = generation;
+        (*meta)->countedRow = (*meta)->byteOffset <= source.size() ? row : UINT32_MAX;
+    }
+    return block.countedRow == block.lineOffset;
+}
+
 std::optional<TextSpan> ZantherDocument::metaExtent(const MetaContext& block, const TextSpan& span,
                                                     std::optional<std::string_view> text) const {
     if (span.startByte > span.endByte || span.endByte > block.byteLength || span.start.row > span.end.row) {
@@ -519,7 +568,7 @@ std::optional<TextSpan> ZantherDocument::metaExtent(const MetaContext& block, co
     }
     const uint64_t start = uint64_t{block.byteOffset} + span.startByte;
     const uint64_t end = uint64_t{block.byteOffset} + span.endByte;
-    if (end > source.size()) {
+    if (end > source.size() || !metaRowAgrees(block)) {
         return std::nullopt;
     }
     const std::string_view bytes = std::string_view(source).substr(start, end - start);
@@ -532,7 +581,7 @@ std::optional<TextSpan> ZantherDocument::metaExtent(const MetaContext& block, co
     };
     const TextSpan extent{static_cast<uint32_t>(start), static_cast<uint32_t>(end), place(span.start),
                           place(span.end)};
-    const auto lineFeeds = static_cast<uint32_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    const uint32_t lineFeeds = countLineFeeds(bytes);
     if (!isColumnOf(source, start, extent.start.column) || !isColumnOf(source, end, extent.end.column) ||
         extent.end.row - extent.start.row != lineFeeds) {
         return std::nullopt;

@@ -433,6 +433,43 @@ TEST_F(DocumentTest, MetaExtentsThatDisagreeWithTheTextAreRefused) {
     ++meta.byteOffset;
     EXPECT_FALSE(document->metaExtent(meta, label, "abc")) << "a block that is not where it was";
     --meta.byteOffset;
+    ++meta.lineOffset;
+    EXPECT_FALSE(document->metaExtent(meta, label, "abc")) << "a block on another line";
+    --meta.lineOffset;
+    ASSERT_TRUE(document->metaExtent(meta, label, "abc"));
+    const MetaContext stranger(nullptr, meta.lineOffset, meta.byteOffset, meta.structureType, meta.structureName);
+    EXPECT_FALSE(document->metaExtent(stranger, label, "abc")) << "a block of another document";
+}
+
+// Rows are counted once per text, from block to block, whatever order the
+// blocks are asked for in; a changed text counts them again.
+TEST_F(DocumentTest, MetaRowsAreCountedAgainInANewText) {
+    std::string source;
+    for (int part = 0; part < 5; ++part) {
+        source += ".Chapter C" + std::to_string(part) + "\n  label: l" + std::to_string(part) + "\n\nText.\n\n\n";
+    }
+    const auto document = documentOf(source);
+    ASSERT_EQ(document->metaBlocks.size(), 5u);
+    const auto labelOf = [&](size_t block) {
+        const MetaContext& meta = *document->metaBlocks[block];
+        const std::string label = "l" + std::to_string(block);
+        const uint32_t start = static_cast<uint32_t>(document->source.find("label: " + label) + 7) - meta.byteOffset;
+        const TSNode root = ts_tree_root_node(document->metaTree(meta));
+        return document->metaExtent(meta, spanOf(ts_node_named_descendant_for_byte_range(root, start, start + 2)),
+                                    label);
+    };
+    for (const size_t block : {3u, 1u, 4u, 0u, 2u}) {
+        const std::optional<TextSpan> extent = labelOf(block);
+        ASSERT_TRUE(extent) << block;
+        EXPECT_EQ(extent->start.row, 6 * block + 1);
+    }
+    std::string changed = "\n\n" + source;
+    document->updateSource(changed);
+    for (const size_t block : {4u, 0u}) {
+        const std::optional<TextSpan> extent = labelOf(block);
+        ASSERT_TRUE(extent) << block;
+        EXPECT_EQ(extent->start.row, 6 * block + 3);
+    }
 }
 
 // An unreadable file is reported and read as the empty text, so the
