@@ -504,29 +504,32 @@ uint32_t countLineFeeds(std::string_view text) {
     return count;
 }
 
-// Whether the line holding byte `byte` of `text` starts `column` bytes before it.
+// Whether a line of `text` starts `column` bytes before byte `byte`: the
+// byte before that is a line feed, or there is none. (Whether the bytes
+// between hold a line feed is not looked at: on a long line, that would
+// make every token of it cost the length of the line.)
 bool isColumnOf(std::string_view text, uint64_t byte, uint32_t column) {
     if (byte > text.size() || column > byte) {
         return false;
     }
     const size_t lineStart = static_cast<size_t>(byte) - column;
-    return (lineStart == 0 || text[lineStart - 1] == '\n') &&
-           text.substr(lineStart, column).find('\n') == std::string_view::npos;
+    return lineStart == 0 || text[lineStart - 1] == '\n';
+}
+
+// The byte column of byte `byte` of `text`.
+uint32_t columnAt(std::string_view text, size_t byte) {
+    const size_t lineFeed = byte == 0 ? std::string_view::npos : text.rfind('\n', byte - 1);
+    return static_cast<uint32_t>(byte - (lineFeed == std::string_view::npos ? 0 : lineFeed + 1));
 }
 
 }  // namespace
 
-uint32_t ZantherDocument::metaStartColumn(const MetaContext& block) const {
-    const size_t lineFeed = block.byteOffset == 0 ? std::string::npos : source.rfind('\n', block.byteOffset - 1);
-    return block.byteOffset - static_cast<uint32_t>(lineFeed == std::string::npos ? 0 : lineFeed + 1);
-}
-
 // The line feeds before a block are counted from the nearest block before it
-// whose row was counted in this text, and the row of each block on the way
-// is kept: blocks asked for in document order cost one pass over the text.
-bool ZantherDocument::metaRowAgrees(const MetaContext& block) const {
-    if (block.rowGeneration == generation) {
-        return block.countedRow == block.lineOffset;
+// placed in this text, and each block on the way is placed too: blocks asked
+// for in document order cost one pass over the text.
+bool ZantherDocument::placeMetaBlock(const MetaContext& block) const {
+    if (block.placedGeneration == generation) {
+        return block.placedRow == block.lineOffset;
     }
     const auto byOffset = [](const std::unique_ptr<MetaContext>& meta, uint32_t offset) {
         return meta->byteOffset < offset;
@@ -540,25 +543,27 @@ bool ZantherDocument::metaRowAgrees(const MetaContext& block) const {
         }
     }
     auto first = found;
-    while (first != metaBlocks.begin() && (*(first - 1))->rowGeneration != generation) {
+    while (first != metaBlocks.begin() && (*(first - 1))->placedGeneration != generation) {
         --first;
     }
     uint32_t row = 0;
     size_t byte = 0;
     if (first != metaBlocks.begin()) {
-        row = (*(first - 1))->countedRow;
-        byte = (*(first - 1))->byteOffset;
+        row = (*(first - 1))->placedRow;
+        byte = std::min<size_t>((*(first - 1))->byteOffset, source.size());
     }
     for (auto meta = first; meta != found + 1; ++meta) {
-        const size_t end = std::min<size_t>((*meta)->byteOffset, source.size());
+        MetaContext& placed = **meta;
+        const size_t end = std::min<size_t>(placed.byteOffset, source.size());
         if (end > byte) {
             row += countLineFeeds(std::string_view(source).substr(byte, end - byte));
             byte = end;
         }
-        (*meta)->rowGeneration = generation;
-        (*meta)->countedRow = (*meta)->byteOffset <= source.size() ? row : UINT32_MAX;
+        placed.placedGeneration = generation;
+        placed.placedRow = placed.byteOffset <= source.size() ? row : UINT32_MAX;
+        placed.placedColumn = columnAt(source, end);
     }
-    return block.countedRow == block.lineOffset;
+    return block.placedRow == block.lineOffset;
 }
 
 std::optional<TextSpan> ZantherDocument::metaExtent(const MetaContext& block, const TextSpan& span,
@@ -568,16 +573,15 @@ std::optional<TextSpan> ZantherDocument::metaExtent(const MetaContext& block, co
     }
     const uint64_t start = uint64_t{block.byteOffset} + span.startByte;
     const uint64_t end = uint64_t{block.byteOffset} + span.endByte;
-    if (end > source.size() || !metaRowAgrees(block)) {
+    if (end > source.size() || !placeMetaBlock(block)) {
         return std::nullopt;
     }
     const std::string_view bytes = std::string_view(source).substr(start, end - start);
     if (text && bytes != *text) {
         return std::nullopt;
     }
-    const uint32_t startColumn = span.start.row == 0 || span.end.row == 0 ? metaStartColumn(block) : 0;
     const auto place = [&](TSPoint point) {
-        return TSPoint{block.lineOffset + point.row, point.row == 0 ? startColumn + point.column : point.column};
+        return TSPoint{block.lineOffset + point.row, point.row == 0 ? block.placedColumn + point.column : point.column};
     };
     const TextSpan extent{static_cast<uint32_t>(start), static_cast<uint32_t>(end), place(span.start),
                           place(span.end)};
@@ -606,11 +610,10 @@ std::optional<TSPoint> ZantherDocument::metaPoint(const MetaContext& block, TSPo
     if (point.row > block.lineOffset) {
         return TSPoint{point.row - block.lineOffset, point.column};
     }
-    const uint32_t startColumn = metaStartColumn(block);
-    if (point.column < startColumn) {
+    if (!placeMetaBlock(block) || point.column < block.placedColumn) {
         return std::nullopt;
     }
-    return TSPoint{0, point.column - startColumn};
+    return TSPoint{0, point.column - block.placedColumn};
 }
 
 MetaContext* ZantherDocument::getMetaContextByLine(uint32_t line) const {

@@ -188,11 +188,9 @@ protected:
     std::optional<std::vector<TSQueryCapture>> referenceCaptures_;
 
 private:
-    // The byte column of the document where `block` starts.
-    uint32_t metaStartColumn(const MetaContext& block) const;
-    // Whether `block` is one of `metaBlocks` and its `lineOffset` is the row
-    // where it starts in `source`.
-    bool metaRowAgrees(const MetaContext& block) const;
+    // Counts the row and column where `block` starts in `source`, once per
+    // text; whether it is one of `metaBlocks` and its `lineOffset` is that row.
+    bool placeMetaBlock(const MetaContext& block) const;
     void deriveEverything(TreePtr parsed);
     void deriveChanged(const TextChange& change);
     // Returns the rows of the new text where blocks were parsed anew or
