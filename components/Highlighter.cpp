@@ -115,22 +115,6 @@ namespace {
 
 const char* const commentTokenType = "comment";
 
-// A node's extent: document bytes [startByte, endByte) from `start` to `end`.
-struct Extent {
-    uint32_t startByte;
-    uint32_t endByte;
-    TSPoint start;
-    TSPoint end;
-};
-
-Extent extentOf(TSNode node, uint32_t byteOffset, uint32_t lineOffset) {
-    TSPoint start = ts_node_start_point(node);
-    TSPoint end = ts_node_end_point(node);
-    start.row += lineOffset;
-    end.row += lineOffset;
-    return Extent{byteOffset + ts_node_start_byte(node), byteOffset + ts_node_end_byte(node), start, end};
-}
-
 // A node of no width is no token: the parser puts one where a node is missing
 // (an include whose file name is not written has an empty file name).
 bool coversNoText(TSNode node) {
@@ -143,7 +127,7 @@ bool coversNoText(TSNode node) {
 // ones whole, the last from column 0 to the node's end; empty pieces are
 // dropped. Line ends (a carriage return before the line feed included) belong
 // to no piece.
-void appendPiecesPerLine(std::vector<NodeInfo>& nodes, std::string_view source, const Extent& extent,
+void appendPiecesPerLine(std::vector<NodeInfo>& nodes, std::string_view source, const TextSpan& extent,
                          std::string_view tokenType, uint32_t tokenModifiers) {
     if (extent.start.row == extent.end.row) {
         nodes.push_back(NodeInfo{extent.start, extent.end, std::string(tokenType), tokenModifiers});
@@ -334,9 +318,9 @@ std::vector<SemanticToken> Highlighter::tokensInRows(ZantherDocument* document, 
     return placedTokens(document, nodes);
 }
 
-void Highlighter::appendPerLine(std::vector<NodeInfo>& nodes, std::string_view source, TSNode node, uint32_t byteOffset,
-                                uint32_t lineOffset, std::string_view tokenType, uint32_t tokenModifiers) {
-    appendPiecesPerLine(nodes, source, extentOf(node, byteOffset, lineOffset), tokenType, tokenModifiers);
+void Highlighter::appendPerLine(std::vector<NodeInfo>& nodes, std::string_view source, const TextSpan& extent,
+                                std::string_view tokenType, uint32_t tokenModifiers) {
+    appendPiecesPerLine(nodes, source, extent, tokenType, tokenModifiers);
 }
 
 void Highlighter::addZantherNodes(ZantherDocument* document, std::vector<NodeInfo>& nodes, RowSpan rows) {
@@ -345,7 +329,7 @@ void Highlighter::addZantherNodes(ZantherDocument* document, std::vector<NodeInf
         if (coversNoText(capture.node) || !rows.reaches(capture.node)) {
             return;
         }
-        appendPerLine(nodes, document->source, capture.node, 0, 0, captureName(zantherQuery, capture));
+        appendPerLine(nodes, document->source, spanOf(capture.node), captureName(zantherQuery, capture));
     };
     // A tree walk, not a query cursor with a point range: see NodeTypeQuery.
     // Nodes inside a node that does not reach into the rows do not either.
@@ -367,8 +351,10 @@ void Highlighter::addMetaBlocksNodes(ZantherDocument* document, std::vector<Node
                                  if (coversNoText(capture.node)) {
                                      return;
                                  }
-                                 appendPerLine(nodes, document->source, capture.node, metaBlock->byteOffset,
-                                               metaBlock->lineOffset, captureName(yamlQuery, capture));
+                                 if (const std::optional<TextSpan> extent =
+                                         document->metaExtent(*metaBlock, spanOf(capture.node))) {
+                                     appendPerLine(nodes, document->source, *extent, captureName(yamlQuery, capture));
+                                 }
                              });
     }
 }

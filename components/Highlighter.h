@@ -100,10 +100,9 @@ public:
 
     const QueryTable& getQueryStringByName() const override { return queryStringsByName; }
 
-    // Appends the token of `node` (of a tree whose rows and bytes start at
-    // `lineOffset` and `byteOffset` of `source`), one per line it covers.
-    static void appendPerLine(std::vector<NodeInfo>& nodes, std::string_view source, TSNode node, uint32_t byteOffset,
-                              uint32_t lineOffset, std::string_view tokenType, uint32_t tokenModifiers = 0);
+    // Appends the token of `extent`, a piece of `source`, one per line it covers.
+    static void appendPerLine(std::vector<NodeInfo>& nodes, std::string_view source, const TextSpan& extent,
+                              std::string_view tokenType, uint32_t tokenModifiers = 0);
 
     std::vector<std::string> tokenTypes;
     std::vector<std::string> tokenModifiers;

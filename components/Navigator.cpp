@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "analyzer/ZantherAnalyzer.h"
+#include "components/Linker.h"
 #include "dialect/DialectManager.h"
 #include "document/DialectedZantherDocument.h"
 #include "document/utils.h"
@@ -42,21 +43,25 @@ std::optional<TSNode> includedFileName(TSNode node) {
     return hasType(node, "include") ? utils::getChild(node, "filename") : std::nullopt;
 }
 
-// The extent from `start` to `end` in `document`, rows shifted by
-// `lineOffset`, with UTF-16 columns.
-Location locationOf(const ZantherDocument& document, TSPoint start, TSPoint end, uint32_t lineOffset) {
-    Location location(utils::pathToUri(document.documentPath), Range(Position(start.row + lineOffset, start.column),
-                                                                     Position(end.row + lineOffset, end.column)));
+// The extent of `node` in `document`, with UTF-16 columns.
+Location locationOf(const ZantherDocument& document, TSNode node) {
+    const TSPoint start = ts_node_start_point(node);
+    const TSPoint end = ts_node_end_point(node);
+    Location location(utils::pathToUri(document.documentPath),
+                      Range(Position(start.row, start.column), Position(end.row, end.column)));
     document.utf8ToUtf16Mapping->utf8ToUtf16(location);
     return location;
 }
 
-Location locationOf(const ZantherDocument& document, TSNode node) {
-    return locationOf(document, ts_node_start_point(node), ts_node_end_point(node), 0);
-}
-
-Location metaValueLocation(const ZantherDocument& document, const MetaContext& metaContext, const MetaPair& pair) {
-    return locationOf(document, pair.valueStart, pair.valueEnd, metaContext.lineOffset);
+// The place of `text`, a piece of a meta block of `document`; nothing when
+// it is not found there (see ZantherDocument::metaExtent).
+std::optional<Location> metaLocation(const ZantherDocument& document, const MetaContext& metaContext,
+                                     const TextSpan& span, std::string_view text) {
+    const std::optional<Range> range = document.metaRange(metaContext, span, text);
+    if (!range) {
+        return std::nullopt;
+    }
+    return Location(utils::pathToUri(document.documentPath), *range);
 }
 
 // The key and value of a meta field as written, quotes included.
@@ -163,14 +168,17 @@ Location Navigator::goToDefinition(const DefinitionParams& params) {
     return {};
 }
 
-// Throws std::filesystem::filesystem_error when the named file does not exist.
+// Nothing for a file that does not exist: the include's diagnostic says so.
 Location Navigator::navigateToFile(const DefinitionParams& params, const std::string& fileName) {
     const DialectedZantherDocument* document = analyzer->getDocumentByUri(params.text_document.uri);
     if (document == nullptr) {
         return {};
     }
-    const fs::path target = fs::canonical(document->documentPath.parent_path() / fileName);
-    return Location(utils::pathToUri(target), Range());
+    const std::optional<fs::path> target = Linker::resolveInclude(*document, fileName);
+    if (!target) {
+        return {};
+    }
+    return Location(utils::pathToUri(*target), Range());
 }
 
 Location Navigator::resolveShortInnerEnvironmentReference(const DefinitionParams& params, TSNode node) {
@@ -213,8 +221,12 @@ Location Navigator::findReference(const DefinitionParams& params, const std::vec
     }
     for (const DialectedZantherDocument* candidate : analyzer->getDocumentsFromTheSameProject(document)) {
         const std::optional<Referencable> found = candidate->findReferencable(references, value);
-        if (found) {
-            return metaValueLocation(*candidate, *found->first, *found->second);
+        if (!found) {
+            continue;
+        }
+        const MetaPair& pair = *found->second;
+        if (std::optional<Location> location = metaLocation(*candidate, *found->first, pair.valueSpan(), value)) {
+            return *location;
         }
     }
     return {};
@@ -226,12 +238,16 @@ std::optional<MetaFieldHit> Navigator::extractMetaFieldKeyValue(const TextDocume
     if (document == nullptr) {
         return std::nullopt;
     }
-    TSPoint point = bytePoint(*document, position);
-    MetaContext* metaContext = document->getMetaContextByLine(point.row);
+    const TSPoint documentPoint = bytePoint(*document, position);
+    MetaContext* metaContext = document->getMetaContextByLine(documentPoint.row);
     if (metaContext == nullptr) {
         return std::nullopt;
     }
-    point.row -= metaContext->lineOffset;
+    const std::optional<TSPoint> inBlock = document->metaPoint(*metaContext, documentPoint);
+    if (!inBlock) {
+        return std::nullopt;
+    }
+    const TSPoint point = *inBlock;
 
     const TSQuery* fieldQuery = query(metaFieldQuery);
     QueryCursorPtr cursor = newQueryCursor();
@@ -273,8 +289,9 @@ std::vector<Location> Navigator::findMetaBlockReferences(const ReferenceParams& 
 
     std::vector<Location> locations;
     if (params.include_declaration && dialectDeclaresMetaKey(analyzer->dialectManager, key)) {
-        locations.push_back(locationOf(*document, ts_node_start_point(hit->value), ts_node_end_point(hit->value),
-                                       hit->metaContext->lineOffset));
+        if (std::optional<Location> label = metaLocation(*document, *hit->metaContext, spanOf(hit->value), value)) {
+            locations.push_back(std::move(*label));
+        }
     }
     searchProjectForReferences(locations, document, Reference(key, "", ""), value);
     return locations;

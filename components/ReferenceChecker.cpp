@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "analyzer/ZantherAnalyzer.h"
+#include "components/Linker.h"
 #include "components/SymbolIndex.h"
 #include "dialect/DialectManager.h"
 #include "document/DialectedZantherDocument.h"
@@ -86,13 +87,17 @@ std::vector<Diagnostic> ReferenceChecker::check(const IndexedDocument& indexed, 
         }
     }
 
+    // The includes that links and go to definition cannot follow.
     const fs::path documentFolder = document.documentPath.parent_path();
     for (const Include& include : indexed.includes) {
-        std::error_code error;
-        if (!fs::exists(documentFolder / include.fileName, error)) {
-            diagnostics.push_back(diagnosticAt(include.range, "Included file '" + include.fileName + "' does not exist",
-                                               DiagnosticSeverity::Error));
+        if (Linker::resolveInclude(document, include.fileName)) {
+            continue;
         }
+        std::error_code error;
+        const bool exists = fs::exists(documentFolder / include.fileName, error);
+        diagnostics.push_back(diagnosticAt(
+            include.range, "Included file '" + include.fileName + (exists ? "' is not a file" : "' does not exist"),
+            DiagnosticSeverity::Error));
     }
     return diagnostics;
 }

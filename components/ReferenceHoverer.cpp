@@ -126,15 +126,9 @@ std::string ReferenceHoverer::hover(const TextDocumentPositionParams& params) {
     if (!description.empty()) {
         return description;
     }
-    // A file name that error recovery left outside an include is resolved
-    // through the file system, which throws when the file is missing.
-    try {
-        const Location target =
-            analyzer->navigator->goToDefinition(DefinitionParams(params.text_document, params.position));
-        return target.uri.empty() ? "" : describeTarget(target);
-    } catch (const fs::filesystem_error&) {
-        return "";
-    }
+    const Location target =
+        analyzer->navigator->goToDefinition(DefinitionParams(params.text_document, params.position));
+    return target.uri.empty() ? "" : describeTarget(target);
 }
 
 std::string ReferenceHoverer::describeTarget(const Location& target) const {
@@ -152,7 +146,11 @@ std::string ReferenceHoverer::describeTarget(const Location& target) const {
         return "";
     }
     const TSNode metaBlock = *utils::getChild(*owner, "meta_block");
-    const TSPoint labelPoint{start.row - metaContext->lineOffset, start.column};
+    const std::optional<TSPoint> inBlock = document->metaPoint(*metaContext, start);
+    if (!inBlock) {
+        return "";
+    }
+    const TSPoint labelPoint = *inBlock;
     const TSNode labelNode =
         ts_node_descendant_for_point_range(ts_tree_root_node(document->metaTree(*metaContext)), labelPoint, labelPoint);
     const std::string label = document->getMetaNodeText(metaContext, labelNode);

@@ -139,7 +139,7 @@ void StructureHighlighter::addStructureNodes(const DialectedZantherDocument& doc
                 return;
             }
         }
-        Highlighter::appendPerLine(nodes, document.source, node, 0, 0, tokenType, modifiers);
+        Highlighter::appendPerLine(nodes, document.source, spanOf(node), tokenType, modifiers);
         // The carriage return of a CRLF line end stays at the end of a
         // title's text; the token ends before it.
         NodeInfo& last = nodes.back();

@@ -14,16 +14,12 @@
 
 namespace {
 
-Position toUtf16(const ZantherDocument& document, TSPoint point, uint32_t rowOffset) {
-    return document.utf8ToUtf16Mapping->utf8ToUtf16(point.row + rowOffset, point.column);
-}
-
-Range rangeOf(const ZantherDocument& document, TSPoint start, TSPoint end, uint32_t rowOffset) {
-    return Range(toUtf16(document, start, rowOffset), toUtf16(document, end, rowOffset));
+Position toUtf16(const ZantherDocument& document, TSPoint point) {
+    return document.utf8ToUtf16Mapping->utf8ToUtf16(point.row, point.column);
 }
 
 Range rangeOf(const ZantherDocument& document, TSNode node) {
-    return rangeOf(document, ts_node_start_point(node), ts_node_end_point(node), 0);
+    return Range(toUtf16(document, ts_node_start_point(node)), toUtf16(document, ts_node_end_point(node)));
 }
 
 // The node type of a structure whose outline entry and dialect check we
@@ -83,19 +79,25 @@ private:
         for (size_t block = 0; block < document.metaBlocks.size(); ++block) {
             const MetaContext& metaBlock = *document.metaBlocks[block];
             metaBlocksByOffset[metaBlock.byteOffset] = &metaBlock;
-            const uint32_t row = metaBlock.lineOffset;
             const size_t firstKey = indexed.metaKeys.size();
+            // A field or key whose place is not found in the text is left out.
             for (const MetaPair& pair : pairs[block]) {
-                const Range keyRange = rangeOf(document, pair.keyStart, pair.keyEnd, row);
-                indexed.fields.push_back({&metaBlock, pair.keyText, pair.valueText, keyRange,
-                                          rangeOf(document, pair.valueStart, pair.valueEnd, row)});
+                const std::optional<Range> keyRange = document.metaRange(metaBlock, pair.keySpan(), pair.keyText);
+                const std::optional<Range> valueRange =
+                    document.metaRange(metaBlock, pair.valueSpan(), pair.valueText);
+                if (!keyRange || !valueRange) {
+                    continue;
+                }
+                indexed.fields.push_back({&metaBlock, pair.keyText, pair.valueText, *keyRange, *valueRange});
                 if (pair.ownKey) {
-                    indexed.metaKeys.push_back({&metaBlock, pair.keyText, keyRange});
+                    indexed.metaKeys.push_back({&metaBlock, pair.keyText, *keyRange});
                 }
             }
             for (; otherOwnKey != otherOwnKeys.end() && otherOwnKey->block == block; ++otherOwnKey) {
-                indexed.metaKeys.push_back(
-                    {&metaBlock, otherOwnKey->text, rangeOf(document, otherOwnKey->start, otherOwnKey->end, row)});
+                if (const std::optional<Range> range =
+                        document.metaRange(metaBlock, otherOwnKey->span(), otherOwnKey->text)) {
+                    indexed.metaKeys.push_back({&metaBlock, otherOwnKey->text, *range});
+                }
             }
             std::sort(indexed.metaKeys.begin() + static_cast<std::ptrdiff_t>(firstKey), indexed.metaKeys.end(),
                       [](const MetaKey& a, const MetaKey& b) {

@@ -149,9 +149,8 @@ bool structureFits(const Reference& reference, const MetaContext& metaBlock) {
            (reference.structureName.empty() || reference.structureName == metaBlock.structureName);
 }
 
-Location locationOf(const std::string& uri, TSPoint start, TSPoint end, uint32_t rowOffset) {
-    return Location(uri,
-                    Range(Position(start.row + rowOffset, start.column), Position(end.row + rowOffset, end.column)));
+Location locationOf(const std::string& uri, TSPoint start, TSPoint end) {
+    return Location(uri, Range(Position(start.row, start.column), Position(end.row, end.column)));
 }
 
 }  // namespace
@@ -367,11 +366,12 @@ std::vector<MetaPair> DialectedZantherDocument::fieldsOf(size_t index, TSTreeCur
         [&](const MetaField& field, bool ownKey) {
             pairs.push_back({getMetaNodeText(&metaBlock, field.key), getMetaNodeText(&metaBlock, field.value),
                              ts_node_start_point(field.key), ts_node_end_point(field.key),
-                             ts_node_start_point(field.value), ts_node_end_point(field.value), ownKey});
+                             ts_node_start_point(field.value), ts_node_end_point(field.value),
+                             ts_node_start_byte(field.key), ts_node_start_byte(field.value), ownKey});
         },
         [&](TSNode key) {
             otherOwnKeys.push_back({static_cast<uint32_t>(index), getMetaNodeText(&metaBlock, key),
-                                    ts_node_start_point(key), ts_node_end_point(key)});
+                                    ts_node_start_point(key), ts_node_end_point(key), ts_node_start_byte(key)});
         });
     pairs.shrink_to_fit();
     if (metaTreesLater_) {
@@ -554,12 +554,14 @@ std::vector<Location> DialectedZantherDocument::findLocationsOfReferences(const 
             if (field.valueText != value || !refersUnderMetaKey(field.keyText, metaKey)) {
                 continue;
             }
-            locations.push_back(locationOf(uri, field.valueStart, field.valueEnd, metaBlocks[block]->lineOffset));
+            if (const std::optional<TextSpan> extent = metaExtent(*metaBlocks[block], field.valueSpan(), value)) {
+                locations.push_back(locationOf(uri, extent->start, extent->end));
+            }
         }
     }
     for (const InlineReference& place : inlineReferences_) {
         if (textOf(place) == value && refersUnderMetaKey(typeNameOf(place), metaKey)) {
-            locations.push_back(locationOf(uri, place.start, place.end, 0));
+            locations.push_back(locationOf(uri, place.start, place.end));
         }
     }
     return locations;

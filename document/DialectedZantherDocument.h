@@ -20,7 +20,8 @@ class DialectManager;
 
 // One `key: value` pair of a meta block whose key is a scalar and whose
 // value is a flow node (at any depth), with the texts as written, quotes
-// kept. Points are rows of the block and byte columns.
+// kept. Points are rows of the block and byte columns, bytes those of the
+// block's text: ZantherDocument::metaExtent places them in the document.
 struct MetaPair {
     std::string keyText;
     std::string valueText;
@@ -28,9 +29,17 @@ struct MetaPair {
     TSPoint keyEnd;
     TSPoint valueStart;
     TSPoint valueEnd;
+    uint32_t keyStartByte = 0;
+    uint32_t valueStartByte = 0;
     // A key of the block's own mapping (not of a mapping nested in a value),
     // written as `keyText`.
     bool ownKey = false;
+
+    TextSpan keySpan() const { return spanFrom(keyStartByte, keyText, keyStart, keyEnd); }
+    TextSpan valueSpan() const { return spanFrom(valueStartByte, valueText, valueStart, valueEnd); }
+    static TextSpan spanFrom(uint32_t startByte, const std::string& text, TSPoint start, TSPoint end) {
+        return {startByte, startByte + static_cast<uint32_t>(text.size()), start, end};
+    }
 };
 
 // A key of a meta block's own mapping that no MetaPair gives as written: its
@@ -40,6 +49,9 @@ struct OtherOwnKey {
     std::string text;
     TSPoint start;
     TSPoint end;
+    uint32_t startByte = 0;
+
+    TextSpan span() const { return MetaPair::spanFrom(startByte, text, start, end); }
 };
 
 // A meta-field value that a reference can point to: its meta block and pair.

@@ -34,6 +34,11 @@ public:
     // Set when the block's flow collections nest deeper than the YAML parser
     // is given: `tree` is then the tree of an empty text.
     bool nestedTooDeeply = false;
+    // The row and byte column where `byteOffset` lies in the text of the
+    // document generation `placedGeneration` (see ZantherDocument::placeMetaBlock).
+    mutable uint64_t placedGeneration = 0;
+    mutable uint32_t placedRow = 0;
+    mutable uint32_t placedColumn = 0;
 
     // Flow collections ("[", "{") nest at most this deep in a block that is
     // parsed. Each level adds two levels to the YAML tree, and a query cursor

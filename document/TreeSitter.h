@@ -42,6 +42,19 @@ inline bool hasType(TSNode node, std::string_view type) {
     return type == ts_node_type(node);
 }
 
+// A piece of a text: its bytes [startByte, endByte) and the points (rows and
+// byte columns) where it starts and ends.
+struct TextSpan {
+    uint32_t startByte = 0;
+    uint32_t endByte = 0;
+    TSPoint start{0, 0};
+    TSPoint end{0, 0};
+};
+
+inline TextSpan spanOf(TSNode node) {
+    return {ts_node_start_byte(node), ts_node_end_byte(node), ts_node_start_point(node), ts_node_end_point(node)};
+}
+
 // The named symbols of a language that have one of a few names, every symbol
 // an alias gives such a name included: where a walk meets every node of a
 // tree, a test by symbol costs less than hasType.

@@ -485,6 +485,129 @@ std::string ZantherDocument::getMetaNodeText(const MetaContext* context, TSNode 
     return source.substr(static_cast<size_t>(context->byteOffset) + start, end - start);
 }
 
+namespace {
+
+uint32_t countLineFeeds(std::string_view text) {
+    uint32_t count = 0;
+    const char* const end = text.data() + text.size();
+    for (const char* p = text.data(); (p = static_cast<const char*>(std::memchr(p, '\n', end - p))) != nullptr; ++p) {
+        ++count;
+    }
+    return count;
+}
+
+// Whether a line of `text` starts `column` bytes before byte `byte`: the
+// byte before that is a line feed, or there is none. (Whether the bytes
+// between hold a line feed is not looked at: on a long line, that would
+// make every token of it cost the length of the line.)
+bool isColumnOf(std::string_view text, uint64_t byte, uint32_t column) {
+    if (byte > text.size() || column > byte) {
+        return false;
+    }
+    const size_t lineStart = static_cast<size_t>(byte) - column;
+    return lineStart == 0 || text[lineStart - 1] == '\n';
+}
+
+// The byte column of byte `byte` of `text`.
+uint32_t columnAt(std::string_view text, size_t byte) {
+    const size_t lineFeed = byte == 0 ? std::string_view::npos : text.rfind('\n', byte - 1);
+    return static_cast<uint32_t>(byte - (lineFeed == std::string_view::npos ? 0 : lineFeed + 1));
+}
+
+}  // namespace
+
+// The line feeds before a block are counted from the nearest block before it
+// placed in this text, and each block on the way is placed too: blocks asked
+// for in document order cost one pass over the text.
+bool ZantherDocument::placeMetaBlock(const MetaContext& block) const {
+    if (block.placedGeneration == generation) {
+        return block.placedRow == block.lineOffset;
+    }
+    const auto byOffset = [](const std::unique_ptr<MetaContext>& meta, uint32_t offset) {
+        return meta->byteOffset < offset;
+    };
+    auto found = std::lower_bound(metaBlocks.begin(), metaBlocks.end(), block.byteOffset, byOffset);
+    if (found == metaBlocks.end() || found->get() != &block) {
+        found = std::find_if(metaBlocks.begin(), metaBlocks.end(),
+                             [&](const std::unique_ptr<MetaContext>& meta) { return meta.get() == &block; });
+        if (found == metaBlocks.end()) {
+            return false;
+        }
+    }
+    auto first = found;
+    while (first != metaBlocks.begin() && (*(first - 1))->placedGeneration != generation) {
+        --first;
+    }
+    uint32_t row = 0;
+    size_t byte = 0;
+    if (first != metaBlocks.begin()) {
+        row = (*(first - 1))->placedRow;
+        byte = std::min<size_t>((*(first - 1))->byteOffset, source.size());
+    }
+    for (auto meta = first; meta != found + 1; ++meta) {
+        MetaContext& placed = **meta;
+        const size_t end = std::min<size_t>(placed.byteOffset, source.size());
+        if (end > byte) {
+            row += countLineFeeds(std::string_view(source).substr(byte, end - byte));
+            byte = end;
+        }
+        placed.placedGeneration = generation;
+        placed.placedRow = placed.byteOffset <= source.size() ? row : UINT32_MAX;
+        placed.placedColumn = columnAt(source, end);
+    }
+    return block.placedRow == block.lineOffset;
+}
+
+std::optional<TextSpan> ZantherDocument::metaExtent(const MetaContext& block, const TextSpan& span,
+                                                    std::optional<std::string_view> text) const {
+    if (span.startByte > span.endByte || span.endByte > block.byteLength || span.start.row > span.end.row) {
+        return std::nullopt;
+    }
+    const uint64_t start = uint64_t{block.byteOffset} + span.startByte;
+    const uint64_t end = uint64_t{block.byteOffset} + span.endByte;
+    if (end > source.size() || !placeMetaBlock(block)) {
+        return std::nullopt;
+    }
+    const std::string_view bytes = std::string_view(source).substr(start, end - start);
+    if (text && bytes != *text) {
+        return std::nullopt;
+    }
+    const auto place = [&](TSPoint point) {
+        return TSPoint{block.lineOffset + point.row, point.row == 0 ? block.placedColumn + point.column : point.column};
+    };
+    const TextSpan extent{static_cast<uint32_t>(start), static_cast<uint32_t>(end), place(span.start),
+                          place(span.end)};
+    const uint32_t lineFeeds = countLineFeeds(bytes);
+    if (!isColumnOf(source, start, extent.start.column) || !isColumnOf(source, end, extent.end.column) ||
+        extent.end.row - extent.start.row != lineFeeds) {
+        return std::nullopt;
+    }
+    return extent;
+}
+
+std::optional<Range> ZantherDocument::metaRange(const MetaContext& block, const TextSpan& span,
+                                                std::string_view text) const {
+    const std::optional<TextSpan> extent = metaExtent(block, span, text);
+    if (!extent) {
+        return std::nullopt;
+    }
+    return Range(utf8ToUtf16Mapping->utf8ToUtf16(extent->start.row, extent->start.column),
+                 utf8ToUtf16Mapping->utf8ToUtf16(extent->end.row, extent->end.column));
+}
+
+std::optional<TSPoint> ZantherDocument::metaPoint(const MetaContext& block, TSPoint point) const {
+    if (point.row < block.lineOffset) {
+        return std::nullopt;
+    }
+    if (point.row > block.lineOffset) {
+        return TSPoint{point.row - block.lineOffset, point.column};
+    }
+    if (!placeMetaBlock(block) || point.column < block.placedColumn) {
+        return std::nullopt;
+    }
+    return TSPoint{0, point.column - block.placedColumn};
+}
+
 MetaContext* ZantherDocument::getMetaContextByLine(uint32_t line) const {
     for (const auto& context : metaBlocks) {
         if (context->lineOffset <= line && context->lastRow() >= line) {

@@ -107,6 +107,23 @@ public:
     std::string getMetaNodeText(const MetaContext* context, TSNode node) const;
     MetaContext* getMetaContextByLine(uint32_t line) const;
 
+    // Where `span`, a piece of `block`'s text (bytes of that text, points of
+    // the block's tree), lies in this document: document bytes and points
+    // (byte columns). A block starts where its owner's line ends, or, after
+    // an error, inside a line: only the tree's first row is shifted by the
+    // column where the block starts. Every range the engine derives from a
+    // meta block goes through here and is checked against the text: nothing
+    // comes back when the span's bytes lie outside the block, when its
+    // points do not fall at its bytes, or when `text` is given and the
+    // bytes there are not `text`.
+    std::optional<TextSpan> metaExtent(const MetaContext& block, const TextSpan& span,
+                                       std::optional<std::string_view> text = std::nullopt) const;
+    // The same as a UTF-16 range.
+    std::optional<Range> metaRange(const MetaContext& block, const TextSpan& span, std::string_view text) const;
+    // The point of `block`'s tree at `point`, a point of the document (byte
+    // column); nothing when it lies before the block.
+    std::optional<TSPoint> metaPoint(const MetaContext& block, TSPoint point) const;
+
     // The YAML tree of `block`, one of `metaBlocks`. A released tree is
     // parsed again, and the document joins the few whose trees are kept.
     const TSTree* metaTree(const MetaContext& block) const;
@@ -175,6 +192,9 @@ protected:
     std::optional<std::vector<TSQueryCapture>> referenceCaptures_;
 
 private:
+    // Counts the row and column where `block` starts in `source`, once per
+    // text; whether it is one of `metaBlocks` and its `lineOffset` is that row.
+    bool placeMetaBlock(const MetaContext& block) const;
     void deriveEverything(TreePtr parsed);
     void deriveChanged(const TextChange& change);
     // Returns the rows of the new text where blocks were parsed anew or

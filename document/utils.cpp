@@ -51,8 +51,27 @@ std::string uriToPathString(std::string_view uri) {
     return path;
 }
 
+std::string percentEncode(std::string_view text) {
+    static constexpr char hexDigits[] = "0123456789ABCDEF";
+    const auto keptAsItIs = [](unsigned char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+               c == '_' || c == '~' || c == '/';
+    };
+    std::string encoded;
+    encoded.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (keptAsItIs(byte)) {
+            encoded.push_back(c);
+        } else {
+            encoded += {'%', hexDigits[byte >> 4], hexDigits[byte & 0xF]};
+        }
+    }
+    return encoded;
+}
+
 std::string pathToUri(const std::filesystem::path& path) {
-    return "file://" + path.native();
+    return "file://" + percentEncode(path.native());
 }
 
 std::optional<TSNode> getChild(TSNode node, std::string_view type) {

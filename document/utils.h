@@ -22,7 +22,13 @@ std::string percentDecode(std::string_view text);
 // path that holds a NUL byte.
 std::string uriToPathString(std::string_view uri);
 
-// "file://" followed by the native path string, unchanged.
+// Every byte but "/" and the characters RFC 3986 leaves unreserved (letters,
+// digits, "-", ".", "_", "~") as %XX, with capital hex digits, as editors
+// encode the paths of file URIs.
+std::string percentEncode(std::string_view text);
+
+// "file://" followed by the native path string, percent-encoded:
+// uriToPathString gives the path back.
 std::string pathToUri(const std::filesystem::path& path);
 
 // The first child (named or anonymous) whose node type is `type`.

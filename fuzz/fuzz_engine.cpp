@@ -10,6 +10,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,6 +19,7 @@
 
 #include "FuzzTempDir.h"
 #include "analyzer/ZantherAnalyzer.h"
+#include "document/DialectedZantherDocument.h"
 #include "document/utils.h"
 
 namespace {
@@ -117,16 +120,50 @@ Position choosePosition(uint8_t lineChoice, uint16_t columnChoice, const std::ve
     return Position(line, column);
 }
 
-void requestAt(ZantherAnalyzer& analyzer, const TextDocumentIdentifier& document, const Position& position) {
-    analyzer.hover(TextDocumentPositionParams(document, position));
-    try {
-        analyzer.goToDefinition(DefinitionParams(document, position));
-    } catch (const std::filesystem::filesystem_error&) {
-        // An include naming a file that does not exist.
+// The bytes of `text` that `range` (UTF-16 columns) covers.
+std::string coveredText(const std::string& text, const std::vector<uint32_t>& lengths,
+                        const UTF8toUTF16Mapping& mapping, const Range& range) {
+    const auto byteOf = [&](const Position& position) {
+        size_t lineStart = 0;
+        for (uint32_t line = 0; line < position.line && line < lengths.size(); ++line) {
+            lineStart += lengths[line] + 1;
+        }
+        return lineStart + mapping.utf16ToUtf8(position.line, position.character).character;
+    };
+    const size_t start = byteOf(range.start);
+    const size_t end = byteOf(range.end);
+    if (range.start.line >= lengths.size() || range.end.line >= lengths.size() || end < start || end > text.size()) {
+        std::fprintf(stderr, "an edit outside the text\n");
+        std::abort();
     }
+    return text.substr(start, end - start);
+}
+
+// A rename edits the label and the places that name it: all of one text.
+void checkRename(ZantherAnalyzer& analyzer, const TextDocumentIdentifier& document, const Position& position,
+                 const std::string& text, const std::vector<uint32_t>& lengths) {
+    const WorkspaceEdit edit = analyzer.rename(RenameParams(document, position, "renamed\xc3\xa9"));
+    const auto found = edit.changes.find(document.uri);
+    if (found == edit.changes.end()) {
+        return;
+    }
+    const UTF8toUTF16Mapping& mapping = *analyzer.getDocumentByUri(document.uri)->utf8ToUtf16Mapping;
+    const std::string label = coveredText(text, lengths, mapping, found->second.front().range);
+    for (const TextEdit& each : found->second) {
+        if (label.empty() || coveredText(text, lengths, mapping, each.range) != label) {
+            std::fprintf(stderr, "a rename edit that covers another text than the label\n");
+            std::abort();
+        }
+    }
+}
+
+void requestAt(ZantherAnalyzer& analyzer, const TextDocumentIdentifier& document, const Position& position,
+               const std::string& text, const std::vector<uint32_t>& lengths) {
+    analyzer.hover(TextDocumentPositionParams(document, position));
+    analyzer.goToDefinition(DefinitionParams(document, position));
     analyzer.references(ReferenceParams(document, position, true));
     analyzer.references(ReferenceParams(document, position, false));
-    analyzer.rename(RenameParams(document, position, "renamed\xc3\xa9"));
+    checkRename(analyzer, document, position, text, lengths);
     analyzer.complete(CompletionParams(document, position, std::nullopt));
     for (const char* trigger : triggerCharacters) {
         analyzer.complete(
@@ -167,7 +204,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<uint32_t> lengths = lineLengths(text);
     for (const auto& [lineChoice, columnChoice] : choices) {
         const Position position = choosePosition(lineChoice, columnChoice, lengths);
-        requestAt(analyzer, engine.document, position);
+        requestAt(analyzer, engine.document, position, text, lengths);
         // The text read as a dialect file being edited.
         ZantherAnalyzer::dialectHover(text, position);
         ZantherAnalyzer::dialectComplete(text, position);

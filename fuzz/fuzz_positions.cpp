@@ -123,6 +123,10 @@ void checkUri(const std::string& text) {
         } catch (const std::invalid_argument&) {
         }
     }
+    // Every path without a NUL comes back from its URI as it was.
+    if (text.find('\0') == std::string::npos && utils::uriToPathString(utils::pathToUri(text)) != text) {
+        fail("path to URI and back", 0, 0, 0);
+    }
 }
 
 }  // namespace

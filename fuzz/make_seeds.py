@@ -30,6 +30,7 @@ POSITION_SEEDS = {
     "uri-escapes": b"file:///Users/Me/My%20Notes/A.zan",
     "uri-bad-escape": b"file:///a/%zz/%4",
     "uri-sign-escape": b"file:///%-1%+f% 9%2G",
+    "uri-reserved-bytes": b"file:///50%25/a%20b%23c%3F%C3%A9/%2541.zan",
 }
 
 
@@ -81,6 +82,16 @@ ROBUSTNESS_SEEDS = {
 }
 
 
+# Meta blocks indented deeper than their headers allow start inside a line:
+# the ranges of their labels once reached past the labels.
+SHIFTED_BLOCK_SEEDS = {
+    "indented-6.zan": b'.Section One\n      label: abc\n\nSee .ref:abc and "x"#abc.\n',
+    "indented-12-multi-byte-crlf.zan": (
+        '.Section \u00c9t\u00e9\r\n            label: \u00e9bc\r\n\r\nSee .ref:\u00e9bc here.\r\n'.encode()
+    ),
+}
+
+
 def write_seeds(folder: Path, seeds):
     shutil.rmtree(folder, ignore_errors=True)
     folder.mkdir(parents=True)
@@ -97,6 +108,8 @@ def zanther_seeds():
         yield name, example.read_bytes()
     for name, data in ROBUSTNESS_SEEDS.items():
         yield "robustness-" + name, data
+    for name, data in SHIFTED_BLOCK_SEEDS.items():
+        yield "shifted-block-" + name, data
 
 
 def dialect_seeds():

@@ -148,7 +148,7 @@ def findings(engine: quarn.ZantherAnalyzer) -> tuple[int, list[Finding]]:
     found = []
     checked = engine.check_workspace()
     for document in checked:
-        path = document.uri[len("file://") :]
+        path = convert.to_path(document.uri) or document.uri
         in_order = sorted(document.diagnostics, key=lambda d: (d.range.start.line, d.range.start.character))
         for diagnostic in in_order:
             start, end = diagnostic.range.start, diagnostic.range.end

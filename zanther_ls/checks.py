@@ -28,8 +28,7 @@ def other_documents(engines: EngineSet, uri: str) -> ProjectDiagnostics:
     path = convert.to_path(uri) or ""
     found: ProjectDiagnostics = {}
     for entry in engines.engine_for(uri).check_project(convert.document(uri)):
-        # The engine's URIs are "file://" and the path as it was given.
-        if entry.uri[len("file://") :] != path:
+        if convert.to_path(entry.uri) != path:
             found[entry.uri] = convert.diagnostics(entry.diagnostics)
     return found
 

@@ -1,8 +1,9 @@
 """Conversions between protocol values (lsprotocol) and engine values (quarn).
 
 Positions need none: the server announces UTF-16, which the engine speaks.
-The engine names files as "file://" plus a path; the editor gets them back
-spelled as it spells them itself (see `UriSpelling`).
+The engine names files by percent-encoded file URIs, as editors do; the
+editor gets those of the documents it named spelled as it spells them
+itself (see `UriSpelling`).
 """
 
 from __future__ import annotations
@@ -27,7 +28,7 @@ class UriSpelling:
 
     An open document answers with its own URI. Any other file gets the
     client's spelling when the client named it before (the engine may give
-    its path in lower case), else a percent-encoded URI of its path.
+    its path in lower case), else the engine's URI as it is.
     """
 
     def __init__(self) -> None:
@@ -47,9 +48,9 @@ class UriSpelling:
                 del self._by_path[path.lower()]
 
     def client_uri(self, engine_uri: str) -> str:
-        if not engine_uri.startswith("file://"):
+        path = to_path(engine_uri)
+        if path is None:
             return engine_uri
-        path = engine_uri[len("file://") :]
         known = self._by_path.get(path)
         if known is not None:
             return known
@@ -57,7 +58,7 @@ class UriSpelling:
             known = self._by_path.get(path.lower())
             if known is not None:
                 return known
-        return uris.from_fs_path(path) or engine_uri
+        return engine_uri
 
 
 def to_path(uri: str) -> str | None:

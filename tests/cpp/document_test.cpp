@@ -370,6 +370,108 @@ TEST_F(DocumentTest, NodeTextsOfBothTrees) {
     EXPECT_EQ(document->getMetaNodeText(meta, scalar), "'é x'");
 }
 
+// A block indented deeper than its header allows starts inside its first
+// line, after part of the indentation: only the first row of its tree is
+// shifted, by the column where the block starts.
+TEST_F(DocumentTest, MetaExtentsOfABlockStartingInsideALine) {
+    const auto document = documentOf(".Chapter Één\n      label: ébc\n\nText.\n");
+    SCOPED_TRACE(treeString(document->tree.get()));
+    ASSERT_EQ(document->metaBlocks.size(), 1u);
+    const MetaContext& meta = *document->metaBlocks[0];
+    const std::string& source = document->source;
+    ASSERT_EQ(meta.lineOffset, 1u);
+    ASSERT_NE(source[meta.byteOffset - 1], '\n') << "the block starts at its first line's start";
+
+    const TSNode root = ts_tree_root_node(document->metaTree(meta));
+    const auto nodeAt = [&](const std::string& text) {
+        const uint32_t start = static_cast<uint32_t>(source.find(text)) - meta.byteOffset;
+        return ts_node_named_descendant_for_byte_range(root, start, start + static_cast<uint32_t>(text.size()));
+    };
+    const TSNode label = nodeAt("ébc");
+    ASSERT_EQ(document->getMetaNodeText(&meta, label), "ébc") << treeString(document->metaTree(meta));
+
+    const std::optional<TextSpan> labelExtent = document->metaExtent(meta, spanOf(label), "ébc");
+    ASSERT_TRUE(labelExtent);
+    EXPECT_EQ(labelExtent->startByte, source.find("ébc"));
+    EXPECT_EQ(std::make_tuple(labelExtent->start.row, labelExtent->start.column, labelExtent->end.column),
+              std::make_tuple(1u, 13u, 17u));
+    const std::optional<Range> range = document->metaRange(meta, spanOf(label), "ébc");
+    ASSERT_TRUE(range);
+    EXPECT_EQ(std::make_tuple(range->start.character, range->end.character), std::make_tuple(13u, 16u));
+
+    // Document points back to points of the tree.
+    const std::optional<TSPoint> onLabel = document->metaPoint(meta, TSPoint{1, 13});
+    ASSERT_TRUE(onLabel);
+    EXPECT_EQ(ts_node_start_byte(ts_node_named_descendant_for_point_range(root, *onLabel, *onLabel)),
+              ts_node_start_byte(label));
+    EXPECT_EQ(document->metaPoint(meta, TSPoint{2, 5})->column, 5u) << "a row below the first";
+    EXPECT_FALSE(document->metaPoint(meta, TSPoint{1, 0})) << "before the block";
+    EXPECT_FALSE(document->metaPoint(meta, TSPoint{0, 4}));
+}
+
+// What does not agree with the text is not placed at all.
+TEST_F(DocumentTest, MetaExtentsThatDisagreeWithTheTextAreRefused) {
+    const auto document = documentOf(".Chapter One\n  label: abc\n  see: abd\n\nText.\n");
+    ASSERT_EQ(document->metaBlocks.size(), 1u);
+    MetaContext& meta = *document->metaBlocks[0];
+    const TSNode root = ts_tree_root_node(document->metaTree(meta));
+    const uint32_t start = static_cast<uint32_t>(document->source.find("abc")) - meta.byteOffset;
+    const TextSpan label = spanOf(ts_node_named_descendant_for_byte_range(root, start, start + 3));
+    ASSERT_TRUE(document->metaExtent(meta, label, "abc"));
+
+    EXPECT_FALSE(document->metaExtent(meta, label, "abd")) << "another text";
+    TextSpan shifted = label;
+    ++shifted.start.column;
+    ++shifted.end.column;
+    EXPECT_FALSE(document->metaExtent(meta, shifted)) << "columns that do not fall at the bytes";
+    TextSpan twoRows = label;
+    ++twoRows.end.row;
+    EXPECT_FALSE(document->metaExtent(meta, twoRows)) << "rows that its bytes do not span";
+    TextSpan pastTheBlock = label;
+    pastTheBlock.endByte = meta.byteLength + 1;
+    EXPECT_FALSE(document->metaExtent(meta, pastTheBlock));
+    ++meta.byteOffset;
+    EXPECT_FALSE(document->metaExtent(meta, label, "abc")) << "a block that is not where it was";
+    --meta.byteOffset;
+    ++meta.lineOffset;
+    EXPECT_FALSE(document->metaExtent(meta, label, "abc")) << "a block on another line";
+    --meta.lineOffset;
+    ASSERT_TRUE(document->metaExtent(meta, label, "abc"));
+    const MetaContext stranger(nullptr, meta.lineOffset, meta.byteOffset, meta.structureType, meta.structureName);
+    EXPECT_FALSE(document->metaExtent(stranger, label, "abc")) << "a block of another document";
+}
+
+// Rows are counted once per text, from block to block, whatever order the
+// blocks are asked for in; a changed text counts them again.
+TEST_F(DocumentTest, MetaRowsAreCountedAgainInANewText) {
+    std::string source;
+    for (int part = 0; part < 5; ++part) {
+        source += ".Chapter C" + std::to_string(part) + "\n  label: l" + std::to_string(part) + "\n\nText.\n\n\n";
+    }
+    const auto document = documentOf(source);
+    ASSERT_EQ(document->metaBlocks.size(), 5u);
+    const auto labelOf = [&](size_t block) {
+        const MetaContext& meta = *document->metaBlocks[block];
+        const std::string label = "l" + std::to_string(block);
+        const uint32_t start = static_cast<uint32_t>(document->source.find("label: " + label) + 7) - meta.byteOffset;
+        const TSNode root = ts_tree_root_node(document->metaTree(meta));
+        return document->metaExtent(meta, spanOf(ts_node_named_descendant_for_byte_range(root, start, start + 2)),
+                                    label);
+    };
+    for (const size_t block : {3u, 1u, 4u, 0u, 2u}) {
+        const std::optional<TextSpan> extent = labelOf(block);
+        ASSERT_TRUE(extent) << block;
+        EXPECT_EQ(extent->start.row, 6 * block + 1);
+    }
+    std::string changed = "\n\n" + source;
+    document->updateSource(changed);
+    for (const size_t block : {4u, 0u}) {
+        const std::optional<TextSpan> extent = labelOf(block);
+        ASSERT_TRUE(extent) << block;
+        EXPECT_EQ(extent->start.row, 6 * block + 3);
+    }
+}
+
 // An unreadable file is reported and read as the empty text, so the
 // document still has a tree; the path is quoted with its quotes escaped.
 TEST_F(DocumentTest, MissingFileIsReportedAndReadsAsEmpty) {

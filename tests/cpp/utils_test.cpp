@@ -93,17 +93,28 @@ TEST(UtilsUriToPathErrors, APathWithANulByteIsRefused) {
     }
 }
 
-TEST(UtilsPathToUri, PrefixesThePathUnchanged) {
+TEST(UtilsPathToUri, EncodesThePathAsEditorsDo) {
     const Conversion cases[] = {
-        {"/a b/c.zan", "file:///a b/c.zan"},
-        {"/Mixed/Case/%41.ZAN", "file:///Mixed/Case/%41.ZAN"},
-        {"/\xC3\x89t\xC3\xA9/x.zan", "file:///\xC3\x89t\xC3\xA9/x.zan"},
+        {"/a b/c.zan", "file:///a%20b/c.zan"},
+        {"/Mixed/Case/50%.ZAN", "file:///Mixed/Case/50%25.ZAN"},
+        {"/\xC3\x89t\xC3\xA9/x.zan", "file:///%C3%89t%C3%A9/x.zan"},
+        {"/q?/h#/c:/plus+;@=&,$!'()*[]", "file:///q%3F/h%23/c%3A/plus%2B%3B%40%3D%26%2C%24%21%27%28%29%2A%5B%5D"},
+        {"/kept-._~/AZaz09", "file:///kept-._~/AZaz09"},
         {"relative/a.zan", "file://relative/a.zan"},
         {"", "file://"},
     };
     for (const Conversion& c : cases) {
         EXPECT_EQ(utils::pathToUri(c.input), c.expected);
+        EXPECT_EQ(utils::uriToPathString(utils::pathToUri(c.input)), c.input);
     }
+}
+
+TEST(UtilsPathToUri, EveryByteRoundTrips) {
+    std::string path = "/";
+    for (int byte = 1; byte < 256; ++byte) {
+        path.push_back(static_cast<char>(byte));
+    }
+    EXPECT_EQ(utils::uriToPathString(utils::pathToUri(path)), path);
 }
 
 TEST(UtilsEndsWith, ComparesTheLastBytes) {

@@ -87,10 +87,9 @@ def test_include_leads_to_the_start_of_the_canonical_file(workspace, analyzer, i
     assert found == (workspace.uri("a/chapters/one.zan"), ((0, 0), (0, 0)))
 
 
-def test_include_of_a_missing_file_raises(workspace, analyzer):
+def test_include_of_a_missing_file_leads_nowhere(workspace, analyzer):
     marked = load(workspace, analyzer, {"main.zan": ".include gone^.zan\n"})
-    with pytest.raises(RuntimeError):
-        definition(analyzer, workspace.uri("main.zan"), marked["main.zan"].cursor)
+    assert definition(analyzer, workspace.uri("main.zan"), marked["main.zan"].cursor) == EMPTY
 
 
 REFERRER = '.Section Début\n\nSee "x"#in^tro now.\n'

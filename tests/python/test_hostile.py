@@ -274,19 +274,16 @@ def test_symbolic_link_loops_are_skipped(analyzer, workspace):
 
 
 def test_file_named_with_invalid_utf8(analyzer, workspace):
-    """A file name that is not UTF-8 is loaded and answers; results that carry
-    its URI cannot become Python strings and raise UnicodeDecodeError when read."""
+    """A file name that is not UTF-8 is loaded and answers; the URIs of
+    results name it with the byte percent-encoded."""
     with open(os.path.join(os.fsencode(workspace.root), b"bad\xff.zan"), "wb") as file:
         file.write(b".Section A\n  label: a\n\nSee .ref:a here.\n")
     analyzer.load_workspace(workspace.uri())
     document = doc(workspace.uri("bad%FF.zan"))
     assert len(analyzer.folding_ranges(document)) == 2
     references = analyzer.references(quarn.ReferenceParams(document, pos(1, 9), True))
-    assert len(references) == 2
-    with pytest.raises(UnicodeDecodeError):
-        references[0].uri
-    with pytest.raises(UnicodeDecodeError):
-        analyzer.rename(quarn.RenameParams(document, pos(1, 9), "b")).changes
+    assert [location.uri for location in references] == [document.uri] * 2
+    assert list(analyzer.rename(quarn.RenameParams(document, pos(1, 9), "b")).changes) == [document.uri]
 
 
 # ---------------------------------------------------------------------------
@@ -393,18 +390,11 @@ def test_refused_uri_raises_value_error(analyzer, workspace, uri, message):
 
 # Errors whose messages hold bytes that are not UTF-8: each is raised with
 # its own type, the bad bytes replaced, never as UnicodeDecodeError.
-def include_of_missing_file_named_with_0xff(analyzer, workspace):
-    document = doc(workspace.uri("a.zan"))
-    analyzer.document_did_change(document, b".include gone\xff.zan\n")
-    analyzer.go_to_definition(quarn.DefinitionParams(document, pos(0, 10)))
-
-
 UNDECODABLE_MESSAGES = {
     "missing folder %FF": (
         lambda analyzer, workspace: analyzer.load_workspace(workspace.uri("missing%FF")),
         RuntimeError,
     ),
-    "include of a missing file named with 0xFF": (include_of_missing_file_named_with_0xff, RuntimeError),
     "bad escape cut inside a character": (
         lambda analyzer, workspace: analyzer.open_document(doc(workspace.uri("%xé.zan"))),
         ValueError,

@@ -91,6 +91,14 @@ def test_columns_count_characters(copies):
     assert done.stdout.splitlines()[0] == "workspace/notes/ideas.zan:4:13: warning: Undefined label 'nowhere'"
 
 
+def test_paths_are_shown_as_on_disk(copies):
+    (copies / "workspace" / "notes" / "50% é #1?.zan").write_text(
+        ".Section Idées\n  label: other\n\nÜber 🙂 .ref:nowhere.\n", encoding="utf-8"
+    )
+    done = check(copies, "workspace/notes")
+    assert done.stdout.splitlines()[0] == "workspace/notes/50% é #1?.zan:4:13: warning: Undefined label 'nowhere'"
+
+
 def test_json_output(copies):
     done = check(copies, "--format", "json", "--dialect", str(copies / "dialect.yaml"), str(copies / "broken"))
     assert done.returncode == 1

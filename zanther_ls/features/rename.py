@@ -30,7 +30,7 @@ def label_place(engine: quarn.ZantherAnalyzer, uri: str, position: types.Positio
     here = [
         convert.range_(location.range)
         for location in found
-        if location.uri[len("file://") :].lower() == path
+        if (convert.to_path(location.uri) or "").lower() == path
         and location.range.start.line == position.line == location.range.end.line
     ]
     under_cursor = [place for place in here if place.start.character <= position.character <= place.end.character]
