@@ -44,6 +44,50 @@ void raiseWithMessage(PyObject* type, std::string_view message) {
     Py_DECREF(text);
 }
 
+// Text the host reads from the engine. A document keeps the bytes of its file,
+// which need not be UTF-8, and titles, labels and messages quote them: such
+// text is decoded with each byte that is not UTF-8 replaced, as error messages
+// are, rather than failing in the host's read with UnicodeDecodeError.
+py::str hostText(std::string_view text) {
+    PyObject* decoded = PyUnicode_DecodeUTF8(text.data(), static_cast<Py_ssize_t>(text.size()), "replace");
+    if (decoded == nullptr) {
+        throw py::error_already_set();
+    }
+    return py::reinterpret_steal<py::str>(decoded);
+}
+
+template <typename Record>
+auto textGetter(std::string Record::*member) {
+    return [member](const Record& record) { return hostText(record.*member); };
+}
+
+template <typename Record>
+auto textSetter(std::string Record::*member) {
+    return [member](Record& record, std::string text) { record.*member = std::move(text); };
+}
+
+template <typename Record>
+auto optionalTextGetter(std::optional<std::string> Record::*member) {
+    return [member](const Record& record) -> py::typing::Optional<py::str> {
+        const std::optional<std::string>& text = record.*member;
+        if (!text) {
+            return py::none();
+        }
+        return hostText(*text);
+    };
+}
+
+template <typename Record>
+auto optionalTextSetter(std::optional<std::string> Record::*member) {
+    return [member](Record& record, std::optional<std::string> text) { record.*member = std::move(text); };
+}
+
+// A text-valued request of the analyzer, its answer as host text.
+template <typename... Args>
+auto answeredAsText(std::string (ZantherAnalyzer::*request)(Args...)) {
+    return [request](ZantherAnalyzer& analyzer, Args... args) { return hostText((analyzer.*request)(args...)); };
+}
+
 template <typename Type>
 bool isA(const std::exception& error) {
     return dynamic_cast<const Type*>(&error) != nullptr;
@@ -124,9 +168,16 @@ void bindAnalyzer(py::module_& m) {
         .def("load_workspace", &loadWorkspaceWithProgress,
              "Loads the workspace as above, calling progress(loaded, total) after each document.")
         .def(
-            "unreadable_paths", [](const ZantherAnalyzer& analyzer) { return analyzer.unreadablePaths; },
+            "unreadable_paths",
+            [](const ZantherAnalyzer& analyzer) {
+                py::typing::List<py::str> paths;
+                for (const std::string& path : analyzer.unreadablePaths) {
+                    paths.append(hostText(path));
+                }
+                return paths;
+            },
             "The folders and files the last load_workspace left out because they could not be read.")
-        .def("hover", &ZantherAnalyzer::hover,
+        .def("hover", answeredAsText(&ZantherAnalyzer::hover),
              "The hover text for the position; empty when there is nothing to describe.")
         .def("semantic_tokens", &ZantherAnalyzer::semanticTokens,
              "The document's semantic tokens in the protocol's relative encoding, five integers per token.")
@@ -234,10 +285,11 @@ void bindCompletion(py::module_& m) {
                       std::optional<std::string>>(),
              py::arg("label"), py::arg("kind") = py::none(), py::arg("insertTextFormat") = py::none(),
              py::arg("insertText") = py::none())
-        .def_readwrite("label", &CompletionItem::label)
+        .def_property("label", textGetter(&CompletionItem::label), textSetter(&CompletionItem::label))
         .def_readwrite("kind", &CompletionItem::kind)
         .def_readwrite("insertTextFormat", &CompletionItem::insertTextFormat)
-        .def_readwrite("insertText", &CompletionItem::insertText,
+        .def_property("insertText", optionalTextGetter(&CompletionItem::insertText),
+                      optionalTextSetter(&CompletionItem::insertText),
                        "Text inserted instead of the label; a snippet when insertTextFormat is Snippet.");
     py::class_<ReferenceParams, TextDocumentPositionParams>(m, "ReferenceParams", "The argument of references.")
         .def(py::init<const TextDocumentIdentifier&, const Position&, bool>())
@@ -267,7 +319,7 @@ void bindEdits(py::module_& m) {
     py::class_<TextEdit>(m, "TextEdit", "Replaces a range of a document with new text.")
         .def(py::init<const Range&, std::string>())
         .def_readwrite("range", &TextEdit::range)
-        .def_readwrite("new_text", &TextEdit::new_text);
+        .def_property("new_text", textGetter(&TextEdit::new_text), textSetter(&TextEdit::new_text));
     py::class_<WorkspaceEdit>(m, "WorkspaceEdit", "Text edits for several documents, by URI.")
         .def(py::init<>())
         .def("add_change", &WorkspaceEdit::add_change, "Appends a copy of the edit to the list of the URI.")
@@ -283,7 +335,7 @@ void bindResults(py::module_& m) {
     py::class_<Diagnostic>(m, "Diagnostic", "A problem found in a document.")
         .def(py::init<const Range&, std::string, std::string, DiagnosticSeverity>())
         .def_readwrite("range", &Diagnostic::range)
-        .def_readwrite("message", &Diagnostic::message)
+        .def_property("message", textGetter(&Diagnostic::message), textSetter(&Diagnostic::message))
         .def_readwrite("source", &Diagnostic::source, "The producer of the diagnostic.")
         .def_readwrite("severity", &Diagnostic::severity);
     py::class_<FoldingRange>(m, "FoldingRange", "A foldable region of a document; made only by the engine.")
@@ -298,15 +350,15 @@ void bindResults(py::module_& m) {
 // the host reads them and never builds them.
 void bindSymbols(py::module_& m) {
     py::class_<DocumentSymbol>(m, "DocumentSymbol", "One structure of a document's outline, with those nested in it.")
-        .def_readonly("name", &DocumentSymbol::name)
-        .def_readonly("detail", &DocumentSymbol::detail)
+        .def_property_readonly("name", textGetter(&DocumentSymbol::name))
+        .def_property_readonly("detail", textGetter(&DocumentSymbol::detail))
         .def_readonly("kind", &DocumentSymbol::kind)
         .def_readonly("range", &DocumentSymbol::range)
         .def_readonly("selection_range", &DocumentSymbol::selection_range)
         .def_readonly("children", &DocumentSymbol::children);
     py::class_<WorkspaceSymbol>(m, "WorkspaceSymbol", "A label something may refer to, with its structure and place.")
-        .def_readonly("name", &WorkspaceSymbol::name)
-        .def_readonly("structure", &WorkspaceSymbol::structure)
+        .def_property_readonly("name", textGetter(&WorkspaceSymbol::name))
+        .def_property_readonly("structure", textGetter(&WorkspaceSymbol::structure))
         .def_readonly("kind", &WorkspaceSymbol::kind)
         .def_readonly("location", &WorkspaceSymbol::location);
     py::class_<DocumentDiagnostics>(m, "DocumentDiagnostics", "The diagnostics of one document.")
@@ -331,11 +383,15 @@ void bindEditing(py::module_& m, py::class_<ZantherAnalyzer>& analyzer) {
         .def("complete_structure", &ZantherAnalyzer::completeStructure,
              "Completion of type, environment and meta-field names and of labels, each item replacing the word "
              "typed so far.")
-        .def("hover_markdown", &ZantherAnalyzer::hoverMarkdown,
+        .def("hover_markdown", answeredAsText(&ZantherAnalyzer::hoverMarkdown),
              "Markdown hover on type names, references and includes; empty when there is nothing to describe.")
         .def("document_links", &ZantherAnalyzer::documentLinks,
              "Links from the include statements to the files that exist.")
-        .def_static("dialect_hover", &ZantherAnalyzer::dialectHover,
+        .def_static(
+            "dialect_hover",
+            [](const std::string& text, const Position& position) {
+                return hostText(ZantherAnalyzer::dialectHover(text, position));
+            },
                     "The meaning of the dialect-format key at the position of a dialect file's text.")
         .def_static("dialect_complete", &ZantherAnalyzer::dialectComplete,
                     "The dialect-format keys the mapping at the position may still take, required first.")
@@ -350,12 +406,12 @@ void bindEditing(py::module_& m, py::class_<ZantherAnalyzer>& analyzer) {
         .def_readwrite("data", &SemanticTokensEdit::data);
     py::class_<RichCompletionItem>(m, "RichCompletionItem",
                                    "A completion item with an edit range, filter text and Markdown documentation.")
-        .def_readwrite("label", &RichCompletionItem::label)
+        .def_property("label", textGetter(&RichCompletionItem::label), textSetter(&RichCompletionItem::label))
         .def_readwrite("kind", &RichCompletionItem::kind)
-        .def_readwrite("detail", &RichCompletionItem::detail)
-        .def_readwrite("documentation", &RichCompletionItem::documentation)
-        .def_readwrite("filter_text", &RichCompletionItem::filter_text)
-        .def_readwrite("sort_text", &RichCompletionItem::sort_text)
+        .def_property("detail", textGetter(&RichCompletionItem::detail), textSetter(&RichCompletionItem::detail))
+        .def_property("documentation", textGetter(&RichCompletionItem::documentation), textSetter(&RichCompletionItem::documentation))
+        .def_property("filter_text", textGetter(&RichCompletionItem::filter_text), textSetter(&RichCompletionItem::filter_text))
+        .def_property("sort_text", textGetter(&RichCompletionItem::sort_text), textSetter(&RichCompletionItem::sort_text))
         .def_readwrite("text_edit", &RichCompletionItem::text_edit)
         .def_readwrite("insert_text_format", &RichCompletionItem::insert_text_format);
     py::class_<RichCompletionList>(m, "RichCompletionList",

@@ -371,7 +371,7 @@ class CompletionItem:
         Text inserted instead of the label; a snippet when insertTextFormat is Snippet.
         """
     @insertText.setter
-    def insertText(self, arg0: str | None) -> None:
+    def insertText(self, arg1: str | None) -> None:
         ...
 class ReferenceParams(TextDocumentPositionParams):
     """

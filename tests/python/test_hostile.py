@@ -286,6 +286,22 @@ def test_file_named_with_invalid_utf8(analyzer, workspace):
     assert list(analyzer.rename(quarn.RenameParams(document, pos(1, 9), "b")).changes) == [document.uri]
 
 
+def test_text_answers_quoting_bytes_that_are_not_utf8_read_as_text(analyzer, workspace):
+    """A file keeps its bytes; titles and messages that quote them reach
+    Python with each such byte replaced, never as UnicodeDecodeError."""
+    with open(workspace.path("a.zan"), "wb") as file:
+        file.write(b".Section Bad \xff title\n  label: sq\n\nBody \xfe.\n\n\n.Section Two\n\nText.\n")
+    workspace.write("b.zan", '.Section Other\n\nSee "x"#sq here.\n')
+    analyzer.load_workspace(workspace.uri())
+    a, b = doc(workspace.uri("a.zan")), doc(workspace.uri("b.zan"))
+    replaced = "\ufffd"
+    hover = analyzer.hover_markdown(quarn.TextDocumentPositionParams(b, pos(2, 8)))
+    assert f"Bad {replaced} title" in hover
+    assert [symbol.name for symbol in analyzer.outline(a)] == [f"Section Bad {replaced} title", "Section Two"]
+    analyzer.document_did_change(b, b".include mis\xffsing.zan\n")
+    assert any(replaced in diagnostic.message for diagnostic in analyzer.check_document(b))
+
+
 # ---------------------------------------------------------------------------
 # Hostile dialects.
 
