@@ -196,7 +196,10 @@ void ChangedRegion::walk(TSNode root, Visit&& visit, Keep&& keep, KeepSpan&& kee
     TSTreeCursor cursor = ts_tree_cursor_new(root);
     const uint32_t firstByte = firstByte_ > 0 ? firstByte_ - 1 : 0;
     if (!goToFirstChildEndingAtOrAfter(&cursor, firstByte)) {
-        keepSpan(0, UINT32_MAX);
+        // Every child ends before the region (a text cut back to its first
+        // lines): only the old text before the region is kept, nothing of
+        // what the change removed.
+        keepSpan(0, firstByte);
         ts_tree_cursor_delete(&cursor);
         return;
     }

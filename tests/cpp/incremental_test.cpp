@@ -1,17 +1,25 @@
 // A document updated with a new text must answer every request exactly as a
 // document loaded with that text. Seeded random edits (characters, markup
 // snippets, line breaks, meta-block lines, multi-byte and CRLF text, cuts
-// through UTF-8 sequences) go through both paths: one analyzer takes each new
-// text as a change, the other loads it afresh from its file. A difference
-// fails with the smallest pair of texts found that still shows it.
+// through UTF-8 sequences, most of the text removed at once and put back) go
+// through both paths: one analyzer takes each new text as a change, the other
+// loads it afresh from its file. A difference fails with the smallest pair of
+// texts found that still shows it.
+//
+// QUARN_DIFFERENTIAL_SECONDS=N runs the random edits from seeds drawn one
+// after another until N seconds have passed, in place of the fixed seeds, and
+// prints the edits and comparisons made.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <random>
@@ -305,6 +313,32 @@ Edit randomEdit(std::mt19937& random, const std::string& text) {
     return {start, length, text.substr(from, below(60))};
 }
 
+// Most of the text removed at once, as selecting all but its start and
+// deleting it does: the text is cut back to its first line, its first
+// include or its first header line (a part's or an object's), with or
+// without the line feed and a blank line after it, or to nothing.
+Edit randomCut(std::mt19937& random, const std::string& text) {
+    std::vector<size_t> lineEnds{0};
+    bool includeSeen = false;
+    bool headerSeen = false;
+    for (size_t lineStart = 0; lineStart < text.size();) {
+        const size_t lineEnd = std::min(text.find('\n', lineStart), text.size());
+        const std::string_view line = std::string_view(text).substr(lineStart, lineEnd - lineStart);
+        const bool include = line.rfind(".include", 0) == 0;
+        const bool header = !include && line.size() > 1 && line[0] == '.' &&
+                            std::isupper(static_cast<unsigned char>(line[1])) != 0;
+        if (lineStart == 0 || (include && !includeSeen) || (header && !headerSeen)) {
+            lineEnds.push_back(lineEnd);
+        }
+        includeSeen = includeSeen || include;
+        headerSeen = headerSeen || header;
+        lineStart = lineEnd + 1;
+    }
+    const size_t end = lineEnds[std::uniform_int_distribution<size_t>(0, lineEnds.size() - 1)(random)];
+    static const char* const tails[] = {"", "\n", "\n\n"};
+    return {end, text.size() - end, end == 0 ? "" : tails[random() % 3]};
+}
+
 std::string applied(const std::string& text, const Edit& edit) {
     std::string result = text;
     result.replace(edit.start, edit.length, edit.inserted);
@@ -320,6 +354,25 @@ std::optional<std::string> firstDifference(const std::vector<std::pair<std::stri
         }
     }
     return std::nullopt;
+}
+
+// What runs of random edits made: the changes (and how many of them started
+// from a valid tree or cut the text back) and the answers compared.
+struct EditCounts {
+    long changes = 0;
+    long changesOfValidTrees = 0;
+    long cuts = 0;
+    long comparisons = 0;
+};
+
+// The seconds QUARN_DIFFERENTIAL_SECONDS asks the random edits to run for,
+// or nothing for the fixed seeds.
+std::optional<double> differentialSeconds() {
+    const char* value = std::getenv("QUARN_DIFFERENTIAL_SECONDS");
+    if (value == nullptr || *value == '\0') {
+        return std::nullopt;
+    }
+    return std::stod(value);
 }
 
 class IncrementalUpdate : public testing::Test {
@@ -355,7 +408,9 @@ protected:
         updated.documentDidChange(TextDocumentIdentifier(workspace.uri), text);
         loadAfresh(text);
         const std::vector<Position> positions = samplePositions(change, random);
-        return firstDifference(answers(updated, workspace.uri, positions), answers(loaded, workspace.uri, positions));
+        const auto updatedAnswers = answers(updated, workspace.uri, positions);
+        lastComparisons_ = updatedAnswers.size();
+        return firstDifference(updatedAnswers, answers(loaded, workspace.uri, positions));
     }
 
     // Loads `before` into both analyzers, asks every request (so that what
@@ -388,12 +443,16 @@ protected:
                 const TextChange change = TextChange::between(before, after);
                 const bool inPrefix = lineEnd <= change.start;
                 const bool inSuffix = lineStart >= change.oldEnd;
+                if (!inPrefix && !inSuffix) {
+                    lineStart = lineEnd;
+                    continue;
+                }
                 std::string smallerBefore = before;
                 std::string smallerAfter = after;
                 smallerBefore.erase(lineStart, lineEnd - lineStart);
                 smallerAfter.erase(inPrefix ? lineStart : lineStart - change.oldEnd + change.newEnd,
                                    lineEnd - lineStart);
-                if ((inPrefix || inSuffix) && differs(smallerBefore, smallerAfter, seed)) {
+                if (differs(smallerBefore, smallerAfter, seed)) {
                     before = std::move(smallerBefore);
                     after = std::move(smallerAfter);
                     shrunk = true;
@@ -406,9 +465,68 @@ protected:
                replay(before, after, seed).value_or("(no difference on the last replay)");
     }
 
+    // A run of `edits` random edits from `text`: the first difference found,
+    // shrunk, or nothing. Most edits that would break the syntax are passed
+    // over, so that most changes start from a valid tree: the case where only
+    // a part of the text is re-parsed.
+    std::optional<std::string> run(uint32_t seed, std::string text, int edits, EditCounts& counts) {
+        std::mt19937 random(seed);
+        const auto hasSyntaxError = [this](const std::string& candidate) {
+            return ts_node_has_error(ts_tree_root_node(loaded.parser->parseZanther(candidate).get()));
+        };
+        loadAfresh(text);
+        updated.documentDidChange(TextDocumentIdentifier(workspace.uri), text);
+        std::string lastValid = text;
+        // The text before the last cut, until it is put back.
+        std::optional<std::string> beforeCut;
+        for (int edit = 0; edit < edits; ++edit) {
+            const bool valid = !ts_node_has_error(loaded.getDocumentByUri(workspace.uri)->rootNode());
+            if (valid) {
+                lastValid = text;
+            }
+            bool cut = false;
+            std::string next;
+            if (beforeCut && random() % 2 == 0) {
+                // The cut text grows again: the removed part is put back, as
+                // an undo or a paste does.
+                next = *std::exchange(beforeCut, std::nullopt);
+            } else if (!valid && random() % 2 == 0) {
+                // A text with an error is often taken back, as an undo does.
+                next = lastValid;
+            } else if (random() % 25 == 0) {
+                cut = true;
+                next = applied(text, randomCut(random, text));
+            } else {
+                next = applied(text, randomEdit(random, text));
+            }
+            if (valid && random() % 8 != 0 && hasSyntaxError(next)) {
+                continue;
+            }
+            if (cut) {
+                beforeCut = text;
+                ++counts.cuts;
+            }
+            ++counts.changes;
+            counts.changesOfValidTrees += valid ? 1 : 0;
+            const std::string previous = std::exchange(text, std::move(next));
+            const uint32_t stepSeed = random();
+            std::mt19937 sampled(stepSeed);
+            const std::optional<std::string> difference = step(text, sampled);
+            counts.comparisons += static_cast<long>(lastComparisons_);
+            if (difference) {
+                return "seed " + std::to_string(seed) + ", edit " + std::to_string(edit) + ":\n" +
+                       reproduction(previous, text, stepSeed);
+            }
+        }
+        return std::nullopt;
+    }
+
+
     Workspace workspace;
     ZantherAnalyzer updated;
     ZantherAnalyzer loaded;
+    // The answers the last step compared.
+    size_t lastComparisons_ = 0;
 };
 
 std::vector<std::string> startingTexts() {
@@ -427,51 +545,51 @@ std::vector<std::string> startingTexts() {
         manyParts += "\n\n" + texts[0] + "\n\n" + texts[1];
     }
     texts.push_back(std::move(manyParts));
+    // An include first and labelled parts after it, for cuts back to the include.
+    texts.push_back(".include proofs.zan\n\n" + texts[0] + "\n\n" + texts[1]);
     return texts;
 }
 
 }  // namespace
 
 // Each starting text takes a run of random edits; every text on the way is
-// compared. Both analyzers start from the same loaded text. Most edits that
-// would break the syntax are passed over, so that most changes start from a
-// valid tree: the case where only a part of the text is re-parsed.
+// compared. Both analyzers start from the same loaded text.
 TEST_F(IncrementalUpdate, EveryRequestAnswersAsAfterLoadingTheNewText) {
     constexpr int editsPerRun = 600;
     const std::vector<std::string> texts = startingTexts();
-    const auto hasSyntaxError = [this](const std::string& text) {
-        return ts_node_has_error(ts_tree_root_node(loaded.parser->parseZanther(text).get()));
-    };
-    int changes = 0;
-    int changesOfValidTrees = 0;
-    for (uint32_t run = 0; run < 3 * texts.size(); ++run) {
-        const uint32_t seed = 1000 + run;
-        std::mt19937 random(seed);
-        std::string text = texts[run % texts.size()];
-        loadAfresh(text);
-        updated.documentDidChange(TextDocumentIdentifier(workspace.uri), text);
-        std::string lastValid = text;
-        for (int edit = 0; edit < editsPerRun; ++edit) {
-            const bool valid = !ts_node_has_error(loaded.getDocumentByUri(workspace.uri)->rootNode());
-            if (valid) {
-                lastValid = text;
+    EditCounts counts;
+    const std::optional<double> seconds = differentialSeconds();
+    if (seconds) {
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point began = Clock::now();
+        const Clock::time_point until = began + std::chrono::duration_cast<Clock::duration>(
+                                                    std::chrono::duration<double>(*seconds));
+        Clock::time_point lastReport = began;
+        std::random_device seeds;
+        for (size_t runs = 0; Clock::now() < until; ++runs) {
+            const uint32_t seed = seeds();
+            if (const std::optional<std::string> failure = run(seed, texts[runs % texts.size()], editsPerRun, counts)) {
+                FAIL() << *failure;
             }
-            // A text with an error is often taken back, as an undo does.
-            std::string next = !valid && random() % 2 == 0 ? lastValid : applied(text, randomEdit(random, text));
-            if (valid && random() % 8 != 0 && hasSyntaxError(next)) {
-                continue;
+            if (Clock::now() - lastReport >= std::chrono::minutes(1)) {
+                lastReport = Clock::now();
+                std::cout << std::chrono::duration_cast<std::chrono::seconds>(lastReport - began).count() << " s, "
+                          << runs + 1 << " runs: " << counts.changes << " edits (" << counts.cuts << " cuts), "
+                          << counts.comparisons << " comparisons, no difference" << std::endl;
             }
-            ++changes;
-            changesOfValidTrees += valid ? 1 : 0;
-            const std::string previous = std::exchange(text, std::move(next));
-            const uint32_t stepSeed = random();
-            std::mt19937 sampled(stepSeed);
-            if (step(text, sampled)) {
-                FAIL() << "seed " << seed << ", edit " << edit << ":\n" << reproduction(previous, text, stepSeed);
+        }
+    } else {
+        for (uint32_t runs = 0; runs < 3 * texts.size(); ++runs) {
+            if (const std::optional<std::string> failure =
+                    run(1000 + runs, texts[runs % texts.size()], editsPerRun, counts)) {
+                FAIL() << *failure;
             }
         }
     }
-    EXPECT_GT(changesOfValidTrees, changes / 2) << "too few changes took the path that re-parses a part";
+    std::cout << counts.changes << " edits (" << counts.cuts << " cuts, " << counts.changesOfValidTrees
+              << " from a valid tree), " << counts.comparisons << " comparisons, no difference" << std::endl;
+    EXPECT_GT(counts.changesOfValidTrees, counts.changes / 2) << "too few changes took the path that re-parses a part";
+    EXPECT_GT(counts.cuts, 0) << "no change cut the text back";
 }
 
 // Changes the random edits found wrong, each kept as the pair of texts it
@@ -488,6 +606,55 @@ TEST_F(IncrementalUpdate, FoundChangesAnswerAsAfterLoadingTheNewText) {
         EXPECT_EQ(replay(before, after, 1).value_or(""), "") << name;
     }
 }
+
+// A change that removes most of a text at once, down to its first line, an
+// include or a header, drops what was derived from the removed part; the
+// text put back afterwards is derived again.
+struct CutCase {
+    const char* name;
+    std::string before;
+    std::string after;
+};
+
+void PrintTo(const CutCase& cut, std::ostream* out) {
+    *out << cut.name;
+}
+
+class CutBack : public IncrementalUpdate, public testing::WithParamInterface<CutCase> {};
+
+TEST_P(CutBack, AnswersAsAfterLoadingTheCutTextAndTheTextPutBack) {
+    const CutCase& cut = GetParam();
+    // From a valid tree, the update re-derives only what the change reaches.
+    ASSERT_FALSE(ts_node_has_error(ts_tree_root_node(loaded.parser->parseZanther(cut.before).get())));
+    EXPECT_EQ(replay(cut.before, cut.after, 1).value_or(""), "") << "cut back";
+    std::mt19937 random(2);
+    EXPECT_EQ(step(cut.before, random).value_or(""), "") << "put back";
+}
+
+const std::string includeFirst =
+    ".include proofs.zan\n\n.Chapter Alpha\n  label: alpha\n  continues: preface\n\n"
+    "See .ref:alpha and \"it\"#alpha.\n\n\n.Theorem:\n  label: thm-a\n\n  Body \"x\"@thm-a, .cite:thm-a.\n";
+const std::string headerFirst =
+    ".Chapter Alpha\n  label: alpha\n\nSee \"it\"#alpha.\n\n\n.include proofs.zan\n\n\n"
+    ".Section Beta\n  label: beta\n\nSee .ref:beta and .ref:alpha.\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, CutBack,
+    testing::Values(CutCase{"ToIncludeAndBlankLine", includeFirst, ".include proofs.zan\n\n"},
+                    CutCase{"ToIncludeLine", includeFirst, ".include proofs.zan\n"},
+                    CutCase{"ToIncludeWithoutLineFeed", includeFirst, ".include proofs.zan"},
+                    CutCase{"ToIncludeOfMissingFile",
+                            ".include x.zan\n\n.Chapter AB\n  label: ab\n\nText .ref:ab.\n\n\n.Section C\n  label: c\n",
+                            ".include x.zan\n\n"},
+                    CutCase{"ToFirstHeader", includeFirst, ".include proofs.zan\n\n.Chapter Alpha\n"},
+                    CutCase{"ToFirstHeaderAndItsMeta", includeFirst,
+                            ".include proofs.zan\n\n.Chapter Alpha\n  label: alpha\n"},
+                    CutCase{"ToEmptyText", includeFirst, ""},
+                    CutCase{"ToFirstLineHeader", headerFirst, ".Chapter Alpha\n"},
+                    CutCase{"ToLabelsAndIncludeBefore", headerFirst,
+                            ".Chapter Alpha\n  label: alpha\n\nSee \"it\"#alpha.\n\n\n.include proofs.zan\n\n"},
+                    CutCase{"ToCommentLine", "% Notes.\n" + includeFirst, "% Notes.\n"}),
+    [](const testing::TestParamInfo<CutCase>& info) { return std::string(info.param.name); });
 
 // Only a quote that the rest of its paragraph lets open or close makes the
 // parser keep two readings; the update then parses afresh.
