@@ -599,7 +599,10 @@ TEST_F(IncrementalUpdate, FoundChangesAnswerAsAfterLoadingTheNewText) {
     // The title's quotes can be read two ways up to the end of the part (the
     // title ending on one line or on a later one): a re-parse that reused the
     // body's blocks chose the other reading.
-    for (const char* name : {"quote-with-two-readings-in-title"}) {
+    // A carriage return at the start of a meta block's first line: a load
+    // did not count the spaces after it as the block's indentation and
+    // passed the block over, which an update found.
+    for (const char* name : {"quote-with-two-readings-in-title", "carriage-return-in-meta-indentation"}) {
         const std::string before = readFile(found / (std::string(name) + ".before.zan"));
         const std::string after = readFile(found / (std::string(name) + ".after.zan"));
         ASSERT_FALSE(before.empty() || after.empty()) << name;
