@@ -13,7 +13,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -32,6 +31,7 @@
 #include "document/DialectedZantherDocument.h"
 #include "document/utils.h"
 #include "tests/cpp/answer_printers.h"
+#include "tests/cpp/text_cuts.h"
 
 namespace {
 
@@ -314,29 +314,12 @@ Edit randomEdit(std::mt19937& random, const std::string& text) {
 }
 
 // Most of the text removed at once, as selecting all but its start and
-// deleting it does: the text is cut back to its first line, its first
-// include or its first header line (a part's or an object's), with or
-// without the line feed and a blank line after it, or to nothing.
+// deleting it does: the text is cut back to one of its cut ends (see
+// text_cuts.h), with or without the line feed and a blank line after it.
 Edit randomCut(std::mt19937& random, const std::string& text) {
-    std::vector<size_t> lineEnds{0};
-    bool includeSeen = false;
-    bool headerSeen = false;
-    for (size_t lineStart = 0; lineStart < text.size();) {
-        const size_t lineEnd = std::min(text.find('\n', lineStart), text.size());
-        const std::string_view line = std::string_view(text).substr(lineStart, lineEnd - lineStart);
-        const bool include = line.rfind(".include", 0) == 0;
-        const bool header = !include && line.size() > 1 && line[0] == '.' &&
-                            std::isupper(static_cast<unsigned char>(line[1])) != 0;
-        if (lineStart == 0 || (include && !includeSeen) || (header && !headerSeen)) {
-            lineEnds.push_back(lineEnd);
-        }
-        includeSeen = includeSeen || include;
-        headerSeen = headerSeen || header;
-        lineStart = lineEnd + 1;
-    }
-    const size_t end = lineEnds[std::uniform_int_distribution<size_t>(0, lineEnds.size() - 1)(random)];
-    static const char* const tails[] = {"", "\n", "\n\n"};
-    return {end, text.size() - end, end == 0 ? "" : tails[random() % 3]};
+    const std::vector<size_t> ends = text_cuts::cutEnds(text);
+    const size_t end = ends[std::uniform_int_distribution<size_t>(0, ends.size() - 1)(random)];
+    return {end, text.size() - end, end == 0 ? "" : text_cuts::tails[random() % 3]};
 }
 
 std::string applied(const std::string& text, const Edit& edit) {
