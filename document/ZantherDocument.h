@@ -38,6 +38,10 @@ struct TextChange {
     static TextChange between(std::string_view oldText, std::string_view newText,
                               std::optional<TSNode> oldRoot = std::nullopt);
 
+    // The same change, its span reaching on over the bytes both texts share
+    // up to the next blank line of `newText` (or its end).
+    TextChange reachingNextBlankLine(std::string_view newText) const;
+
     TSInputEdit inputEdit() const;
     // Positions of the new text outside the span, as they were in the old one.
     uint32_t oldByte(uint32_t newByte) const { return newByte < newEnd ? newByte : newByte - newEnd + oldEnd; }
@@ -172,7 +176,7 @@ protected:
 
 private:
     void deriveEverything(TreePtr parsed);
-    void deriveChanged(const TextChange& change);
+    void deriveChanged(const TextChange& typed);
     // Returns the rows of the new text where blocks were parsed anew or
     // dropped, as a first and a last row (first > last when there are none).
     std::pair<uint32_t, uint32_t> updateMetaBlocks(const ChangedRegion& region);

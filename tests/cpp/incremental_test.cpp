@@ -582,10 +582,17 @@ TEST_F(IncrementalUpdate, FoundChangesAnswerAsAfterLoadingTheNewText) {
     // The title's quotes can be read two ways up to the end of the part (the
     // title ending on one line or on a later one): a re-parse that reused the
     // body's blocks chose the other reading.
+    // A line break typed before quotes of a title: a parse of the new text
+    // can read them two ways, a re-parse that took the quotes' nodes after
+    // the change as they were read them one way only.
+    // A verbatim line that the change joins to the body above it, in the
+    // text the parser reads afresh after the change: its tokens are made
+    // again with the rest.
     // A carriage return at the start of a meta block's first line: a load
     // did not count the spaces after it as the block's indentation and
     // passed the block over, which an update found.
-    for (const char* name : {"quote-with-two-readings-in-title", "carriage-return-in-meta-indentation"}) {
+    for (const char* name : {"quote-with-two-readings-in-title", "undecided-quote-after-the-change",
+                             "verbatim-line-joins-the-body-above", "carriage-return-in-meta-indentation"}) {
         const std::string before = readFile(found / (std::string(name) + ".before.zan"));
         const std::string after = readFile(found / (std::string(name) + ".after.zan"));
         ASSERT_FALSE(before.empty() || after.empty()) << name;
