@@ -165,8 +165,8 @@ void expectTokensInside(const ZantherDocument& document, const std::vector<int>&
     uint32_t character = 0;
     for (size_t i = 0; i + 5 <= encoded.size(); i += 5) {
         const auto deltaLine = static_cast<uint32_t>(encoded[i]);
-        character = deltaLine == 0 ? character + static_cast<uint32_t>(encoded[i + 1])
-                                   : static_cast<uint32_t>(encoded[i + 1]);
+        character =
+            deltaLine == 0 ? character + static_cast<uint32_t>(encoded[i + 1]) : static_cast<uint32_t>(encoded[i + 1]);
         line += deltaLine;
         const uint32_t end = character + static_cast<uint32_t>(encoded[i + 2]);
         if (line >= lengths.size() || end > document.utf8ToUtf16Mapping->utf8ToUtf16(line, lengths[line]).character) {

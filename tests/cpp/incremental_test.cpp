@@ -504,7 +504,6 @@ protected:
         return std::nullopt;
     }
 
-
     Workspace workspace;
     ZantherAnalyzer updated;
     ZantherAnalyzer loaded;
@@ -545,8 +544,8 @@ TEST_F(IncrementalUpdate, EveryRequestAnswersAsAfterLoadingTheNewText) {
     if (seconds) {
         using Clock = std::chrono::steady_clock;
         const Clock::time_point began = Clock::now();
-        const Clock::time_point until = began + std::chrono::duration_cast<Clock::duration>(
-                                                    std::chrono::duration<double>(*seconds));
+        const Clock::time_point until =
+            began + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*seconds));
         Clock::time_point lastReport = began;
         std::random_device seeds;
         for (size_t runs = 0; Clock::now() < until; ++runs) {

@@ -356,11 +356,14 @@ def fresh_editor(dialect_path):
     return engine
 
 
+def locations(found):
+    return [(location.uri, span(location.range)) for location in found]
+
+
 def label_answers(analyzer, uri, text):
     """What the requests that read the label index answer at every position
     of `text` (and one past each line's end), as plain values."""
     document = doc(uri)
-    locations = lambda found: [(location.uri, span(location.range)) for location in found]
     answers = []
     for line, content in enumerate(text.split("\n")):
         for character in range(len(content) + 2):
@@ -393,8 +396,8 @@ def label_answers(analyzer, uri, text):
         (HEADER_FIRST, ".Chapter Alpha\n"),
         (HEADER_FIRST, '.Chapter Alpha\n  label: alpha\n\nSee "it"#alpha.\n\n\n.include x.zan\n\n'),
     ],
-    ids=["to-include-and-blank-line", "to-include-and-blank-lines", "to-first-line", "to-first-header", "to-empty", "to-header-line",
-         "to-labels-and-include"],
+    ids=["to-include-and-blank-line", "to-include-and-blank-lines", "to-first-line", "to-first-header", "to-empty",
+         "to-header-line", "to-labels-and-include"],
 )
 def test_a_cut_answers_as_the_cut_text_loaded_afresh(workspace, editor, dialect_path, before, after):
     workspace.write("x.zan", ".Section X\n  label: ex\n")
