@@ -693,16 +693,24 @@ struct ChangeCase {
 
 class TextChanges : public testing::TestWithParam<ChangeCase> {};
 
+namespace {
+
+// The span and points of `change` are those `expected` gives.
+void expectSpan(const TextChange& change, const ChangeCase& expected) {
+    EXPECT_EQ(change.start, expected.start);
+    EXPECT_EQ(change.oldEnd, expected.oldEnd);
+    EXPECT_EQ(change.newEnd, expected.newEnd);
+    const auto point = [](TSPoint p) { return std::make_pair(p.row, p.column); };
+    EXPECT_EQ(point(change.startPoint), point(expected.startPoint));
+    EXPECT_EQ(point(change.oldEndPoint), point(expected.oldEndPoint));
+    EXPECT_EQ(point(change.newEndPoint), point(expected.newEndPoint));
+}
+
+}  // namespace
+
 TEST_P(TextChanges, SpanBetweenCommonPrefixAndSuffix) {
     const ChangeCase& c = GetParam();
-    const TextChange change = TextChange::between(c.oldText, c.newText);
-    EXPECT_EQ(change.start, c.start);
-    EXPECT_EQ(change.oldEnd, c.oldEnd);
-    EXPECT_EQ(change.newEnd, c.newEnd);
-    const auto point = [](TSPoint p) { return std::make_pair(p.row, p.column); };
-    EXPECT_EQ(point(change.startPoint), point(c.startPoint));
-    EXPECT_EQ(point(change.oldEndPoint), point(c.oldEndPoint));
-    EXPECT_EQ(point(change.newEndPoint), point(c.newEndPoint));
+    expectSpan(TextChange::between(c.oldText, c.newText), c);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -719,4 +727,25 @@ INSTANTIATE_TEST_SUITE_P(
                     ChangeCase{"SuffixInsideCharacter", "\xc3\xa9", "\xc4\xa9", 0, 2, 2, {0, 0}, {0, 2}, {0, 2}},
                     // The repeated text could match either copy: the span is the last one.
                     ChangeCase{"RepeatedText", "aa", "aaa", 2, 2, 3, {0, 2}, {0, 2}, {0, 3}}),
+    [](const testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+
+// The span an update re-derives: it reaches on over the bytes both texts
+// share up to the next blank line of the new text (spaces and carriage
+// returns at most), or to its end.
+class ReachingChanges : public testing::TestWithParam<ChangeCase> {};
+
+TEST_P(ReachingChanges, SpanReachesTheNextBlankLine) {
+    const ChangeCase& c = GetParam();
+    expectSpan(TextChange::between(c.oldText, c.newText).reachingNextBlankLine(c.newText), c);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReachingChanges,
+    testing::Values(
+        ChangeCase{"ToBlankLine", "ab\ncd\n\nef", "aXb\ncd\n\nef", 1, 6, 7, {0, 1}, {2, 0}, {2, 0}},
+        ChangeCase{"ToEndWithoutBlankLine", "ab\ncd", "aXb\ncd", 1, 5, 6, {0, 1}, {1, 2}, {1, 2}},
+        ChangeCase{
+            "SpacesAndCarriageReturnAreBlank", "ab\ncd\n \r\nef", "aXb\ncd\n \r\nef", 1, 6, 7, {0, 1}, {2, 0}, {2, 0}},
+        ChangeCase{"AfterABlankLine", "a\n\nb\n\nc", "a\n\nXb\n\nc", 3, 5, 6, {2, 0}, {3, 0}, {3, 0}},
+        ChangeCase{"AtTheEnd", "ab", "abc", 2, 2, 3, {0, 2}, {0, 2}, {0, 3}}),
     [](const testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
