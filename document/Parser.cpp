@@ -278,7 +278,11 @@ const char* nextLandmarkByte(const char* p, const char* end) {
 //   - a meta block begins after the indentation of a line that follows a
 //     line that is not blank (its owner's, or a comment), and its
 //     indentation is deeper than that of its owner's lines, and so than the
-//     least of the lines since the last blank one;
+//     least of the lines since the last blank one. The scanner passes over
+//     a carriage return among a line's indentation and counts the spaces
+//     after it: a line's indentation is taken as its leading spaces and
+//     carriage returns for the line itself, as its leading spaces alone for
+//     the least, so that a landmark too many is possible, none too few;
 //   - a short inner environment holds a ":" between its type and its body;
 //   - a label word follows the "#" or "@" after a closing quote.
 std::vector<uint32_t> landmarksOf(std::string_view source) {
@@ -308,8 +312,12 @@ std::vector<uint32_t> landmarksOf(std::string_view source) {
         }
         const bool blank = *p == '\n';
         const std::ptrdiff_t indentation = p - lineStart;
-        if (!blank && afterText && indentation > leastIndentation) {
-            add(p);
+        const char* text = p;
+        while (text != end && (*text == ' ' || *text == '\r')) {
+            ++text;
+        }
+        if (!blank && afterText && text - lineStart > leastIndentation) {
+            add(text != end && *text != '\n' ? text : p);
         }
         leastIndentation = afterText ? std::min(leastIndentation, indentation) : indentation;
         afterText = !blank;

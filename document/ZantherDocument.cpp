@@ -232,6 +232,34 @@ TextChange TextChange::between(std::string_view oldText, std::string_view newTex
     return change;
 }
 
+namespace {
+
+// The offset of the first blank line (spaces and carriage returns at most)
+// after the line holding `from`, or the end of `text`.
+size_t nextBlankLine(std::string_view text, size_t from) {
+    for (size_t lineFeed = text.find('\n', from); lineFeed != std::string_view::npos;
+         lineFeed = text.find('\n', lineFeed + 1)) {
+        const size_t lineStart = lineFeed + 1;
+        const size_t textStart = text.find_first_not_of(" \r", lineStart);
+        if (textStart == std::string_view::npos || text[textStart] == '\n') {
+            return lineStart;
+        }
+    }
+    return text.size();
+}
+
+}  // namespace
+
+TextChange TextChange::reachingNextBlankLine(std::string_view newText) const {
+    const std::string_view same = newText.substr(newEnd, nextBlankLine(newText, newEnd) - newEnd);
+    TextChange reaching = *this;
+    reaching.oldEnd += static_cast<uint32_t>(same.size());
+    reaching.newEnd += static_cast<uint32_t>(same.size());
+    reaching.oldEndPoint = pointAfter(oldEndPoint, same);
+    reaching.newEndPoint = pointAfter(newEndPoint, same);
+    return reaching;
+}
+
 TSInputEdit TextChange::inputEdit() const {
     return TSInputEdit{start, oldEnd, newEnd, startPoint, oldEndPoint, newEndPoint};
 }
@@ -310,7 +338,13 @@ void ZantherDocument::deriveEverything(TreePtr parsed) {
     collectComments(0, 0, source.size());
 }
 
-void ZantherDocument::deriveChanged(const TextChange& change) {
+// The text after the change is parsed afresh up to the next blank line, and
+// what was derived from it derived again: a quote the change leaves
+// undecided may be read two ways up to there, and a re-parse that took the
+// nodes after the changed span as they were would keep the reading the old
+// text had.
+void ZantherDocument::deriveChanged(const TextChange& typed) {
+    const TextChange change = typed.reachingNextBlankLine(source);
     const TSInputEdit edit = change.inputEdit();
     ts_tree_edit(tree.get(), &edit);
     TreePtr parsed = parser->parseZanther(source, tree.get());

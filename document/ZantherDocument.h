@@ -38,6 +38,10 @@ struct TextChange {
     static TextChange between(std::string_view oldText, std::string_view newText,
                               std::optional<TSNode> oldRoot = std::nullopt);
 
+    // The same change, its span reaching on over the bytes both texts share
+    // up to the next blank line of `newText` (or its end).
+    TextChange reachingNextBlankLine(std::string_view newText) const;
+
     TSInputEdit inputEdit() const;
     // Positions of the new text outside the span, as they were in the old one.
     uint32_t oldByte(uint32_t newByte) const { return newByte < newEnd ? newByte : newByte - newEnd + oldEnd; }
@@ -196,7 +200,7 @@ private:
     // text; whether it is one of `metaBlocks` and its `lineOffset` is that row.
     bool placeMetaBlock(const MetaContext& block) const;
     void deriveEverything(TreePtr parsed);
-    void deriveChanged(const TextChange& change);
+    void deriveChanged(const TextChange& typed);
     // Returns the rows of the new text where blocks were parsed anew or
     // dropped, as a first and a last row (first > last when there are none).
     std::pair<uint32_t, uint32_t> updateMetaBlocks(const ChangedRegion& region);
@@ -220,7 +224,10 @@ void ChangedRegion::walk(TSNode root, Visit&& visit, Keep&& keep, KeepSpan&& kee
     TSTreeCursor cursor = ts_tree_cursor_new(root);
     const uint32_t firstByte = firstByte_ > 0 ? firstByte_ - 1 : 0;
     if (!goToFirstChildEndingAtOrAfter(&cursor, firstByte)) {
-        keepSpan(0, UINT32_MAX);
+        // Every child ends before the region (a text cut back to its first
+        // lines): only the old text before the region is kept, nothing of
+        // what the change removed.
+        keepSpan(0, firstByte);
         ts_tree_cursor_delete(&cursor);
         return;
     }

@@ -2,10 +2,14 @@
 // interface: a fixed dialect and a one-file workspace, the fuzzer's bytes as
 // the document's new text, then every request the host can make, at
 // positions chosen by the input (past the ends of lines and of the document
-// included).
+// included). Then the text is cut back in one change, as deleting all but
+// its start does (to its first line, first include or first header line, or
+// to nothing), asked again, and put back. Semantic tokens must lie inside
+// the text.
 //
 // Input layout (FuzzedDataProvider, which takes integers from the end): the
-// position choices come from the last bytes, the rest is the text.
+// cut and the position choices come from the last bytes, the rest is the
+// text.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -15,12 +19,15 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "FuzzTempDir.h"
 #include "analyzer/ZantherAnalyzer.h"
 #include "document/DialectedZantherDocument.h"
 #include "document/utils.h"
+#include "tests/cpp/text_cuts.h"
 
 namespace {
 
@@ -176,6 +183,78 @@ void requestAt(ZantherAnalyzer& analyzer, const TextDocumentIdentifier& document
     analyzer.structureTokensInRange(document, Range(position, Position(position.line + 3, 0)));
 }
 
+// The text cut back at one of its cut ends (see text_cuts.h), chosen by
+// `choice` with what follows it.
+std::string cutBack(const std::string& text, uint8_t choice) {
+    const std::vector<size_t> ends = text_cuts::cutEnds(text);
+    const size_t end = ends[choice % ends.size()];
+    return text.substr(0, end) + (end == 0 ? "" : text_cuts::tails[(choice / ends.size()) % 3]);
+}
+
+// Aborts unless every token of `encoded` (five integers each, relative
+// positions in UTF-16 units) lies on a line of `document`'s text, within it.
+void expectTokensInside(const ZantherDocument& document, const std::vector<int>& encoded, const char* what) {
+    const std::vector<uint32_t> lengths = lineLengths(document.source);
+    uint32_t line = 0;
+    uint32_t character = 0;
+    for (size_t i = 0; i + 5 <= encoded.size(); i += 5) {
+        const auto deltaLine = static_cast<uint32_t>(encoded[i]);
+        character =
+            deltaLine == 0 ? character + static_cast<uint32_t>(encoded[i + 1]) : static_cast<uint32_t>(encoded[i + 1]);
+        line += deltaLine;
+        const uint32_t end = character + static_cast<uint32_t>(encoded[i + 2]);
+        if (line >= lengths.size() || end > document.utf8ToUtf16Mapping->utf8ToUtf16(line, lengths[line]).character) {
+            std::fprintf(stderr, "%s: a token at %u:%u-%u lies outside the text\n", what, line, character, end);
+            std::abort();
+        }
+    }
+}
+
+// Aborts unless the document's meta blocks are those its own tree holds, at
+// the same places: none kept from a text before.
+void expectMetaBlocksOfTheTree(const ZantherDocument& document) {
+    const std::vector<MetaBlockSource> found = Parser::findMetaBlocks(document.tree.get(), document.source);
+    bool same = found.size() == document.metaBlocks.size();
+    for (size_t i = 0; same && i < found.size(); ++i) {
+        const MetaContext& block = *document.metaBlocks[i];
+        same = block.byteOffset == found[i].byteOffset && block.byteLength == found[i].text.size() &&
+               block.lineOffset == found[i].row;
+    }
+    if (!same) {
+        std::fprintf(stderr, "%zu meta blocks where the tree holds %zu, or not at their places\n",
+                     document.metaBlocks.size(), found.size());
+        std::abort();
+    }
+}
+
+// Every request on the document's current text, at the chosen positions.
+void requestAll(Engine& engine, const std::vector<std::pair<uint8_t, uint16_t>>& choices) {
+    ZantherAnalyzer& analyzer = engine.analyzer;
+    const std::string& text = analyzer.getDocumentByUri(engine.document.uri)->source;
+    expectMetaBlocksOfTheTree(*analyzer.getDocumentByUri(engine.document.uri));
+    analyzer.diagnose(engine.document);
+    analyzer.foldingRanges(engine.document);
+    const std::vector<int> semanticTokens = analyzer.semanticTokens(engine.document);
+    analyzer.outline(engine.document);
+    analyzer.checkDocument(engine.document);
+    analyzer.labelsVersion(engine.document);
+    analyzer.workspaceSymbols(text.substr(0, 8), 20);
+    const std::vector<int> tokens = analyzer.structureTokens(engine.document);
+    ZantherAnalyzer::tokenEdits(tokens, semanticTokens);
+    const DialectedZantherDocument& document = *analyzer.getDocumentByUri(engine.document.uri);
+    expectTokensInside(document, semanticTokens, "semantic tokens");
+    expectTokensInside(document, tokens, "structure tokens");
+    analyzer.documentLinks(engine.document);
+    const std::vector<uint32_t> lengths = lineLengths(text);
+    for (const auto& [lineChoice, columnChoice] : choices) {
+        const Position position = choosePosition(lineChoice, columnChoice, lengths);
+        requestAt(analyzer, engine.document, position, text, lengths);
+        // The text read as a dialect file being edited.
+        ZantherAnalyzer::dialectHover(text, position);
+        ZantherAnalyzer::dialectComplete(text, position);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -187,27 +266,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const auto lineChoice = provider.ConsumeIntegral<uint8_t>();
         choices.emplace_back(lineChoice, provider.ConsumeIntegral<uint16_t>());
     }
+    const auto cutChoice = provider.ConsumeIntegral<uint8_t>();
     const std::string text = provider.ConsumeRemainingBytesAsString();
 
     ZantherAnalyzer& analyzer = engine.analyzer;
     analyzer.documentDidChange(engine.document, text);
-    analyzer.diagnose(engine.document);
-    analyzer.foldingRanges(engine.document);
-    analyzer.semanticTokens(engine.document);
-    analyzer.outline(engine.document);
-    analyzer.checkDocument(engine.document);
-    analyzer.labelsVersion(engine.document);
-    analyzer.workspaceSymbols(text.substr(0, 8), 20);
-    const std::vector<int> tokens = analyzer.structureTokens(engine.document);
-    ZantherAnalyzer::tokenEdits(tokens, analyzer.semanticTokens(engine.document));
-    analyzer.documentLinks(engine.document);
-    const std::vector<uint32_t> lengths = lineLengths(text);
-    for (const auto& [lineChoice, columnChoice] : choices) {
-        const Position position = choosePosition(lineChoice, columnChoice, lengths);
-        requestAt(analyzer, engine.document, position, text, lengths);
-        // The text read as a dialect file being edited.
-        ZantherAnalyzer::dialectHover(text, position);
-        ZantherAnalyzer::dialectComplete(text, position);
+    requestAll(engine, choices);
+    const std::string cut = cutBack(text, cutChoice);
+    if (cut != text) {
+        analyzer.documentDidChange(engine.document, cut);
+        requestAll(engine, choices);
+        analyzer.documentDidChange(engine.document, text);
+        requestAll(engine, choices);
     }
     return 0;
 }

@@ -2,8 +2,8 @@
 """Writes the seed inputs of the fuzz targets into fuzz/seeds/.
 
 zanther/: the input of every case of grammar/test/corpus/*.txt, every .zan
-file of examples/ and the robustness shapes below (documents, for
-fuzz_parser and fuzz_engine).
+file of examples/, the robustness shapes and the document to cut back below
+(documents, for fuzz_parser and fuzz_engine).
 dialect/: the dialect files of examples/ and of the test suite (fuzz_dialect).
 positions/: texts and URIs that reach the corners of position conversion and
 percent-decoding (fuzz_positions).
@@ -92,6 +92,14 @@ SHIFTED_BLOCK_SEEDS = {
 }
 
 
+# A document that begins with an include and has labelled parts after it:
+# fuzz_engine cuts each text back to its include, first line or first header.
+CUT_SEEDS = {
+    "include-then-labels.zan": b'.include x.zan\n\n.Section A\n  label: a\n\nSee .ref:a and "it"#a.\n\n\n'
+    b'.Theorem:\n  label: t\n  see: a\n\n  Body "x"@t.\n',
+}
+
+
 def write_seeds(folder: Path, seeds):
     shutil.rmtree(folder, ignore_errors=True)
     folder.mkdir(parents=True)
@@ -110,6 +118,8 @@ def zanther_seeds():
         yield "robustness-" + name, data
     for name, data in SHIFTED_BLOCK_SEEDS.items():
         yield "shifted-block-" + name, data
+    for name, data in CUT_SEEDS.items():
+        yield "cut-" + name, data
 
 
 def dialect_seeds():

@@ -1,17 +1,24 @@
 // A document updated with a new text must answer every request exactly as a
 // document loaded with that text. Seeded random edits (characters, markup
 // snippets, line breaks, meta-block lines, multi-byte and CRLF text, cuts
-// through UTF-8 sequences) go through both paths: one analyzer takes each new
-// text as a change, the other loads it afresh from its file. A difference
-// fails with the smallest pair of texts found that still shows it.
+// through UTF-8 sequences, most of the text removed at once and put back) go
+// through both paths: one analyzer takes each new text as a change, the other
+// loads it afresh from its file. A difference fails with the smallest pair of
+// texts found that still shows it.
+//
+// QUARN_DIFFERENTIAL_SECONDS=N runs the random edits from seeds drawn one
+// after another until N seconds have passed, in place of the fixed seeds, and
+// prints the edits and comparisons made.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <random>
@@ -24,6 +31,7 @@
 #include "document/DialectedZantherDocument.h"
 #include "document/utils.h"
 #include "tests/cpp/answer_printers.h"
+#include "tests/cpp/text_cuts.h"
 
 namespace {
 
@@ -305,6 +313,15 @@ Edit randomEdit(std::mt19937& random, const std::string& text) {
     return {start, length, text.substr(from, below(60))};
 }
 
+// Most of the text removed at once, as selecting all but its start and
+// deleting it does: the text is cut back to one of its cut ends (see
+// text_cuts.h), with or without the line feed and a blank line after it.
+Edit randomCut(std::mt19937& random, const std::string& text) {
+    const std::vector<size_t> ends = text_cuts::cutEnds(text);
+    const size_t end = ends[std::uniform_int_distribution<size_t>(0, ends.size() - 1)(random)];
+    return {end, text.size() - end, end == 0 ? "" : text_cuts::tails[random() % 3]};
+}
+
 std::string applied(const std::string& text, const Edit& edit) {
     std::string result = text;
     result.replace(edit.start, edit.length, edit.inserted);
@@ -320,6 +337,25 @@ std::optional<std::string> firstDifference(const std::vector<std::pair<std::stri
         }
     }
     return std::nullopt;
+}
+
+// What runs of random edits made: the changes (and how many of them started
+// from a valid tree or cut the text back) and the answers compared.
+struct EditCounts {
+    long changes = 0;
+    long changesOfValidTrees = 0;
+    long cuts = 0;
+    long comparisons = 0;
+};
+
+// The seconds QUARN_DIFFERENTIAL_SECONDS asks the random edits to run for,
+// or nothing for the fixed seeds.
+std::optional<double> differentialSeconds() {
+    const char* value = std::getenv("QUARN_DIFFERENTIAL_SECONDS");
+    if (value == nullptr || *value == '\0') {
+        return std::nullopt;
+    }
+    return std::stod(value);
 }
 
 class IncrementalUpdate : public testing::Test {
@@ -355,7 +391,9 @@ protected:
         updated.documentDidChange(TextDocumentIdentifier(workspace.uri), text);
         loadAfresh(text);
         const std::vector<Position> positions = samplePositions(change, random);
-        return firstDifference(answers(updated, workspace.uri, positions), answers(loaded, workspace.uri, positions));
+        const auto updatedAnswers = answers(updated, workspace.uri, positions);
+        lastComparisons_ = updatedAnswers.size();
+        return firstDifference(updatedAnswers, answers(loaded, workspace.uri, positions));
     }
 
     // Loads `before` into both analyzers, asks every request (so that what
@@ -388,12 +426,16 @@ protected:
                 const TextChange change = TextChange::between(before, after);
                 const bool inPrefix = lineEnd <= change.start;
                 const bool inSuffix = lineStart >= change.oldEnd;
+                if (!inPrefix && !inSuffix) {
+                    lineStart = lineEnd;
+                    continue;
+                }
                 std::string smallerBefore = before;
                 std::string smallerAfter = after;
                 smallerBefore.erase(lineStart, lineEnd - lineStart);
                 smallerAfter.erase(inPrefix ? lineStart : lineStart - change.oldEnd + change.newEnd,
                                    lineEnd - lineStart);
-                if ((inPrefix || inSuffix) && differs(smallerBefore, smallerAfter, seed)) {
+                if (differs(smallerBefore, smallerAfter, seed)) {
                     before = std::move(smallerBefore);
                     after = std::move(smallerAfter);
                     shrunk = true;
@@ -406,9 +448,67 @@ protected:
                replay(before, after, seed).value_or("(no difference on the last replay)");
     }
 
+    // A run of `edits` random edits from `text`: the first difference found,
+    // shrunk, or nothing. Most edits that would break the syntax are passed
+    // over, so that most changes start from a valid tree: the case where only
+    // a part of the text is re-parsed.
+    std::optional<std::string> run(uint32_t seed, std::string text, int edits, EditCounts& counts) {
+        std::mt19937 random(seed);
+        const auto hasSyntaxError = [this](const std::string& candidate) {
+            return ts_node_has_error(ts_tree_root_node(loaded.parser->parseZanther(candidate).get()));
+        };
+        loadAfresh(text);
+        updated.documentDidChange(TextDocumentIdentifier(workspace.uri), text);
+        std::string lastValid = text;
+        // The text before the last cut, until it is put back.
+        std::optional<std::string> beforeCut;
+        for (int edit = 0; edit < edits; ++edit) {
+            const bool valid = !ts_node_has_error(loaded.getDocumentByUri(workspace.uri)->rootNode());
+            if (valid) {
+                lastValid = text;
+            }
+            bool cut = false;
+            std::string next;
+            if (beforeCut && random() % 2 == 0) {
+                // The cut text grows again: the removed part is put back, as
+                // an undo or a paste does.
+                next = *std::exchange(beforeCut, std::nullopt);
+            } else if (!valid && random() % 2 == 0) {
+                // A text with an error is often taken back, as an undo does.
+                next = lastValid;
+            } else if (random() % 25 == 0) {
+                cut = true;
+                next = applied(text, randomCut(random, text));
+            } else {
+                next = applied(text, randomEdit(random, text));
+            }
+            if (valid && random() % 8 != 0 && hasSyntaxError(next)) {
+                continue;
+            }
+            if (cut) {
+                beforeCut = text;
+                ++counts.cuts;
+            }
+            ++counts.changes;
+            counts.changesOfValidTrees += valid ? 1 : 0;
+            const std::string previous = std::exchange(text, std::move(next));
+            const uint32_t stepSeed = random();
+            std::mt19937 sampled(stepSeed);
+            const std::optional<std::string> difference = step(text, sampled);
+            counts.comparisons += static_cast<long>(lastComparisons_);
+            if (difference) {
+                return "seed " + std::to_string(seed) + ", edit " + std::to_string(edit) + ":\n" +
+                       reproduction(previous, text, stepSeed);
+            }
+        }
+        return std::nullopt;
+    }
+
     Workspace workspace;
     ZantherAnalyzer updated;
     ZantherAnalyzer loaded;
+    // The answers the last step compared.
+    size_t lastComparisons_ = 0;
 };
 
 std::vector<std::string> startingTexts() {
@@ -427,51 +527,51 @@ std::vector<std::string> startingTexts() {
         manyParts += "\n\n" + texts[0] + "\n\n" + texts[1];
     }
     texts.push_back(std::move(manyParts));
+    // An include first and labelled parts after it, for cuts back to the include.
+    texts.push_back(".include proofs.zan\n\n" + texts[0] + "\n\n" + texts[1]);
     return texts;
 }
 
 }  // namespace
 
 // Each starting text takes a run of random edits; every text on the way is
-// compared. Both analyzers start from the same loaded text. Most edits that
-// would break the syntax are passed over, so that most changes start from a
-// valid tree: the case where only a part of the text is re-parsed.
+// compared. Both analyzers start from the same loaded text.
 TEST_F(IncrementalUpdate, EveryRequestAnswersAsAfterLoadingTheNewText) {
     constexpr int editsPerRun = 600;
     const std::vector<std::string> texts = startingTexts();
-    const auto hasSyntaxError = [this](const std::string& text) {
-        return ts_node_has_error(ts_tree_root_node(loaded.parser->parseZanther(text).get()));
-    };
-    int changes = 0;
-    int changesOfValidTrees = 0;
-    for (uint32_t run = 0; run < 3 * texts.size(); ++run) {
-        const uint32_t seed = 1000 + run;
-        std::mt19937 random(seed);
-        std::string text = texts[run % texts.size()];
-        loadAfresh(text);
-        updated.documentDidChange(TextDocumentIdentifier(workspace.uri), text);
-        std::string lastValid = text;
-        for (int edit = 0; edit < editsPerRun; ++edit) {
-            const bool valid = !ts_node_has_error(loaded.getDocumentByUri(workspace.uri)->rootNode());
-            if (valid) {
-                lastValid = text;
+    EditCounts counts;
+    const std::optional<double> seconds = differentialSeconds();
+    if (seconds) {
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point began = Clock::now();
+        const Clock::time_point until =
+            began + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*seconds));
+        Clock::time_point lastReport = began;
+        std::random_device seeds;
+        for (size_t runs = 0; Clock::now() < until; ++runs) {
+            const uint32_t seed = seeds();
+            if (const std::optional<std::string> failure = run(seed, texts[runs % texts.size()], editsPerRun, counts)) {
+                FAIL() << *failure;
             }
-            // A text with an error is often taken back, as an undo does.
-            std::string next = !valid && random() % 2 == 0 ? lastValid : applied(text, randomEdit(random, text));
-            if (valid && random() % 8 != 0 && hasSyntaxError(next)) {
-                continue;
+            if (Clock::now() - lastReport >= std::chrono::minutes(1)) {
+                lastReport = Clock::now();
+                std::cout << std::chrono::duration_cast<std::chrono::seconds>(lastReport - began).count() << " s, "
+                          << runs + 1 << " runs: " << counts.changes << " edits (" << counts.cuts << " cuts), "
+                          << counts.comparisons << " comparisons, no difference" << std::endl;
             }
-            ++changes;
-            changesOfValidTrees += valid ? 1 : 0;
-            const std::string previous = std::exchange(text, std::move(next));
-            const uint32_t stepSeed = random();
-            std::mt19937 sampled(stepSeed);
-            if (step(text, sampled)) {
-                FAIL() << "seed " << seed << ", edit " << edit << ":\n" << reproduction(previous, text, stepSeed);
+        }
+    } else {
+        for (uint32_t runs = 0; runs < 3 * texts.size(); ++runs) {
+            if (const std::optional<std::string> failure =
+                    run(1000 + runs, texts[runs % texts.size()], editsPerRun, counts)) {
+                FAIL() << *failure;
             }
         }
     }
-    EXPECT_GT(changesOfValidTrees, changes / 2) << "too few changes took the path that re-parses a part";
+    std::cout << counts.changes << " edits (" << counts.cuts << " cuts, " << counts.changesOfValidTrees
+              << " from a valid tree), " << counts.comparisons << " comparisons, no difference" << std::endl;
+    EXPECT_GT(counts.changesOfValidTrees, counts.changes / 2) << "too few changes took the path that re-parses a part";
+    EXPECT_GT(counts.cuts, 0) << "no change cut the text back";
 }
 
 // Changes the random edits found wrong, each kept as the pair of texts it
@@ -481,13 +581,72 @@ TEST_F(IncrementalUpdate, FoundChangesAnswerAsAfterLoadingTheNewText) {
     // The title's quotes can be read two ways up to the end of the part (the
     // title ending on one line or on a later one): a re-parse that reused the
     // body's blocks chose the other reading.
-    for (const char* name : {"quote-with-two-readings-in-title"}) {
+    // A line break typed before quotes of a title: a parse of the new text
+    // can read them two ways, a re-parse that took the quotes' nodes after
+    // the change as they were read them one way only.
+    // A verbatim line that the change joins to the body above it, in the
+    // text the parser reads afresh after the change: its tokens are made
+    // again with the rest.
+    // A carriage return at the start of a meta block's first line: a load
+    // did not count the spaces after it as the block's indentation and
+    // passed the block over, which an update found.
+    for (const char* name : {"quote-with-two-readings-in-title", "undecided-quote-after-the-change",
+                             "verbatim-line-joins-the-body-above", "carriage-return-in-meta-indentation"}) {
         const std::string before = readFile(found / (std::string(name) + ".before.zan"));
         const std::string after = readFile(found / (std::string(name) + ".after.zan"));
         ASSERT_FALSE(before.empty() || after.empty()) << name;
         EXPECT_EQ(replay(before, after, 1).value_or(""), "") << name;
     }
 }
+
+// A change that removes most of a text at once, down to its first line, an
+// include or a header, drops what was derived from the removed part; the
+// text put back afterwards is derived again.
+struct CutCase {
+    const char* name;
+    std::string before;
+    std::string after;
+};
+
+void PrintTo(const CutCase& cut, std::ostream* out) {
+    *out << cut.name;
+}
+
+class CutBack : public IncrementalUpdate, public testing::WithParamInterface<CutCase> {};
+
+TEST_P(CutBack, AnswersAsAfterLoadingTheCutTextAndTheTextPutBack) {
+    const CutCase& cut = GetParam();
+    // From a valid tree, the update re-derives only what the change reaches.
+    ASSERT_FALSE(ts_node_has_error(ts_tree_root_node(loaded.parser->parseZanther(cut.before).get())));
+    EXPECT_EQ(replay(cut.before, cut.after, 1).value_or(""), "") << "cut back";
+    std::mt19937 random(2);
+    EXPECT_EQ(step(cut.before, random).value_or(""), "") << "put back";
+}
+
+const std::string includeFirst =
+    ".include proofs.zan\n\n.Chapter Alpha\n  label: alpha\n  continues: preface\n\n"
+    "See .ref:alpha and \"it\"#alpha.\n\n\n.Theorem:\n  label: thm-a\n\n  Body \"x\"@thm-a, .cite:thm-a.\n";
+const std::string headerFirst =
+    ".Chapter Alpha\n  label: alpha\n\nSee \"it\"#alpha.\n\n\n.include proofs.zan\n\n\n"
+    ".Section Beta\n  label: beta\n\nSee .ref:beta and .ref:alpha.\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, CutBack,
+    testing::Values(CutCase{"ToIncludeAndBlankLine", includeFirst, ".include proofs.zan\n\n"},
+                    CutCase{"ToIncludeLine", includeFirst, ".include proofs.zan\n"},
+                    CutCase{"ToIncludeWithoutLineFeed", includeFirst, ".include proofs.zan"},
+                    CutCase{"ToIncludeOfMissingFile",
+                            ".include x.zan\n\n.Chapter AB\n  label: ab\n\nText .ref:ab.\n\n\n.Section C\n  label: c\n",
+                            ".include x.zan\n\n"},
+                    CutCase{"ToFirstHeader", includeFirst, ".include proofs.zan\n\n.Chapter Alpha\n"},
+                    CutCase{"ToFirstHeaderAndItsMeta", includeFirst,
+                            ".include proofs.zan\n\n.Chapter Alpha\n  label: alpha\n"},
+                    CutCase{"ToEmptyText", includeFirst, ""},
+                    CutCase{"ToFirstLineHeader", headerFirst, ".Chapter Alpha\n"},
+                    CutCase{"ToLabelsAndIncludeBefore", headerFirst,
+                            ".Chapter Alpha\n  label: alpha\n\nSee \"it\"#alpha.\n\n\n.include proofs.zan\n\n"},
+                    CutCase{"ToCommentLine", "% Notes.\n" + includeFirst, "% Notes.\n"}),
+    [](const testing::TestParamInfo<CutCase>& info) { return std::string(info.param.name); });
 
 // Only a quote that the rest of its paragraph lets open or close makes the
 // parser keep two readings; the update then parses afresh.
@@ -534,16 +693,24 @@ struct ChangeCase {
 
 class TextChanges : public testing::TestWithParam<ChangeCase> {};
 
+namespace {
+
+// The span and points of `change` are those `expected` gives.
+void expectSpan(const TextChange& change, const ChangeCase& expected) {
+    EXPECT_EQ(change.start, expected.start);
+    EXPECT_EQ(change.oldEnd, expected.oldEnd);
+    EXPECT_EQ(change.newEnd, expected.newEnd);
+    const auto point = [](TSPoint p) { return std::make_pair(p.row, p.column); };
+    EXPECT_EQ(point(change.startPoint), point(expected.startPoint));
+    EXPECT_EQ(point(change.oldEndPoint), point(expected.oldEndPoint));
+    EXPECT_EQ(point(change.newEndPoint), point(expected.newEndPoint));
+}
+
+}  // namespace
+
 TEST_P(TextChanges, SpanBetweenCommonPrefixAndSuffix) {
     const ChangeCase& c = GetParam();
-    const TextChange change = TextChange::between(c.oldText, c.newText);
-    EXPECT_EQ(change.start, c.start);
-    EXPECT_EQ(change.oldEnd, c.oldEnd);
-    EXPECT_EQ(change.newEnd, c.newEnd);
-    const auto point = [](TSPoint p) { return std::make_pair(p.row, p.column); };
-    EXPECT_EQ(point(change.startPoint), point(c.startPoint));
-    EXPECT_EQ(point(change.oldEndPoint), point(c.oldEndPoint));
-    EXPECT_EQ(point(change.newEndPoint), point(c.newEndPoint));
+    expectSpan(TextChange::between(c.oldText, c.newText), c);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -560,4 +727,25 @@ INSTANTIATE_TEST_SUITE_P(
                     ChangeCase{"SuffixInsideCharacter", "\xc3\xa9", "\xc4\xa9", 0, 2, 2, {0, 0}, {0, 2}, {0, 2}},
                     // The repeated text could match either copy: the span is the last one.
                     ChangeCase{"RepeatedText", "aa", "aaa", 2, 2, 3, {0, 2}, {0, 2}, {0, 3}}),
+    [](const testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+
+// The span an update re-derives: it reaches on over the bytes both texts
+// share up to the next blank line of the new text (spaces and carriage
+// returns at most), or to its end.
+class ReachingChanges : public testing::TestWithParam<ChangeCase> {};
+
+TEST_P(ReachingChanges, SpanReachesTheNextBlankLine) {
+    const ChangeCase& c = GetParam();
+    expectSpan(TextChange::between(c.oldText, c.newText).reachingNextBlankLine(c.newText), c);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReachingChanges,
+    testing::Values(
+        ChangeCase{"ToBlankLine", "ab\ncd\n\nef", "aXb\ncd\n\nef", 1, 6, 7, {0, 1}, {2, 0}, {2, 0}},
+        ChangeCase{"ToEndWithoutBlankLine", "ab\ncd", "aXb\ncd", 1, 5, 6, {0, 1}, {1, 2}, {1, 2}},
+        ChangeCase{
+            "SpacesAndCarriageReturnAreBlank", "ab\ncd\n \r\nef", "aXb\ncd\n \r\nef", 1, 6, 7, {0, 1}, {2, 0}, {2, 0}},
+        ChangeCase{"AfterABlankLine", "a\n\nb\n\nc", "a\n\nXb\n\nc", 3, 5, 6, {2, 0}, {3, 0}, {3, 0}},
+        ChangeCase{"AtTheEnd", "ab", "abc", 2, 2, 3, {0, 2}, {0, 2}, {0, 3}}),
     [](const testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });

@@ -241,6 +241,9 @@ TEST(NodeTypeQuery, OneWalkFindsMetaBlocksAfterDeeperLines) {
              ".Section A\n\nText \"a\n      b\".emph\n  label: q\n",
              ".Section A\n\n.Theorem:\n  label: t\n\n  Body\n   odd line\n    label: b\n",
              ".Section A\r\n  label: x\r\n\r\nPara\r\n  see: y\r\n",
+             // A carriage return among the indentation is passed over.
+             ".Section A\n\nText here\n\r  label: x\n",
+             ".Section A\n\nText here\n \r see: y\n",
          }) {
         const TreePtr tree = parser.parseZanther(document);
         ASSERT_FALSE(ts_node_has_error(ts_tree_root_node(tree.get()))) << document;
@@ -266,7 +269,7 @@ TEST(NodeTypeQuery, OneWalkFindsWhatSeparateSearchesFindInManyDocuments) {
         texts.push_back(grammar_identity::RandomDocument(seed).generate());
     }
     std::mt19937 random(11);
-    const std::string inserted = ":#@\"  \n%.aé";
+    const std::string inserted = ":#@\"  \n\r%.aé";
     const size_t count = texts.size();
     for (size_t i = 0; i < count; ++i) {
         std::string text = texts[i];

@@ -332,3 +332,92 @@ def test_odd_documents_and_positions_get_answers(workspace, editor, text):
         assert isinstance(quarn.ZantherAnalyzer.dialect_hover(text, here), str)
         quarn.ZantherAnalyzer.dialect_complete(text, here)
     assert all(link.target.startswith("file://") for link in editor.document_links(uri))
+
+
+# ---------------------------------------------------------------------------
+# A change that removes most of the text at once: nothing derived from the
+# removed part survives it, and the text put back is derived again.
+
+INCLUDE_FIRST = (
+    '.include x.zan\n\n.Chapter Alpha\n  label: alpha\n\nSee .ref:alpha and "it"#alpha.\n\n\n'
+    '.Theorem:\n  label: thm\n\n  Body "x"@thm.\n'
+)
+HEADER_FIRST = (
+    '.Chapter Alpha\n  label: alpha\n\nSee "it"#alpha.\n\n\n.include x.zan\n\n\n'
+    ".Section Beta\n  label: beta\n\nSee .ref:beta and .ref:alpha.\n"
+)
+
+
+def fresh_editor(dialect_path):
+    engine = quarn.ZantherAnalyzer()
+    engine.set_dialect(dialect_path)
+    engine.set_token_types(TYPES)
+    engine.set_token_modifiers(MODIFIERS)
+    return engine
+
+
+def locations(found):
+    return [(location.uri, span(location.range)) for location in found]
+
+
+def label_answers(analyzer, uri, text):
+    """What the requests that read the label index answer at every position
+    of `text` (and one past each line's end), as plain values."""
+    document = doc(uri)
+    answers = []
+    for line, content in enumerate(text.split("\n")):
+        for character in range(len(content) + 2):
+            here = pos(line, character)
+            definition = analyzer.go_to_definition(quarn.DefinitionParams(document, here))
+            edit = analyzer.rename(quarn.RenameParams(document, here, "renamed"))
+            completed = [
+                sorted(item.label for item in analyzer.complete(quarn.CompletionParams(
+                    document, here, quarn.CompletionContext(quarn.CompletionTriggerKind.TriggerCharacter, trigger))))
+                for trigger in ("#", "@")
+            ]
+            answers.append((
+                here.line, here.character, locations([definition]),
+                locations(analyzer.references(quarn.ReferenceParams(document, here, True))),
+                {target: [(span(change.range), change.new_text) for change in changes]
+                 for target, changes in edit.changes.items()},
+                completed,
+            ))
+    return answers
+
+
+@pytest.mark.parametrize(
+    "before, after",
+    [
+        (INCLUDE_FIRST, ".include x.zan\n\n"),
+        (INCLUDE_FIRST, ".include x.zan\n\n\n"),
+        (INCLUDE_FIRST, ".include x.zan\n"),
+        (INCLUDE_FIRST, ".include x.zan\n\n.Chapter Alpha\n"),
+        (INCLUDE_FIRST, ""),
+        (HEADER_FIRST, ".Chapter Alpha\n"),
+        (HEADER_FIRST, '.Chapter Alpha\n  label: alpha\n\nSee "it"#alpha.\n\n\n.include x.zan\n\n'),
+    ],
+    ids=["to-include-and-blank-line", "to-include-and-blank-lines", "to-first-line", "to-first-header", "to-empty",
+         "to-header-line", "to-labels-and-include"],
+)
+def test_a_cut_answers_as_the_cut_text_loaded_afresh(workspace, editor, dialect_path, before, after):
+    workspace.write("x.zan", ".Section X\n  label: ex\n")
+    load(workspace, editor, {"a.zan": before})
+    uri = workspace.uri("a.zan")
+    editor.semantic_tokens(doc(uri))
+    editor.structure_tokens(doc(uri))
+    editor.document_did_change(doc(uri), after)
+    afresh = fresh_editor(dialect_path)
+    load(workspace, afresh, {"a.zan": after})
+    for analyzer in (editor, afresh):
+        lines = after.split("\n")
+        for (start, end), _, _ in decode(analyzer.semantic_tokens(doc(uri))):
+            assert start[0] < len(lines) and end[1] <= len(lines[start[0]]), "a token past the end of the text"
+    assert editor.semantic_tokens(doc(uri)) == afresh.semantic_tokens(doc(uri))
+    assert editor.structure_tokens(doc(uri)) == afresh.structure_tokens(doc(uri))
+    assert label_answers(editor, uri, after) == label_answers(afresh, uri, after)
+    # The text put back answers as it did before the cut.
+    editor.document_did_change(doc(uri), before)
+    afresh = fresh_editor(dialect_path)
+    load(workspace, afresh, {"a.zan": before})
+    assert editor.semantic_tokens(doc(uri)) == afresh.semantic_tokens(doc(uri))
+    assert label_answers(editor, uri, before) == label_answers(afresh, uri, before)
