@@ -58,7 +58,7 @@ module.exports = grammar({
 
   extras: $ => [$._comment],
 
-  inline: $ => [$._separated_element, $._element, $._opening_quote, $._closing_quote, $._meta_block, $._meta_block_text],
+  inline: $ => [$._separated_element, $._top_level_piece, $._part_separator, $._element, $._opening_quote, $._closing_quote, $._meta_block, $._meta_block_text],
 
   // Only `_ex_quote` keeps two readings open: a quote that the rest of the
   // paragraph allows to open or to close (see `_opening_quote`).
@@ -81,15 +81,32 @@ module.exports = grammar({
     // for every element of the document.
     source_file: $ => seq(
       optional(choice($._ex_empty_line, $._ex_multi_empty_line)),
+      repeat($._part_separator),
       choice(
-        seq(repeat1($._separated_element), optional(repeat1($._newline_char))),
-        seq(repeat($._separated_element), $._element, optional(repeat1($._newline_char))),
+        seq($._first_element, repeat($._top_level_piece), optional($._element), optional(repeat1($._newline_char))),
+        seq($._element, optional(repeat1($._newline_char))),
       ),
     ),
 
+    // A separator may also stand alone among the elements. A valid document
+    // never needs it, but error recovery does: where every element of a
+    // document is broken, the parser resumes after each error at the start
+    // of the document or after a separator, and without a piece that closes
+    // there it would pile every skipped token of the document into one error
+    // node, whose child count the runtime keeps in 16 bits. A separator of
+    // its own ends each error in a finished piece instead.
+    _top_level_piece: $ => choice($._separated_element, $._part_separator),
+
+    // A rule of its own, so that the parser reduces it once its separator is
+    // read, as it reduces each later element into the repetition: error
+    // recovery can then assume a missing separator before the next header.
+    _first_element: $ => $._separated_element,
+
+    _part_separator: $ => choice($._ex_part_empty_line, $._ex_part_multi_empty_line),
+
     _separated_element: $ => seq(
       $._element,
-      choice($._ex_part_empty_line, $._ex_part_multi_empty_line),
+      $._part_separator,
     ),
 
     _element: $ => choice($.include, $.document_part),

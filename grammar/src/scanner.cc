@@ -548,7 +548,10 @@ bool Scanner::scan(TSLexer* lexer, const bool* validTokens) {
         }
     }
 
-    if (valid[EX_NEWLINE])
+    // While recovering, a line break into blank lines is read with them, so
+    // that blank lines before an element can be its separator.
+    const bool blankLineFollows = newlines == 1 && peek(lexer) == '\n';
+    if (valid[EX_NEWLINE] && !(valid[ERROR_SENTINEL] && blankLineFollows))
         return report(lexer, EX_NEWLINE);
     if (!valid[EX_EMPTY_LINE] && !valid[EX_MULTI_EMPTY_LINE])
         return false;
@@ -597,6 +600,10 @@ bool Scanner::reportSeparator(TSLexer* lexer, TokenType token) {
     const TokenType separator = token == EX_EMPTY_LINE ? EX_PART_EMPTY_LINE : EX_PART_MULTI_EMPTY_LINE;
     if (!requested[separator])
         return report(lexer, token);
+    // While recovering, blank lines are a separator: the parser can then
+    // close the element the error stands in, wherever it resumes.
+    if (requested[ERROR_SENTINEL])
+        return report(lexer, separator);
     if (!requested[token]) {
         // One blank line is a separator only before an include.
         if (separator == EX_PART_EMPTY_LINE && !partFollows(lexer, false))
