@@ -676,6 +676,51 @@ TEST_F(IncrementalUpdate, GenerationChangesOnEveryUpdate) {
     }
 }
 
+// Documents whose every element is broken, so that error recovery never gets
+// back to a run of valid elements. The parser resumed after each error at the
+// same place, and one error node gathered the tokens of every element until
+// its 16-bit child count wrapped; the process then died freeing the tree.
+// Each text is parsed afresh, grown past that count by a change and changed
+// by one character; each time the errors are reported.
+struct BrokenElements {
+    const char* elements;  // "#" stands for the repetition's number
+    int count;             // repetitions before the text grows to twice as many
+};
+
+class AllElementsBroken : public IncrementalUpdate, public testing::WithParamInterface<BrokenElements> {};
+
+TEST_P(AllElementsBroken, ParseAfreshAndAfterChanges) {
+    const auto repeated = [](const std::string& elements, int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) {
+            std::string one = elements;
+            for (size_t at = one.find('#'); at != std::string::npos; at = one.find('#', at))
+                one.replace(at, 1, std::to_string(i));
+            text += one;
+        }
+        return text;
+    };
+    const auto [elements, count] = GetParam();
+    const std::string grown = repeated(elements, 2 * count);
+    std::string changed = grown;
+    changed.insert(changed.find('\n', changed.size() / 2), "x");
+    const TextDocumentIdentifier document(workspace.uri);
+    for (const std::string& text : {repeated(elements, count), grown, changed}) {
+        updated.documentDidChange(document, text);
+        EXPECT_FALSE(updated.diagnose(document).empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, AllElementsBroken,
+    testing::Values(BrokenElements{".Section S#\n  label: l#\n\n  Text.\n\n\n", 20'000},
+                    BrokenElements{".Section S#\n  label: l#\n\n  Text.\n\n", 20'000},
+                    // With elements on whose blank lines the parser resumes
+                    // before a line that is no element.
+                    BrokenElements{".Section S#\n  label: l#\n\n  Text.\n\n\n.Section\n\nText.\n\n\n"
+                                   "  .include a#.zan\n\n\n.section s#\n\nText.\n\n\n",
+                                   5'000}));
+
 // ---------------------------------------------------------------------------
 // The span between two texts, as the update gives it to the parser.
 

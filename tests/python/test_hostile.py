@@ -7,6 +7,8 @@ bytes where they are not valid UTF-8 (the binding takes bytes for text).
 """
 
 import os
+import subprocess
+import sys
 
 import pytest
 
@@ -178,6 +180,59 @@ def test_overlong_error_is_a_syntax_error_and_released_safely(analyzer, workspac
     analyzer.document_did_change(document, text)
     analyzer.load_workspace(workspace.uri())
     analyzer.document_did_change(document, text)
+
+
+# Documents in which every element is broken, so that error recovery never
+# gets back to a run of valid elements. The parser resumed after each error at
+# the same place, and one error node gathered the tokens of every element
+# until its 16-bit child count wrapped; the process then died freeing it.
+ALL_BROKEN_ELEMENTS = {
+    "body under a meta block indented": ".Section S{0}\n  label: l{0}\n\n  Text.\n\n\n",
+    "same, one blank line fewer": ".Section S{0}\n  label: l{0}\n\n  Text.\n\n",
+    # With parts without a title, indented includes and lowercase parts, where
+    # the parser resumes on blank lines before a line that is no element.
+    "mixed": ".Section S{0}\n  label: l{0}\n\n  Text.\n\n\n.Section\n\nText.\n\n\n"
+    "  .include a{0}.zan\n\n\n.section s{0}\n\nText.\n\n\n",
+}
+
+# Run in a child process: a crash there fails the test instead of ending pytest.
+PARSE_ALL_BROKEN = """
+import pathlib, sys
+sys.path.insert(0, sys.argv[1])
+import quarn
+from conftest import DIALECT, doc, uri_of
+shape, count, folder = sys.argv[2], int(sys.argv[3]), pathlib.Path(sys.argv[4])
+(folder / "dialect.yaml").write_text(DIALECT)
+(folder / "a.zan").write_text("")
+analyzer = quarn.ZantherAnalyzer()
+analyzer.set_dialect(str(folder / "dialect.yaml"))
+analyzer.set_token_types(["keyword"])
+analyzer.set_token_modifiers([])
+analyzer.load_workspace(uri_of(folder))
+document = doc(uri_of(folder / "a.zan"))
+def text(elements):
+    return "".join(shape.format(i) for i in range(elements))
+def parse(body):
+    analyzer.document_did_change(document, body)
+    return len(analyzer.diagnose(document))
+grown = text(2 * count)
+middle = grown.index("\\n", len(grown) // 2)
+print(parse(text(count)), parse(grown), parse(grown[:middle] + "x" + grown[middle:]))
+"""
+
+
+@pytest.mark.parametrize("shape", ALL_BROKEN_ELEMENTS.values(), ids=ALL_BROKEN_ELEMENTS.keys())
+def test_document_of_only_broken_elements_parses(tmp_path, shape):
+    """20,000 broken elements, grown to 40,000 by a change, then one character inserted."""
+    here = os.path.dirname(__file__)
+    result = subprocess.run(
+        [sys.executable, "-c", PARSE_ALL_BROKEN, here, shape, "20000", str(tmp_path)],
+        capture_output=True,
+        text=True,
+        timeout=120,
+    )
+    assert result.returncode == 0, result.stderr[-2000:]
+    assert all(int(count) > 0 for count in result.stdout.split())
 
 
 def deep_flow_meta_block(levels: int) -> bytes:
