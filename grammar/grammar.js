@@ -88,13 +88,14 @@ module.exports = grammar({
       ),
     ),
 
-    // A separator may also stand alone among the elements. A valid document
-    // never needs it, but error recovery does: where every element of a
-    // document is broken, the parser resumes after each error at the start
-    // of the document or after a separator, and without a piece that closes
-    // there it would pile every skipped token of the document into one error
-    // node, whose child count the runtime keeps in 16 bits. A separator of
-    // its own ends each error in a finished piece instead.
+    // A separator may also stand alone among the elements (and before the
+    // first, where blank lines lead to a header). Error recovery needs it:
+    // where every element of a document is broken, the parser resumes after
+    // each error at the start of the document or after a separator, and
+    // without a piece that closes there it piled the tokens of every element
+    // into one error node, until the node's child count, which the runtime
+    // keeps in 16 bits, wrapped. While recovering, the scanner reads blank
+    // lines as a separator, so that each error ends in a finished piece.
     _top_level_piece: $ => choice($._separated_element, $._part_separator),
 
     // A rule of its own, so that the parser reduces it once its separator is
