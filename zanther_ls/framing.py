@@ -2,10 +2,11 @@
 whatever the client sends.
 
 A frame is a header block (`Content-Length: N`, other fields, a blank line)
-and N bytes of body. A header line can never occur inside a JSON body: JSON
-forbids raw line breaks inside strings, and the header's words are no JSON
-outside them. So wherever a frame goes wrong, the reader finds the next
-header and carries on there:
+and N bytes of body. A header line is no JSON: its words are no JSON
+outside a string, and inside one they can be followed by a line break only
+where a client indents its JSON, and then the JSON before them is still
+open. So wherever a frame goes wrong, the reader finds the next header and
+carries on there:
 
 - a body longer than `MAX_MESSAGE_BYTES` is skipped without being kept
   (only its first bytes are, to read its id);
@@ -226,8 +227,8 @@ class FrameReader:
         assert self.length is not None
         start = max(0, len(self.buffer) - MAX_HEADER_BYTES)
         self.buffer += data
-        header = find_header(self.buffer, start)
-        if header is not None and header.start() < self.length:
+        header = self._next_frame_in_body(start)
+        if header is not None:
             body = bytes(self.buffer[: header.start()])
             rest = bytes(self.buffer[header.start() :])
             reason = (
@@ -244,6 +245,19 @@ class FrameReader:
         del self.buffer[self.length :]
         self._complete(events)
         return rest
+
+    def _next_frame_in_body(self, start: int) -> re.Match[bytes] | None:
+        """A header inside the declared body that begins the next frame: the
+        bytes before it are a whole JSON value, or can never become one. A
+        header before which the JSON is still open stands inside a string of
+        the body (a client that indents its JSON puts line breaks after
+        strings) and is part of it."""
+        assert self.length is not None
+        while (header := find_header(self.buffer, start)) is not None and header.start() < self.length:
+            if json_state(bytes(self.buffer[: header.start()])) != "prefix":
+                return header
+            start = header.end()
+        return None
 
     def _complete(self, events: list[Event]) -> None:
         events.append(Body(bytes(self.buffer)))

@@ -99,9 +99,16 @@ class ZantherLanguageServer(LanguageServer):
         logger.log(logging.ERROR if kind == types.MessageType.Error else logging.INFO, "%s", message)
         self.window_log_message(types.LogMessageParams(type=kind, message=message))
 
+    def show(self, message: str, kind: types.MessageType) -> None:
+        """Logs the message and shows it to the user."""
+        self.log(message, kind)
+        self.window_show_message(types.ShowMessageParams(type=kind, message=message))
+
     def show_error(self, message: str) -> None:
-        self.log(message, types.MessageType.Error)
-        self.window_show_message(types.ShowMessageParams(type=types.MessageType.Error, message=message))
+        self.show(message, types.MessageType.Error)
+
+    def show_warning(self, message: str) -> None:
+        self.show(message, types.MessageType.Warning)
 
     def report_load_problems(self, problems: LoadProblems) -> None:
         """Shows what loading workspace folders could not do: each folder that
@@ -115,10 +122,6 @@ class ZantherLanguageServer(LanguageServer):
         if unread:
             self.reported_load_problems.update(unread)
             self.show_warning(unreadable_message(unread))
-
-    def show_warning(self, message: str) -> None:
-        self.log(message, types.MessageType.Warning)
-        self.window_show_message(types.ShowMessageParams(type=types.MessageType.Warning, message=message))
 
     def report_server_error(self, error: Exception, source: Any) -> None:
         if source is FeatureRequestError:

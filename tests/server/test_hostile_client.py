@@ -87,6 +87,9 @@ def read_request(wire: WireServer, method: str) -> dict:
         (frame(json.dumps({"id": 4, "method": "shutdown"}).encode()), [(INVALID_REQUEST, 4)]),
         (frame(message(id=6)), [(INVALID_REQUEST, 6)]),
         (frame(message(id=8, method="textDocument/hover", params=5)), [(INVALID_REQUEST, 8)]),
+        (frame(json.dumps({"jsonrpc": "2.0", "id": 11, "method": "textDocument/hover", "params": {
+            "position": {"line": 0, "character": 0}, "textDocument": {"uri": "untitled:Content-Length: 5"}}},
+            indent=1).encode()), [("result", 11)]),
     ],
     ids=[
         "huge-length",
@@ -114,6 +117,7 @@ def read_request(wire: WireServer, method: str) -> dict:
         "no-jsonrpc",
         "no-method-no-result",
         "params-a-number",
+        "header-words-in-a-string-of-indented-json",
     ],
 )
 def test_a_bad_frame_is_answered_and_the_session_goes_on(session, sent, answered):
