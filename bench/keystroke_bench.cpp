@@ -1,26 +1,33 @@
-// The keystroke path: the host sends the whole new text after one typed
-// character (document_did_change), then asks for diagnostics and semantic
-// tokens. Timed in CPU time on the generated document of the semantic tokens
-// benchmark at 100 KB and 1 MB, for a character typed in a paragraph and in a
-// meta block (typed and taken back in turn), as a multiple of a bare parse of
-// the same text. The keystrokes after a change are timed in rounds, each
-// beside bare parses timed just before it: the ratio is the median of the
-// rounds' ratios (the machine is shared, and figures taken minutes apart say
-// little). "before" re-derives the whole document, as
-// every change did when documents were not updated in part; "after" is the
-// change as the engine makes it. The structure tokens zanther-ls asks for
-// instead of the semantic tokens are timed beside them.
+// The keystroke path as zanther-ls drives it: the host sends the whole new
+// text after one typed character (document_did_change), then asks for
+// diagnostics and structure tokens. Each figure is CPU time, set against a
+// bare parse of the same text timed just before it in the same round: the
+// ratio is the median of the rounds' ratios (the machine is shared, and
+// figures taken minutes apart say little).
+//
+// Two generated documents, each at 100 KB, 1 MB and 4 MB: the one of the
+// semantic tokens benchmark (meta blocks of every YAML kind, comment lines,
+// includes) and sections like the workspace benchmark's (every inline
+// construct, outer environments, objects). Places where a character is typed:
+// most of them leave a syntax error, as a writer's text has while they type.
+// A character is typed and taken back in turn, except where the prefix grows.
+//
+// Then the error-free keystroke at 1, 4 and 16 MB: its fraction of a parse
+// should stay the same as the text grows.
 //
 // Usage: keystroke_bench [runs [rounds]]
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "analyzer/ZantherAnalyzer.h"
+#include "bench/BenchWorkspace.h"
 #include "bench/support.h"
 #include "bench/tokens_document.h"
 #include "document/DialectedZantherDocument.h"
@@ -41,133 +48,244 @@ double median(std::vector<double> times) {
     return times[times.size() / 2];
 }
 
-// The median CPU time of `runs` calls of `work`, in milliseconds.
-template <typename Work>
-double medianCpuMilliseconds(int runs, Work&& work) {
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        const double start = cpuMilliseconds();
-        work();
-        times.push_back(cpuMilliseconds() - start);
-    }
-    return median(std::move(times));
-}
-
-struct Keystroke {
-    const char* place;
-    std::string typed;  // the text with the character typed
+// A generated document of about `targetBytes`, with its dialect.
+struct Shape {
+    const char* name;
+    const char* dialect;
+    std::function<std::string(size_t targetBytes)> generate;
 };
 
-Keystroke typedAfter(const char* place, const std::string& text, const std::string& marker) {
-    std::string typed = text;
-    typed.insert(text.find(marker) + marker.size(), "x");
-    return {place, std::move(typed)};
+std::string sectionsDocument(size_t targetBytes) {
+    std::string text = document(0, 1, 0);
+    for (int k = 0; text.size() < targetBytes; ++k) {
+        text += section(0, k);
+    }
+    return text;
+}
+
+const std::vector<Shape> shapes = {
+    {"tokens", tokensDialectText, generateTokensDocument},
+    {"sections", dialectText, sectionsDocument},
+};
+
+// The document and its dialect in a new temporary folder, loaded into an
+// analyzer; the folder goes with the value.
+struct LoadedDocument {
+    fs::path root;
+    std::string text;
+    TextDocumentIdentifier document;
+    ZantherAnalyzer analyzer;
+
+    LoadedDocument(const Shape& shape, size_t targetBytes)
+        : root(fs::temp_directory_path() / ("quarn-keystroke-bench-" + std::to_string(getpid()))),
+          text(shape.generate(targetBytes)),
+          document("file://" + (root / "big.zan").string()) {
+        fs::remove_all(root);
+        writeFile(root / "dialect.yaml", shape.dialect);
+        writeFile(root / "big.zan", text);
+        analyzer.setDialect((root / "dialect.yaml").string());
+        const auto [types, modifiers] = ZantherAnalyzer::tokenLegend();
+        analyzer.setTokenTypes(types);
+        analyzer.setTokenModifiers(modifiers);
+        analyzer.loadWorkspace("file://" + root.string());
+    }
+    ~LoadedDocument() { fs::remove_all(root); }
+    LoadedDocument(const LoadedDocument&) = delete;
+    LoadedDocument& operator=(const LoadedDocument&) = delete;
+};
+
+// Where a writer types: the texts a run of keystrokes sends, one after
+// another, starting from `base` (which may itself hold an error, as a text
+// with an open quote does).
+struct Place {
+    const char* name;
+    std::string base;
+    std::function<std::string(const std::string& base, int keystroke)> typed;
+};
+
+// One character typed at `offset` of `base` and taken back in turn.
+Place typedAt(const char* name, std::string base, size_t offset, std::string character = "x") {
+    return Place{name, std::move(base), [offset, character](const std::string& base, int keystroke) {
+                     if (keystroke % 2 == 1) {
+                         return base;
+                     }
+                     std::string typed = base;
+                     typed.insert(offset, character);
+                     return typed;
+                 }};
+}
+
+// The offset of the first line start at or after the middle of `text`
+// whose first character `starts` accepts.
+size_t lineInTheMiddle(const std::string& text, const std::function<bool(unsigned char)>& starts) {
+    for (size_t lineStart = text.find('\n', text.size() / 2) + 1; lineStart > 0 && lineStart < text.size();
+         lineStart = text.find('\n', lineStart) + 1) {
+        if (starts(static_cast<unsigned char>(text[lineStart]))) {
+            return lineStart;
+        }
+    }
+    return text.size() / 2;
+}
+
+std::vector<Place> placesIn(const std::string& text) {
+    const size_t paragraphLine = lineInTheMiddle(text, [](unsigned char c) { return c >= 'A' && c <= 'Z'; });
+    const size_t headerLine = lineInTheMiddle(text, [](unsigned char c) { return c == '.'; });
+    const size_t inWord = paragraphLine + 3;
+    std::string openQuote = text;
+    openQuote.insert(inWord, "\"");
+    const std::string halfTyped = "\"a lemma\"@ ";
+    std::string halfTypedReference = text;
+    halfTypedReference.insert(paragraphLine, halfTyped);
+    return {
+        typedAt("word, middle", text, inWord),
+        typedAt("byte 0", text, 0),
+        typedAt("line start, middle", text, headerLine),
+        typedAt("end of text", text, text.size()),
+        Place{"prefix at byte 0, growing", text,
+              [](const std::string& base, int keystroke) { return std::string(keystroke + 1, 'x') + base; }},
+        typedAt("after an open quote", openQuote, inWord + 1),
+        typedAt("after \"a lemma\"@", halfTypedReference, paragraphLine + halfTyped.size() - 1),
+    };
 }
 
 struct Figures {
     double change = 0;
     double diagnose = 0;
-    double tokens = 0;
+    double structureTokens = 0;
     double total = 0;
-    double structureTokens = 0;  // asked for after the others, as zanther-ls does
+    double semanticTokens = 0;  // not in the total: zanther-ls asks for structure tokens
 };
 
-// The keystroke path, the text and the typed text in turn, each step timed
-// on its own; with `reDeriveAll`, the document's tree is dropped first, so
-// that the change re-derives everything from the new text.
-Figures measureKeystroke(ZantherAnalyzer& analyzer, const TextDocumentIdentifier& document, const std::string& text,
-                         const std::string& typed, bool reDeriveAll, int runs) {
-    DialectedZantherDocument* edited = analyzer.getDocumentByUri(document.uri);
-    std::vector<double> change;
-    std::vector<double> diagnose;
-    std::vector<double> tokens;
-    std::vector<double> total;
-    std::vector<double> structureTokens;
-    for (int run = 0; run < 2 * runs; ++run) {
-        if (reDeriveAll) {
-            edited->tree.reset();
-        }
-        const double start = cpuMilliseconds();
-        analyzer.documentDidChange(document, run % 2 == 0 ? typed : text);
-        const double changed = cpuMilliseconds();
-        analyzer.diagnose(document);
-        const double diagnosed = cpuMilliseconds();
-        analyzer.semanticTokens(document);
-        const double end = cpuMilliseconds();
-        change.push_back(changed - start);
-        diagnose.push_back(diagnosed - changed);
-        tokens.push_back(end - diagnosed);
-        total.push_back(end - start);
-        analyzer.structureTokens(document);
-        structureTokens.push_back(cpuMilliseconds() - end);
-    }
-    analyzer.documentDidChange(document, text);
-    return Figures{median(change), median(diagnose), median(tokens), median(total), median(structureTokens)};
-}
-
-// Each figure's median over the rounds.
-Figures medianOf(const std::vector<Figures>& rounds) {
+Figures medianOf(const std::vector<Figures>& all) {
     const auto each = [&](double Figures::*figure) {
         std::vector<double> values;
-        for (const Figures& round : rounds) {
-            values.push_back(round.*figure);
+        for (const Figures& one : all) {
+            values.push_back(one.*figure);
         }
         return median(std::move(values));
     };
-    return Figures{each(&Figures::change), each(&Figures::diagnose), each(&Figures::tokens), each(&Figures::total),
-                   each(&Figures::structureTokens)};
+    return Figures{each(&Figures::change), each(&Figures::diagnose), each(&Figures::structureTokens),
+                   each(&Figures::total), each(&Figures::semanticTokens)};
 }
 
-void benchSize(const char* name, size_t targetBytes, double target, int runs, int rounds) {
-    const TokensWorkspace generated("keystroke-bench", targetBytes);
-    const std::string& text = generated.text;
-    ZantherAnalyzer analyzer;
-    analyzer.setDialect(generated.dialectPath);
-    const auto [types, modifiers] = ZantherAnalyzer::tokenLegend();
-    analyzer.setTokenTypes(types);
-    analyzer.setTokenModifiers(modifiers);
-    analyzer.loadWorkspace(generated.workspaceUri);
+// `runs` keystrokes at `place`, each step timed on its own; the document
+// is left with the place's base text.
+Figures measureKeystrokes(LoadedDocument& loaded, const Place& place, int runs, int& keystroke) {
+    ZantherAnalyzer& analyzer = loaded.analyzer;
+    std::vector<Figures> all;
+    for (int run = 0; run < runs; ++run, ++keystroke) {
+        const std::string text = place.typed(place.base, keystroke);
+        Figures figures;
+        const double start = cpuMilliseconds();
+        analyzer.documentDidChange(loaded.document, text);
+        const double changed = cpuMilliseconds();
+        analyzer.diagnose(loaded.document);
+        const double diagnosed = cpuMilliseconds();
+        analyzer.structureTokens(loaded.document);
+        const double end = cpuMilliseconds();
+        analyzer.semanticTokens(loaded.document);
+        figures.semanticTokens = cpuMilliseconds() - end;
+        figures.change = changed - start;
+        figures.diagnose = diagnosed - changed;
+        figures.structureTokens = end - diagnosed;
+        figures.total = end - start;
+        all.push_back(figures);
+    }
+    return medianOf(all);
+}
 
-    const auto parse = [&] { return medianCpuMilliseconds(runs, [&] { analyzer.parser->parseZanther(text); }); };
-    const std::string middle = std::to_string(text.size() / 2 / part(0).size());
-    const std::vector<Keystroke> keystrokes = {
-        typedAfter("paragraph", text, "First paragraph line of part " + middle + ",\nsecond line"),
-        typedAfter("meta block", text, "  label: sec-" + middle),
-    };
-    std::printf("%s document (%zu bytes), bare Zanther parses beside each figure (CPU, medians of %d)\n", name,
-                text.size(), runs);
-    std::printf("  %-12s %-7s %9s %9s %9s %9s %9s %9s  %-10s %s\n", "keystroke in", "", "change", "diagnose", "tokens",
-                "total", "parse", "x parse", "target", "structure tokens");
-    for (const Keystroke& keystroke : keystrokes) {
-        for (const bool reDeriveAll : {true, false}) {
-            std::vector<Figures> figuresByRound;
-            std::vector<double> parses;
-            std::vector<double> ratios;
-            for (int round = 0; round < (reDeriveAll ? 1 : rounds); ++round) {
-                parses.push_back(parse());
-                figuresByRound.push_back(
-                    measureKeystroke(analyzer, generated.document, text, keystroke.typed, reDeriveAll, runs));
-                ratios.push_back(figuresByRound.back().total / parses.back());
-            }
-            const Figures figures = medianOf(figuresByRound);
-            char targetText[16] = "";
-            if (!reDeriveAll) {
-                std::snprintf(targetText, sizeof targetText, "<= %.2f x", target);
-            }
-            std::printf("  %-12s %-7s %9.2f %9.2f %9.2f %9.2f %9.2f %9.3f  %-10s %.2f\n", keystroke.place,
-                        reDeriveAll ? "before" : "after", figures.change, figures.diagnose, figures.tokens,
-                        figures.total, median(parses), median(ratios), targetText, figures.structureTokens);
+// The median CPU time of `runs` bare parses of `text`.
+double bareParse(Parser& parser, const std::string& text, int runs) {
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        const double start = cpuMilliseconds();
+        parser.parseZanther(text);
+        times.push_back(cpuMilliseconds() - start);
+    }
+    return median(std::move(times));
+}
+
+struct Measured {
+    Figures figures;
+    double parse = 0;
+    double ratio = 0;  // the median of the rounds' ratios
+};
+
+Measured measurePlace(LoadedDocument& loaded, const Place& place, int runs, int rounds) {
+    Parser& parser = *loaded.analyzer.parser;
+    // The base text first, so that the first keystroke starts from it.
+    loaded.analyzer.documentDidChange(loaded.document, place.base);
+    loaded.analyzer.diagnose(loaded.document);
+    loaded.analyzer.structureTokens(loaded.document);
+    std::vector<Figures> byRound;
+    std::vector<double> parses;
+    std::vector<double> ratios;
+    int keystroke = 0;
+    for (int round = 0; round < rounds; ++round) {
+        parses.push_back(bareParse(parser, place.typed(place.base, keystroke), runs));
+        byRound.push_back(measureKeystrokes(loaded, place, runs, keystroke));
+        ratios.push_back(byRound.back().total / parses.back());
+    }
+    loaded.analyzer.documentDidChange(loaded.document, loaded.text);
+    return Measured{medianOf(byRound), median(parses), median(ratios)};
+}
+
+double targetFor(size_t bytes) {
+    return bytes < (1u << 20) ? 0.2 : 0.1;
+}
+
+void benchPlaces(const Shape& shape, const char* sizeName, size_t targetBytes, int runs, int rounds) {
+    LoadedDocument loaded(shape, targetBytes);
+    const double target = targetFor(targetBytes);
+    std::printf("%s document, %s (%zu bytes)\n", shape.name, sizeName, loaded.text.size());
+    std::printf("  %-26s %8s %8s %8s %8s %8s %8s  %-9s %s\n", "typed at", "change", "diagnose", "struct", "total",
+                "parse", "x parse", "target", "semantic tokens");
+    for (const Place& place : placesIn(loaded.text)) {
+        const Measured measured = measurePlace(loaded, place, runs, rounds);
+        std::printf("  %-26s %8.2f %8.2f %8.2f %8.2f %8.2f %8.3f  <= %.2f %s %8.2f\n", place.name,
+                    measured.figures.change, measured.figures.diagnose, measured.figures.structureTokens,
+                    measured.figures.total, measured.parse, measured.ratio, target,
+                    measured.ratio <= target ? " " : "!", measured.figures.semanticTokens);
+    }
+}
+
+// The error-free keystroke's fraction of a parse at each size, against the
+// fraction at 1 MB.
+void benchGrowth(const Shape& shape, int runs, int rounds) {
+    std::printf("%s document, a character typed in a word and taken back (the text stays valid)\n", shape.name);
+    std::printf("  %-8s %10s %8s %8s %8s %8s  %s\n", "size", "bytes", "total", "parse", "x parse", "x at 1MB",
+                "target");
+    double atOneMegabyte = 0;
+    for (const auto& [sizeName, bytes] : std::vector<std::pair<const char*, size_t>>{
+             {"1 MB", size_t{1} << 20}, {"4 MB", size_t{4} << 20}, {"16 MB", size_t{16} << 20}}) {
+        LoadedDocument loaded(shape, bytes);
+        const Measured measured = measurePlace(loaded, placesIn(loaded.text).front(), runs, rounds);
+        if (atOneMegabyte == 0) {
+            atOneMegabyte = measured.ratio;
         }
+        const double growth = measured.ratio / atOneMegabyte;
+        std::printf("  %-8s %10zu %8.2f %8.2f %8.3f %8.2f  <= 1.50 %s\n", sizeName, loaded.text.size(),
+                    measured.figures.total, measured.parse, measured.ratio, growth, growth <= 1.5 ? " " : "!");
     }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int runs = argc > 1 ? std::atoi(argv[1]) : 11;
-    const int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
-    std::printf("Keystroke path (document_did_change + diagnose + semantic_tokens), ms of CPU time:\n");
-    benchSize("100 KB", 100 * 1024, 0.2, runs, rounds);
-    benchSize("1 MB", 1 << 20, 0.1, runs, rounds);
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 9;
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
+    std::printf(
+        "Keystroke path (document_did_change + diagnose + structure tokens), ms of CPU time, medians of %d "
+        "keystrokes in each of %d rounds; \"!\" marks a figure over its target\n",
+        runs, rounds);
+    for (const Shape& shape : shapes) {
+        for (const auto& [sizeName, bytes] : std::vector<std::pair<const char*, size_t>>{
+                 {"100 KB", size_t{100} << 10}, {"1 MB", size_t{1} << 20}, {"4 MB", size_t{4} << 20}}) {
+            benchPlaces(shape, sizeName, bytes, runs, rounds);
+        }
+    }
+    for (const Shape& shape : shapes) {
+        benchGrowth(shape, runs, rounds);
+    }
     return 0;
 }
