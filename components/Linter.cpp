@@ -81,9 +81,26 @@ void Linter::diagnoseRefusedMetaBlocks(ZantherDocument* document, std::vector<Di
     }
 }
 
+// The query runs on each outermost error node, found by entering only the
+// subtrees that hold an error: a query over the whole tree would visit every
+// node of a long document for the one error a writer is typing.
 void Linter::diagnoseErrors(ZantherDocument* document, std::vector<Diagnostic>& diagnostics) {
-    forEachCaptureOf(errorNodesQuery, document->rootNode(), [&](const TSQueryCapture& capture) {
-        diagnostics.push_back(errorNodeDiagnostic(document, capture.node));
+    const TSNode root = document->rootNode();
+    const auto diagnoseBelow = [&](TSNode node) {
+        forEachCaptureOf(errorNodesQuery, node, [&](const TSQueryCapture& capture) {
+            diagnostics.push_back(errorNodeDiagnostic(document, capture.node));
+        });
+    };
+    if (hasType(root, "ERROR")) {
+        diagnoseBelow(root);
+        return;
+    }
+    walkTree(root, [&](TSNode node, TSNode) {
+        if (hasType(node, "ERROR")) {
+            diagnoseBelow(node);
+            return false;
+        }
+        return ts_node_has_error(node);
     });
 }
 

@@ -192,11 +192,9 @@ TSPoint pointAfter(TSPoint from, std::string_view text) {
 // Whether the tree of `text` with root `root` can be edited and re-parsed
 // to give the tree a parse of the new text gives. A tree that does not span
 // its text stands for a tree that could not be kept (see
-// Parser::parseZanther). A tree with a syntax error is not reused either: the
-// runtime recovers from an error differently when it re-parses only a part of
-// the text.
+// Parser::parseZanther).
 bool isReparsable(TSNode root, const std::string& text) {
-    return ts_node_end_byte(root) == text.size() && !ts_node_has_error(root);
+    return ts_node_end_byte(root) == text.size();
 }
 
 }  // namespace
@@ -260,6 +258,78 @@ TextChange TextChange::reachingNextBlankLine(std::string_view newText) const {
     return reaching;
 }
 
+namespace {
+
+// The start of the line after the last blank line (spaces and carriage
+// returns at most) before the line holding `from`, or 0.
+size_t previousBlankLineEnd(std::string_view text, size_t from) {
+    const size_t lineFeed = from == 0 ? std::string_view::npos : text.rfind('\n', from - 1);
+    size_t lineStart = lineFeed == std::string_view::npos ? 0 : lineFeed + 1;
+    while (lineStart > 0) {
+        const size_t lineEnd = lineStart - 1;
+        const size_t previousLineFeed = lineEnd == 0 ? std::string_view::npos : text.rfind('\n', lineEnd - 1);
+        const size_t previousStart = previousLineFeed == std::string_view::npos ? 0 : previousLineFeed + 1;
+        const size_t textStart = text.find_first_not_of(" \r", previousStart);
+        if (textStart == lineEnd) {
+            return lineStart;
+        }
+        lineStart = previousStart;
+    }
+    return 0;
+}
+
+}  // namespace
+
+TextChange TextChange::reachingPreviousBlankLine(std::string_view newText) const {
+    const size_t from = previousBlankLineEnd(newText, start);
+    const std::string_view same = newText.substr(from, start - from);
+    TextChange reaching = *this;
+    reaching.start = static_cast<uint32_t>(from);
+    const auto lineFeeds = static_cast<uint32_t>(std::count(same.begin(), same.end(), '\n'));
+    reaching.startPoint = TSPoint{startPoint.row - lineFeeds, 0};
+    return reaching;
+}
+
+TextChange TextChange::reachingWholeElementsOf(TSNode editedRoot, std::string_view newText) const {
+    TextChange reaching = *this;
+    TSTreeCursor cursor = ts_tree_cursor_new(editedRoot);
+    if (goToFirstChildEndingAtOrAfter(&cursor, start)) {
+        const TSNode first = ts_tree_cursor_current_node(&cursor);
+        if (ts_node_start_byte(first) < start) {
+            reaching.start = ts_node_start_byte(first);
+            reaching.startPoint = ts_node_start_point(first);
+        }
+        TSNode last = first;
+        while (ts_tree_cursor_goto_next_sibling(&cursor) &&
+               ts_node_start_byte(ts_tree_cursor_current_node(&cursor)) <= newEnd) {
+            last = ts_tree_cursor_current_node(&cursor);
+        }
+        const uint32_t end = std::min<uint32_t>(ts_node_end_byte(last), static_cast<uint32_t>(newText.size()));
+        if (end > newEnd) {
+            const std::string_view same = newText.substr(newEnd, end - newEnd);
+            reaching.oldEnd += static_cast<uint32_t>(same.size());
+            reaching.newEnd += static_cast<uint32_t>(same.size());
+            reaching.oldEndPoint = pointAfter(oldEndPoint, same);
+            reaching.newEndPoint = pointAfter(newEndPoint, same);
+        }
+    }
+    ts_tree_cursor_delete(&cursor);
+    return reaching;
+}
+
+void markForRereading(TSTree* editedTree, const TextChange& change, const TextChange& wider) {
+    if (wider.start < change.start) {
+        const TSInputEdit front{wider.start,      change.start,      change.start,
+                                wider.startPoint, change.startPoint, change.startPoint};
+        ts_tree_edit(editedTree, &front);
+    }
+    if (wider.newEnd > change.newEnd) {
+        const TSInputEdit back{change.newEnd,      wider.newEnd,      wider.newEnd,
+                               change.newEndPoint, wider.newEndPoint, wider.newEndPoint};
+        ts_tree_edit(editedTree, &back);
+    }
+}
+
 TSInputEdit TextChange::inputEdit() const {
     return TSInputEdit{start, oldEnd, newEnd, startPoint, oldEndPoint, newEndPoint};
 }
@@ -274,6 +344,158 @@ TSPoint TextChange::newPoint(TSPoint oldPoint) const {
     return TSPoint{oldPoint.row - oldEndPoint.row + newEndPoint.row, oldPoint.column};
 }
 
+namespace {
+
+// The nodes of a re-parsed tree that differ from those of the tree it was
+// re-parsed from, told of the change (so that both trees' positions are
+// those of the new text). The runtime's changed ranges take a node after the
+// change for the old one where its type and extent are the same and the old
+// node held no change. A node that the parser built anew there, after an
+// error or in another state of the scanner, can hold other children: the
+// block after a syntax error whose meta block now reads as text. Here a node
+// is the old one only where it is the very node the parser reused, or a
+// token of the same type and extent, or a node of the same type and extent
+// whose children are all the old ones; the children of the nodes that reach
+// the change or follow it are compared, those that end before it are not
+// (the runtime re-parses them only for a change within their lookahead, and
+// its changed ranges cover that).
+class StructureComparison {
+public:
+    explicit StructureComparison(const TextChange& change) : change_(change) {}
+
+    // The byte ranges of the new tree that differ, each with the rows it spans.
+    std::vector<TSRange> between(TSNode oldRoot, TSNode newRoot) {
+        if (ts_node_symbol(oldRoot) != ts_node_symbol(newRoot)) {
+            mark(newRoot);
+        } else {
+            compareChildren(oldRoot, newRoot);
+        }
+        return std::move(ranges_);
+    }
+
+private:
+    bool withinChange(TSNode node) const {
+        return ts_node_start_byte(node) >= change_.start && ts_node_end_byte(node) <= change_.newEnd;
+    }
+    bool reachesChange(TSNode node) const {
+        return ts_node_start_byte(node) <= change_.newEnd && ts_node_end_byte(node) >= change_.start;
+    }
+    static bool sameExtent(TSNode a, TSNode b) {
+        return ts_node_start_byte(a) == ts_node_start_byte(b) && ts_node_end_byte(a) == ts_node_end_byte(b);
+    }
+    // Whether `a` comes before `b` among the children of one node.
+    static bool comesBefore(TSNode a, TSNode b) {
+        return ts_node_start_byte(a) < ts_node_start_byte(b) ||
+               (ts_node_start_byte(a) == ts_node_start_byte(b) && ts_node_end_byte(a) < ts_node_end_byte(b));
+    }
+
+    void mark(TSNode node) {
+        const uint32_t start = ts_node_start_byte(node);
+        const uint32_t end = ts_node_end_byte(node);
+        if (!ranges_.empty() && start <= ranges_.back().end_byte) {
+            if (end > ranges_.back().end_byte) {
+                ranges_.back().end_byte = end;
+                ranges_.back().end_point = ts_node_end_point(node);
+            }
+            return;
+        }
+        ranges_.push_back(TSRange{ts_node_start_point(node), ts_node_end_point(node), start, end});
+    }
+
+    // The visible children of a node that end at or after the change's
+    // start, one after another.
+    class Children {
+    public:
+        Children(TSNode parent, uint32_t from) : cursor_(ts_tree_cursor_new(parent)) {
+            more_ = goToFirstChildEndingAtOrAfter(&cursor_, from);
+        }
+        ~Children() { ts_tree_cursor_delete(&cursor_); }
+        Children(const Children&) = delete;
+        Children& operator=(const Children&) = delete;
+
+        bool more() const { return more_; }
+        TSNode current() const { return ts_tree_cursor_current_node(&cursor_); }
+        void next() { more_ = ts_tree_cursor_goto_next_sibling(&cursor_); }
+
+    private:
+        TSTreeCursor cursor_;
+        bool more_ = false;
+    };
+
+    // A pair of nodes of one type, of the same extent or both reaching the
+    // change; whether the new node is the very node the parser reused.
+    bool comparePair(TSNode oldNode, TSNode newNode) {
+        if (oldNode.id == newNode.id) {
+            return true;
+        }
+        const bool oldLeaf = ts_node_child_count(oldNode) == 0;
+        const bool newLeaf = ts_node_child_count(newNode) == 0;
+        if (oldLeaf && newLeaf) {
+            if (ts_node_is_missing(oldNode) != ts_node_is_missing(newNode) ||
+                (!sameExtent(oldNode, newNode) && !withinChange(newNode))) {
+                mark(newNode);
+            }
+            return false;
+        }
+        if (oldLeaf != newLeaf) {
+            mark(newNode);
+            return false;
+        }
+        compareChildren(oldNode, newNode);
+        return false;
+    }
+
+    // After the change, two siblings in a row that the parser reused show it
+    // back in the state the old parse was in there: it reads the rest as it
+    // read it then, and takes the old nodes.
+    static constexpr int reusedSiblingsInStep = 2;
+
+    void compareChildren(TSNode oldParent, TSNode newParent) {
+        Children oldChildren(oldParent, change_.start);
+        // An old child that no new one matches: what stood there is gone.
+        const auto passOver = [&] {
+            if (!withinChange(oldChildren.current())) {
+                mark(oldChildren.current());
+            }
+            oldChildren.next();
+        };
+        int reusedInARow = 0;
+        for (Children newChildren(newParent, change_.start); newChildren.more(); newChildren.next()) {
+            const TSNode newChild = newChildren.current();
+            if (withinChange(newChild)) {
+                continue;
+            }
+            const bool reaching = reachesChange(newChild);
+            while (oldChildren.more() && !(reaching && reachesChange(oldChildren.current())) &&
+                   comesBefore(oldChildren.current(), newChild)) {
+                passOver();
+            }
+            const bool counterpart =
+                oldChildren.more() && ts_node_symbol(oldChildren.current()) == ts_node_symbol(newChild) &&
+                (reaching ? reachesChange(oldChildren.current()) : sameExtent(oldChildren.current(), newChild));
+            if (!counterpart) {
+                reusedInARow = 0;
+                mark(newChild);
+                continue;
+            }
+            const bool reused = comparePair(oldChildren.current(), newChild);
+            oldChildren.next();
+            reusedInARow = reused && ts_node_start_byte(newChild) > change_.newEnd ? reusedInARow + 1 : 0;
+            if (reusedInARow == reusedSiblingsInStep) {
+                return;
+            }
+        }
+        while (oldChildren.more()) {
+            passOver();
+        }
+    }
+
+    const TextChange& change_;
+    std::vector<TSRange> ranges_;
+};
+
+}  // namespace
+
 ChangedRegion::ChangedRegion(TextChange change, const TSTree* oldTree, const TSTree* newTree) : change_(change) {
     uint32_t count = 0;
     TSRange* ranges = ts_tree_get_changed_ranges(oldTree, newTree, &count);
@@ -285,6 +507,12 @@ ChangedRegion::ChangedRegion(TextChange change, const TSTree* oldTree, const TST
         rows_.second = std::max(rows_.second, ranges[i].end_point.row);
     }
     std::free(ranges);
+    for (const TSRange& range :
+         StructureComparison(change_).between(ts_tree_root_node(oldTree), ts_tree_root_node(newTree))) {
+        ranges_.emplace_back(range.start_byte, range.end_byte);
+        rows_.first = std::min(rows_.first, range.start_point.row);
+        rows_.second = std::max(rows_.second, range.end_point.row);
+    }
     ranges_.emplace_back(change_.start, change_.newEnd);
     firstByte_ = change_.start;
     lastByte_ = change_.newEnd;
@@ -304,7 +532,7 @@ bool ChangedRegion::touches(TSNode node) const {
 void ZantherDocument::updateSource(std::string& text) {
     const uint64_t previousGeneration = generation;
     generation = nextGeneration();
-    const bool editable = tree && isReparsable(rootNode(), source) && !treeKeptTwoReadings_;
+    const bool editable = tree && isReparsable(rootNode(), source);
     const TextChange change = editable ? TextChange::between(source, text, rootNode()) : TextChange();
     referenceCaptures_.reset();
     // The caller gets the old text's buffer back, for a text to come.
@@ -343,12 +571,39 @@ void ZantherDocument::deriveEverything(TreePtr parsed) {
 // undecided may be read two ways up to there, and a re-parse that took the
 // nodes after the changed span as they were would keep the reading the old
 // text had.
+//
+// Where the old text or the new one has a syntax error, the span reaches back
+// to the blank line before the change as well: the runtime recovers from an
+// error from the parse state it is in, and the paragraph is read afresh from
+// where a fresh parse is in the same state, rather than from the nodes an
+// earlier recovery left there.
 void ZantherDocument::deriveChanged(const TextChange& typed) {
-    const TextChange change = typed.reachingNextBlankLine(source);
+    TextChange change = typed.reachingNextBlankLine(source);
+    const bool wasBroken = ts_node_has_error(rootNode());
+    if (wasBroken) {
+        change = change.reachingPreviousBlankLine(source);
+    }
     const TSInputEdit edit = change.inputEdit();
     ts_tree_edit(tree.get(), &edit);
     TreePtr parsed = parser->parseZanther(source, tree.get());
-    if (!isReparsable(ts_tree_root_node(parsed.get()), source) || parser->lastParseKeptTwoReadings()) {
+    // The same text once more, with every node of the wider span read afresh.
+    const auto reread = [&](const TextChange& wider) {
+        markForRereading(tree.get(), change, wider);
+        change = wider;
+        parsed = parser->parseZanther(source, tree.get());
+    };
+    if (!wasBroken && ts_node_has_error(ts_tree_root_node(parsed.get()))) {
+        reread(change.reachingPreviousBlankLine(source));
+    }
+    // A quote read two ways may be read so up to the end of its part (a
+    // title's quotes, the title ending on its line or a later one): the
+    // parts the change reaches are read afresh, in the state a fresh parse
+    // reads them in.
+    if (treeKeptTwoReadings_ || parser->lastParseKeptTwoReadings()) {
+        reread(change.reachingWholeElementsOf(rootNode(), source));
+    }
+    treeKeptTwoReadings_ = parser->lastParseKeptTwoReadings();
+    if (!isReparsable(ts_tree_root_node(parsed.get()), source)) {
         deriveEverything(ts_node_end_byte(ts_tree_root_node(parsed.get())) == source.size()
                              ? parser->parseZanther(source)
                              : std::move(parsed));

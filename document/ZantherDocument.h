@@ -41,6 +41,14 @@ struct TextChange {
     // The same change, its span reaching on over the bytes both texts share
     // up to the next blank line of `newText` (or its end).
     TextChange reachingNextBlankLine(std::string_view newText) const;
+    // The same change, its span reaching back over the bytes both texts
+    // share to the line after the last blank line before it (or the start).
+    TextChange reachingPreviousBlankLine(std::string_view newText) const;
+    // The same change, its span reaching over the whole of each top-level
+    // element (an include or a document part) of `editedRoot` that it
+    // touches; `editedRoot` is the root of the old text's tree, told of the
+    // change.
+    TextChange reachingWholeElementsOf(TSNode editedRoot, std::string_view newText) const;
 
     TSInputEdit inputEdit() const;
     // Positions of the new text outside the span, as they were in the old one.
@@ -49,6 +57,10 @@ struct TextChange {
     uint32_t newByte(uint32_t oldByte) const { return oldByte < oldEnd ? oldByte : oldByte - oldEnd + newEnd; }
     TSPoint newPoint(TSPoint oldPoint) const;
 };
+
+// Tells `editedTree`, the old text's tree told of `change`, that the bytes
+// `wider` adds to the change on either side are to be read afresh as well.
+void markForRereading(TSTree* editedTree, const TextChange& change, const TextChange& wider);
 
 // The bytes of the new text whose syntax or text may differ from the old
 // one: the changed span and the ranges the parser reports as restructured.
@@ -186,7 +198,8 @@ protected:
     std::vector<std::unique_ptr<MetaContext>> replacedMetaBlocks_;
     // Whether the parse that gave `tree` met an undecided quote: the parser
     // chose between two readings, and a re-parse that reuses parts of the
-    // tree may choose otherwise, so the next update parses afresh.
+    // tree may choose otherwise, so the next update reads the parts it
+    // touches afresh.
     bool treeKeptTwoReadings_ = false;
     // The region the last update re-derived; none after a full re-parse.
     std::optional<ChangedRegion> changedRegion_;

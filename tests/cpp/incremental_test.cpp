@@ -22,6 +22,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -50,14 +51,13 @@ void writeFile(const fs::path& path, const std::string& text) {
 }
 
 // The tree with every node (anonymous ones too), its extent and its flags.
-std::string treeDump(const TSTree* tree) {
+std::string subtreeDump(TSNode root) {
     std::ostringstream out;
     const auto write = [&out](TSNode node, int depth) {
         out << std::string(depth, ' ') << ts_node_type(node) << " " << ts_node_start_byte(node) << "-"
             << ts_node_end_byte(node) << " " << ts_node_start_point(node) << "-" << ts_node_end_point(node)
             << (ts_node_is_missing(node) ? " missing" : "") << (ts_node_has_error(node) ? " error" : "") << "\n";
     };
-    const TSNode root = ts_tree_root_node(tree);
     write(root, 0);
     std::vector<TSNode> parents{root};
     walkTree(root, [&](TSNode node, TSNode parent) {
@@ -69,6 +69,10 @@ std::string treeDump(const TSTree* tree) {
         return true;
     });
     return out.str();
+}
+
+std::string treeDump(const TSTree* tree) {
+    return subtreeDump(ts_tree_root_node(tree));
 }
 
 std::string metaBlocksDump(const ZantherDocument& document) {
@@ -294,6 +298,46 @@ struct Edit {
     std::string inserted;
 };
 
+// What a writer leaves half-typed: headers and objects without their title
+// or colon, quotes and formulas not closed, references without their label,
+// indentation and blank lines out of place.
+const std::vector<std::string> brokenSnippets = {
+    ".Sec", ".Section", ".Section ", ".Theorem", ".Theorem:", ".proof", "!code", ".include ",
+    "\"", "\"a lemma", "\"a lemma\"@", "\"a lemma\"@ ", "\"a lemma\"#", "\"a lemma\".", "$", "$x^2",
+    ".ref:", ".emph:", "  ", " ", "   ", "\t", "\n  ", "\n.",
+};
+
+// A random line start of `text`.
+size_t randomLineStart(std::mt19937& random, const std::string& text) {
+    const size_t at = std::uniform_int_distribution<size_t>(0, text.size())(random);
+    const size_t lineFeed = at == 0 ? std::string::npos : text.rfind('\n', at - 1);
+    return lineFeed == std::string::npos ? 0 : lineFeed + 1;
+}
+
+Edit randomBrokenEdit(std::mt19937& random, const std::string& text) {
+    const auto below = [&random](size_t bound) { return std::uniform_int_distribution<size_t>(0, bound)(random); };
+    const std::string& snippet = brokenSnippets[below(brokenSnippets.size() - 1)];
+    switch (below(4)) {
+    case 0:
+        return {below(text.size()), 0, snippet};
+    case 1:
+        return {randomLineStart(random, text), 0, snippet};
+    case 2: {
+        // A dedent: a line's leading spaces, or some of them, taken away.
+        const size_t lineStart = randomLineStart(random, text);
+        const size_t spaces = text.find_first_not_of(' ', lineStart) - lineStart;
+        return {lineStart, std::min(spaces, 1 + below(1)), ""};
+    }
+    case 3: {
+        // A blank line taken away.
+        const size_t blank = text.find("\n\n", below(text.size()));
+        return blank == std::string::npos ? Edit{0, 0, snippet} : Edit{blank, 1, ""};
+    }
+    default:
+        return {text.size(), 0, snippet};
+    }
+}
+
 Edit randomEdit(std::mt19937& random, const std::string& text) {
     const auto below = [&random](size_t bound) { return std::uniform_int_distribution<size_t>(0, bound)(random); };
     const size_t start = below(text.size());
@@ -346,6 +390,10 @@ struct EditCounts {
     long changesOfValidTrees = 0;
     long cuts = 0;
     long comparisons = 0;
+    // Changes to a text with a syntax error, and those among them after
+    // which error recovery built another tree than a fresh parse does.
+    long brokenChanges = 0;
+    long recoveredOtherwise = 0;
 };
 
 // The seconds QUARN_DIFFERENTIAL_SECONDS asks the random edits to run for,
@@ -359,7 +407,7 @@ std::optional<double> differentialSeconds() {
 }
 
 class IncrementalUpdate : public testing::Test {
-protected:
+public:
     void SetUp() override {
         workspace.load(updated);
         workspace.load(loaded);
@@ -448,11 +496,96 @@ protected:
                replay(before, after, seed).value_or("(no difference on the last replay)");
     }
 
+    // The rows of the top-level elements that only one of the two trees has.
+    static std::set<uint32_t> damagedRows(const ZantherDocument& one, const ZantherDocument& other) {
+        const auto forEachElement = [](const ZantherDocument& document, const auto& take) {
+            TSTreeCursor cursor = ts_tree_cursor_new(document.rootNode());
+            for (bool more = ts_tree_cursor_goto_first_child(&cursor); more;
+                 more = ts_tree_cursor_goto_next_sibling(&cursor)) {
+                take(ts_tree_cursor_current_node(&cursor));
+            }
+            ts_tree_cursor_delete(&cursor);
+        };
+        std::set<uint32_t> rows;
+        // The elements of `from` that `in` does not have as well.
+        const auto damageOnlyIn = [&](const ZantherDocument& from, const ZantherDocument& in) {
+            std::map<std::string, int> shared;
+            forEachElement(in, [&](TSNode element) { ++shared[subtreeDump(element)]; });
+            forEachElement(from, [&](TSNode element) {
+                const auto found = shared.find(subtreeDump(element));
+                if (found != shared.end() && found->second > 0) {
+                    --found->second;
+                    return;
+                }
+                for (uint32_t row = ts_node_start_point(element).row; row <= ts_node_end_point(element).row; ++row) {
+                    rows.insert(row);
+                }
+            });
+        };
+        damageOnlyIn(one, other);
+        damageOnlyIn(other, one);
+        return rows;
+    }
+
+    // The meta blocks and labels of `document` that start outside `rows`.
+    static std::string outside(const DialectedZantherDocument& document, const std::set<uint32_t>& rows) {
+        std::ostringstream out;
+        for (const auto& block : document.metaBlocks) {
+            if (rows.count(block->lineOffset) == 0) {
+                out << "block " << block->lineOffset << " " << block->byteOffset << "+" << block->byteLength << " "
+                    << block->structureType << " " << block->structureName << "\n";
+            }
+        }
+        std::set<std::string> types;
+        for (const auto& entry : document.referencablesByTypeName) {
+            types.insert(entry.first);
+        }
+        for (const std::string& typeName : types) {
+            for (const auto& [block, pair] : document.getReferencablesBy(typeName)) {
+                if (rows.count(pair->valueStart.row) == 0) {
+                    out << typeName << " " << pair->valueText << " " << pair->valueStart.row << ":"
+                        << pair->valueStart.column << "\n";
+                }
+            }
+        }
+        return out.str();
+    }
+
+    // Where a change left the text broken, error recovery may build another
+    // tree than a fresh parse of the text does: a re-parse reads afresh only
+    // the paragraphs (or the parts) the change reaches. Allowed is only that:
+    // both trees have errors, differ only in the top-level elements that one
+    // of them recovers otherwise, and the elements they share hold the same
+    // meta blocks and labels. Anything else is a difference of its own.
+    std::optional<std::string> beyondRecovery(const std::string& difference, EditCounts& counts) {
+        const DialectedZantherDocument& update = *updated.getDocumentByUri(workspace.uri);
+        const DialectedZantherDocument& load = *loaded.getDocumentByUri(workspace.uri);
+        if (!ts_node_has_error(load.rootNode()) || treeDump(update.tree.get()) == treeDump(load.tree.get())) {
+            return difference;
+        }
+        if (!ts_node_has_error(update.rootNode())) {
+            return "the updated tree has no error, the loaded one has\n" + difference;
+        }
+        const std::set<uint32_t> damaged = damagedRows(update, load);
+        const std::string updatedOutside = outside(update, damaged);
+        const std::string loadedOutside = outside(load, damaged);
+        if (updatedOutside != loadedOutside) {
+            return "outside the elements recovered otherwise, updated:\n" + updatedOutside + "loaded afresh:\n" +
+                   loadedOutside;
+        }
+        ++counts.recoveredOtherwise;
+        return std::nullopt;
+    }
+
     // A run of `edits` random edits from `text`: the first difference found,
     // shrunk, or nothing. Most edits that would break the syntax are passed
     // over, so that most changes start from a valid tree: the case where only
-    // a part of the text is re-parsed.
-    std::optional<std::string> run(uint32_t seed, std::string text, int edits, EditCounts& counts) {
+    // a part of the text is re-parsed. With `typing`, half the edits are those
+    // that leave a text broken, and none is passed over: the text stays
+    // broken for many changes in a row, as while a writer types, and only
+    // now and then an edit takes the text back to the last valid one.
+    std::optional<std::string> run(uint32_t seed, std::string text, int edits, EditCounts& counts,
+                                   bool typing = false) {
         std::mt19937 random(seed);
         const auto hasSyntaxError = [this](const std::string& candidate) {
             return ts_node_has_error(ts_tree_root_node(loaded.parser->parseZanther(candidate).get()));
@@ -473,16 +606,18 @@ protected:
                 // The cut text grows again: the removed part is put back, as
                 // an undo or a paste does.
                 next = *std::exchange(beforeCut, std::nullopt);
-            } else if (!valid && random() % 2 == 0) {
+            } else if (!valid && random() % (typing ? 6 : 2) == 0) {
                 // A text with an error is often taken back, as an undo does.
                 next = lastValid;
             } else if (random() % 25 == 0) {
                 cut = true;
                 next = applied(text, randomCut(random, text));
+            } else if (typing && random() % 2 == 0) {
+                next = applied(text, randomBrokenEdit(random, text));
             } else {
                 next = applied(text, randomEdit(random, text));
             }
-            if (valid && random() % 8 != 0 && hasSyntaxError(next)) {
+            if (!typing && valid && random() % 8 != 0 && hasSyntaxError(next)) {
                 continue;
             }
             if (cut) {
@@ -494,8 +629,16 @@ protected:
             const std::string previous = std::exchange(text, std::move(next));
             const uint32_t stepSeed = random();
             std::mt19937 sampled(stepSeed);
-            const std::optional<std::string> difference = step(text, sampled);
+            counts.brokenChanges += valid ? 0 : 1;
+            std::optional<std::string> difference = step(text, sampled);
             counts.comparisons += static_cast<long>(lastComparisons_);
+            if (difference && typing) {
+                if (const std::optional<std::string> beyond = beyondRecovery(*difference, counts)) {
+                    return "seed " + std::to_string(seed) + ", edit " + std::to_string(edit) + ": load " +
+                           literal(previous) + "\nchange it to " + literal(text) + "\n" + *beyond;
+                }
+                difference.reset();
+            }
             if (difference) {
                 return "seed " + std::to_string(seed) + ", edit " + std::to_string(edit) + ":\n" +
                        reproduction(previous, text, stepSeed);
@@ -532,46 +675,74 @@ std::vector<std::string> startingTexts() {
     return texts;
 }
 
+// Runs of random edits over each starting text, from the fixed seeds
+// `firstSeed` on, or from seeds drawn one after another for the time
+// QUARN_DIFFERENTIAL_SECONDS gives; the first difference found, or nothing.
+std::optional<std::string> runEdits(IncrementalUpdate& runs, uint32_t firstSeed, bool typing, EditCounts& counts) {
+    constexpr int editsPerRun = 600;
+    const std::vector<std::string> texts = startingTexts();
+    const std::optional<double> seconds = differentialSeconds();
+    if (!seconds) {
+        for (uint32_t run = 0; run < 3 * texts.size(); ++run) {
+            if (auto failure = runs.run(firstSeed + run, texts[run % texts.size()], editsPerRun, counts, typing)) {
+                return failure;
+            }
+        }
+        return std::nullopt;
+    }
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point began = Clock::now();
+    const Clock::time_point until =
+        began + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*seconds));
+    Clock::time_point lastReport = began;
+    std::random_device seeds;
+    for (size_t run = 0; Clock::now() < until; ++run) {
+        const uint32_t seed = seeds();
+        if (auto failure = runs.run(seed, texts[run % texts.size()], editsPerRun, counts, typing)) {
+            return failure;
+        }
+        if (Clock::now() - lastReport >= std::chrono::minutes(1)) {
+            lastReport = Clock::now();
+            std::cout << std::chrono::duration_cast<std::chrono::seconds>(lastReport - began).count() << " s, "
+                      << run + 1 << " runs: " << counts.changes << " edits (" << counts.cuts << " cuts), "
+                      << counts.comparisons << " comparisons, no difference" << std::endl;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 // Each starting text takes a run of random edits; every text on the way is
 // compared. Both analyzers start from the same loaded text.
 TEST_F(IncrementalUpdate, EveryRequestAnswersAsAfterLoadingTheNewText) {
-    constexpr int editsPerRun = 600;
-    const std::vector<std::string> texts = startingTexts();
     EditCounts counts;
-    const std::optional<double> seconds = differentialSeconds();
-    if (seconds) {
-        using Clock = std::chrono::steady_clock;
-        const Clock::time_point began = Clock::now();
-        const Clock::time_point until =
-            began + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*seconds));
-        Clock::time_point lastReport = began;
-        std::random_device seeds;
-        for (size_t runs = 0; Clock::now() < until; ++runs) {
-            const uint32_t seed = seeds();
-            if (const std::optional<std::string> failure = run(seed, texts[runs % texts.size()], editsPerRun, counts)) {
-                FAIL() << *failure;
-            }
-            if (Clock::now() - lastReport >= std::chrono::minutes(1)) {
-                lastReport = Clock::now();
-                std::cout << std::chrono::duration_cast<std::chrono::seconds>(lastReport - began).count() << " s, "
-                          << runs + 1 << " runs: " << counts.changes << " edits (" << counts.cuts << " cuts), "
-                          << counts.comparisons << " comparisons, no difference" << std::endl;
-            }
-        }
-    } else {
-        for (uint32_t runs = 0; runs < 3 * texts.size(); ++runs) {
-            if (const std::optional<std::string> failure =
-                    run(1000 + runs, texts[runs % texts.size()], editsPerRun, counts)) {
-                FAIL() << *failure;
-            }
-        }
+    if (const std::optional<std::string> failure = runEdits(*this, 1000, false, counts)) {
+        FAIL() << *failure;
     }
     std::cout << counts.changes << " edits (" << counts.cuts << " cuts, " << counts.changesOfValidTrees
               << " from a valid tree), " << counts.comparisons << " comparisons, no difference" << std::endl;
     EXPECT_GT(counts.changesOfValidTrees, counts.changes / 2) << "too few changes took the path that re-parses a part";
     EXPECT_GT(counts.cuts, 0) << "no change cut the text back";
+}
+
+// While a writer types, the text is broken most of the time. Runs of edits
+// that leave it so (half-typed headers, open quotes and formulas, references
+// without their label, stray indents and dedents, blank lines taken away)
+// are kept, each change made to a broken text. Every answer is that of the
+// text loaded afresh, wherever the two trees are the same, and always once
+// the text is valid again; where error recovery chose otherwise, only the
+// elements it recovered differ (see beyondRecovery), and that is rare.
+TEST_F(IncrementalUpdate, BrokenEditsAnswerAsAfterLoadingTheNewText) {
+    EditCounts counts;
+    if (const std::optional<std::string> failure = runEdits(*this, 5000, true, counts)) {
+        FAIL() << *failure;
+    }
+    std::cout << counts.changes << " edits (" << counts.brokenChanges << " to a broken text, "
+              << counts.recoveredOtherwise << " recovered otherwise than by a fresh parse), " << counts.comparisons
+              << " comparisons" << std::endl;
+    EXPECT_GT(counts.brokenChanges, counts.changes / 2) << "too few changes were made to a broken text";
+    EXPECT_LE(counts.recoveredOtherwise * 500, counts.brokenChanges) << "error recovery differs too often";
 }
 
 // Changes the random edits found wrong, each kept as the pair of texts it
@@ -590,8 +761,12 @@ TEST_F(IncrementalUpdate, FoundChangesAnswerAsAfterLoadingTheNewText) {
     // A carriage return at the start of a meta block's first line: a load
     // did not count the spaces after it as the block's indentation and
     // passed the block over, which an update found.
+    // A change before a block that leaves a syntax error: the parser reads
+    // the block's meta block as text now, though the block has the type and
+    // extent it had; what was derived from its meta block went with it.
     for (const char* name : {"quote-with-two-readings-in-title", "undecided-quote-after-the-change",
-                             "verbatim-line-joins-the-body-above", "carriage-return-in-meta-indentation"}) {
+                             "verbatim-line-joins-the-body-above", "carriage-return-in-meta-indentation",
+                             "meta-block-read-as-text-after-an-error"}) {
         const std::string before = readFile(found / (std::string(name) + ".before.zan"));
         const std::string after = readFile(found / (std::string(name) + ".after.zan"));
         ASSERT_FALSE(before.empty() || after.empty()) << name;
