@@ -5,10 +5,11 @@
 // ratio is the median of the rounds' ratios (the machine is shared, and
 // figures taken minutes apart say little).
 //
-// Two generated documents, each at 100 KB, 1 MB and 4 MB: the one of the
+// Three generated documents, each at 100 KB, 1 MB and 4 MB: the one of the
 // semantic tokens benchmark (meta blocks of every YAML kind, comment lines,
-// includes) and sections like the workspace benchmark's (every inline
-// construct, outer environments, objects). Places where a character is typed:
+// includes), sections like the workspace benchmark's (every inline
+// construct, outer environments, objects) and one long chapter whose body is
+// a single block of paragraphs. Places where a character is typed:
 // most of them leave a syntax error, as a writer's text has while they type.
 // A character is typed and taken back in turn, except where the prefix grows.
 //
@@ -63,9 +64,22 @@ std::string sectionsDocument(size_t targetBytes) {
     return text;
 }
 
+// One chapter: a header and paragraphs separated by one blank line each,
+// all of them one block of the chapter's body.
+std::string chapterDocument(size_t targetBytes) {
+    std::string text = ".Chapter Long\n  label: ch\n\n";
+    for (int n = 0; text.size() < targetBytes; ++n) {
+        const std::string id = std::to_string(n);
+        text += "Paragraph " + id + " with \"quoted\"#p-" + id + " words and $x^2$ math and \"emph\".emph text.\n" +
+                "A second line .ref:ch of it.\n  label: p-" + id + "\n\n";
+    }
+    return text;
+}
+
 const std::vector<Shape> shapes = {
     {"tokens", tokensDialectText, generateTokensDocument},
     {"sections", dialectText, sectionsDocument},
+    {"chapter", dialectText, chapterDocument},
 };
 
 // The document and its dialect in a new temporary folder, loaded into an
