@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 #include <tree_sitter/api.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -982,6 +984,49 @@ TEST(GrammarRobustness, QuoteDenseLinesKeepTheirEnvironments) {
         } else {
             EXPECT_EQ(ends.size(), 20'000u) << testCase.middle;
         }
+    }
+}
+
+TSPoint pointAt(const std::string& text, size_t byte) {
+    TSPoint point{0, 0};
+    for (size_t at = 0; at < byte; at++) {
+        point = text[at] == '\n' ? TSPoint{point.row + 1, 0} : TSPoint{point.row, point.column + 1};
+    }
+    return point;
+}
+
+// The state of a quote in a long paragraph notes how far the paragraph goes
+// on (a byte column and line breaks), and a re-parse reuses tokens only where
+// the state before them is the same: kept anywhere else, the note made quotes
+// that the re-parse read again decide otherwise than on a fresh parse. Edits
+// in such paragraphs, most of them leaving a syntax error (a stray or
+// unclosed quote, a "$", a line break or a blank line cutting the paragraph),
+// re-parse to the tree a fresh parse gives.
+TEST(GrammarRobustness, EditsOnLongQuoteDenseParagraphsReparseAsAfresh) {
+    ParserPtr parser = makeParser();
+    // One line of 2,500 environments, then a paragraph of short lines where
+    // now and then a quote can be read both ways.
+    const std::string lines =
+        repeatedText(repeatedText(repeatedText("w \"x\"#a ", 8) + "\n", 29) + "a \"b \".cc d\".ee\".ff\n", 8);
+    std::string text = ".Section T\n\n" + repeatedText("w \"x\"#a ", 2500) + "\n\n" + lines;
+    const char* const inserts[] = {"\"", "x", "$", " ", "#", "\n", "\n\n", "\"y\".ee ", "w \"x\"#a ", ""};
+    std::mt19937 random(24);
+    TreePtr tree = parse(parser.get(), text);
+    for (int edit = 0; edit < 30; edit++) {
+        const size_t at = 12 + random() % (text.size() - 13);
+        const size_t removed = random() % 3 == 0 ? std::min<size_t>(random() % 10, text.size() - at) : 0;
+        const std::string inserted = inserts[random() % std::size(inserts)];
+        const std::string edited = text.substr(0, at) + inserted + text.substr(at + removed);
+        const TSInputEdit change{
+            static_cast<uint32_t>(at), static_cast<uint32_t>(at + removed), static_cast<uint32_t>(at + inserted.size()),
+            pointAt(text, at),         pointAt(text, at + removed),         pointAt(edited, at + inserted.size())};
+        ts_tree_edit(tree.get(), &change);
+        TreePtr reparsed(
+            ts_parser_parse_string(parser.get(), tree.get(), edited.data(), static_cast<uint32_t>(edited.size())));
+        ASSERT_EQ(sexp(ts_tree_root_node(reparsed.get())), sexp(ts_tree_root_node(parse(parser.get(), edited).get())))
+            << "edit " << edit << ": " << removed << " bytes at " << at << " replaced by \"" << inserted << "\"";
+        tree = std::move(reparsed);
+        text = edited;
     }
 }
 
