@@ -4,7 +4,9 @@
 // time that grows with the square of the input gives near 4. The times are
 // process CPU time, best of three runs.
 //
-// Families: parsing one long line of inline environments, one long line of
+// Families: parsing one long line of inline environments, the same line
+// quote-dense at larger sizes (whole, and broken by an unclosed quote in its
+// middle; these print MB/s with their target beside), one long line of
 // formulas, a text of nothing but spaces and a line with a long run of
 // leading spaces; requests (hover near the start, folding ranges, semantic
 // tokens, diagnostics) on a document of many parts that ends in blank
@@ -51,7 +53,15 @@ struct Family {
     size_t smallest;  // in the family's own unit
     const char* unit;
     std::function<void(size_t)> run;
+    double targetMegabytesPerSecond = 0;  // for families measured in bytes
 };
+
+// A line of quote-dense inline environments, `bytes` long; where `broken`,
+// an environment in its middle is left unclosed.
+std::string quoteDenseLine(size_t bytes, bool broken) {
+    const std::string half = repeated("w \"x\"#a ", bytes / 2);
+    return header + half + (broken ? "w \"y " : "") + half + "\n";
+}
 
 double cpuSeconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
@@ -195,6 +205,10 @@ int main() {
     const std::vector<Family> families = {
         {"inline environments on one line", 50'000, "bytes",
          [=](size_t bytes) { parseOnce(zanther, header + repeated("w \"x\"#a ", bytes) + "\n"); }},
+        {"a line of quote-dense inline environments", 400'000, "bytes",
+         [=](size_t bytes) { parseOnce(zanther, quoteDenseLine(bytes, false)); }, 10},
+        {"the same line with an unclosed quote inside", 400'000, "bytes",
+         [=](size_t bytes) { parseOnce(zanther, quoteDenseLine(bytes, true)); }, 10},
         {"formulas on one line", 100'000, "bytes",
          [=](size_t bytes) { parseOnce(zanther, header + repeated("$x$ ", bytes) + "\n"); }},
         {"only spaces", 100'000, "bytes", [=](size_t bytes) { parseOnce(zanther, std::string(bytes, ' ')); }},
@@ -206,7 +220,7 @@ int main() {
         {"load under aliases of one field", 25, "parts", [&](size_t parts) { loadUnderAliasDialect(aliases, parts); }},
     };
 
-    std::printf("%-48s %10s %6s %10s %8s\n", "family", "size", "unit", "cpu s", "ratio");
+    std::printf("%-48s %10s %6s %10s %8s %8s  %s\n", "family", "size", "unit", "cpu s", "ratio", "MB/s", "target");
     for (const Family& family : families) {
         double previous = 0;
         for (size_t size = family.smallest; size <= 4 * family.smallest; size *= 2) {
@@ -214,10 +228,15 @@ int main() {
             const double seconds = bestSeconds([&] { family.run(size); });
             std::printf("%-48s %10zu %6s %10.3f ", family.name, size, family.unit, seconds);
             if (previous > 0) {
-                std::printf("%8.2f\n", seconds / previous);
+                std::printf("%8.2f", seconds / previous);
             } else {
-                std::printf("%8s\n", "");
+                std::printf("%8s", "");
             }
+            if (family.targetMegabytesPerSecond > 0) {
+                std::printf(" %8.2f  >= %.0f MB/s, ratio near 2", static_cast<double>(size) / seconds / 1e6,
+                            family.targetMegabytesPerSecond);
+            }
+            std::printf("\n");
             previous = std::max(seconds, 1e-6);
         }
     }

@@ -55,6 +55,11 @@ constexpr int kMaxQuoteRun = 128;
 // closes; a paragraph that goes on beyond it takes the ending after the quote
 // as the answer (see quoteByParagraph).
 constexpr int kQuoteLookahead = 4096;
+// Where a look-ahead runs out before its paragraph ends, it reads on this far
+// to find which of the paragraph's later quotes have more than a look-ahead
+// of paragraph after them, noting where it stands every kReachStep items.
+constexpr int kQuoteReach = 4 * kQuoteLookahead;
+constexpr int kReachStep = 256;
 // How many undecided quotes the scanner has handed out on this thread. Only
 // an undecided quote makes the parser keep two readings, and which one wins
 // can depend on whether the runtime reused parts of an older tree; a host
@@ -142,6 +147,18 @@ public:
     bool crossedLineBreak = false;
     // The start's column in characters, once it had to be asked for.
     int64_t startColumnValue = -1;
+    // The reach of the last look-ahead that ran out before its paragraph
+    // ended (see quoteByParagraph): every quote of the paragraph before that
+    // point has more paragraph after it than a look-ahead reads. Kept as the
+    // line breaks from the end of the last token to the point, and the
+    // point's byte column on its line; reachLines is -1 when there is none.
+    int32_t reachLines = -1;
+    uint32_t reachColumn = 0;
+    // Working storage of one scan call: the line breaks it has advanced
+    // over, and how many of them lie before the token's marked end (-1 while
+    // no end is marked).
+    uint32_t lineBreaksAdvanced = 0;
+    int64_t lineBreaksAtMark = -1;
 
     bool scan(TSLexer* lexer, const bool* valid);
     bool handleUnprocessedIndentation(TSLexer* lexer, const bool* valid);
@@ -159,6 +176,13 @@ public:
     TokenType decideQuote(TSLexer* lexer, const bool* valid, bool quoteFollows);
     bool endingFollows(TSLexer* lexer);
     TokenType quoteByParagraph(TSLexer* lexer);
+    struct ReadPoint {
+        uint32_t lines;
+        uint32_t column;
+    };
+    void rememberReach(TSLexer* lexer, ReadPoint* points, uint32_t lines);
+    bool withinReach(TSLexer* lexer) const;
+    void carryReach(TokenType token);
     bool nextParagraphLine(TSLexer* lexer);
     bool reportQuote(TSLexer* lexer, TokenType token);
     bool refuseQuoteLines(TSLexer* lexer);
@@ -167,14 +191,19 @@ public:
     bool isOperatorColonOp(TSLexer* lexer, int& consumed, int& separators, char op);
 
     // The depth of open verbose environments is only written when it is not
-    // 0, which keeps the state of layout tokens at two bytes.
+    // 0 or a reach follows, which keeps the state of layout tokens at two
+    // bytes. A reach follows as two numbers of seven bits a byte (lines, then
+    // column), lowest bits first; only tokens inside a long paragraph carry it.
     unsigned serialize(char* buffer) const {
         buffer[0] = static_cast<char>(indentation & 0xFF);
         buffer[1] = static_cast<char>(unprocessedIndentation & 0xFF);
-        if (quoteDepth == 0)
+        if (quoteDepth == 0 && reachLines < 0)
             return 2;
         buffer[2] = static_cast<char>(quoteDepth);
-        return 3;
+        if (reachLines < 0)
+            return 3;
+        unsigned length = writeNumber(buffer, 3, static_cast<uint32_t>(reachLines));
+        return writeNumber(buffer, length, reachColumn);
     }
 
     void deserialize(const char* buffer, unsigned length) {
@@ -182,6 +211,8 @@ public:
         unprocessedIndentation = -1;
         quoteDepth = 0;
         spaceCount = 0;
+        reachLines = -1;
+        reachColumn = 0;
         if (length == 0)
             return;
         indentation = static_cast<int8_t>(buffer[0]);
@@ -189,6 +220,11 @@ public:
             unprocessedIndentation = static_cast<int8_t>(buffer[1]);
         if (length > 2)
             quoteDepth = static_cast<int8_t>(buffer[2]);
+        if (length > 3) {
+            unsigned at = 3;
+            reachLines = static_cast<int32_t>(readNumber(buffer, length, at));
+            reachColumn = readNumber(buffer, length, at);
+        }
     }
 
 private:
@@ -200,7 +236,27 @@ private:
     bool atEnd(TSLexer* lexer) const { return (!lookaheadIsFresh || lexer->lookahead == 0) && lexer->eof(lexer); }
     // The lookahead character, or 0 at the end of input.
     int32_t peek(TSLexer* lexer) const { return atEnd(lexer) ? 0 : lexer->lookahead; }
-    static void markEnd(TSLexer* lexer) { lexer->mark_end(lexer); }
+    void markEnd(TSLexer* lexer) {
+        lexer->mark_end(lexer);
+        lineBreaksAtMark = lineBreaksAdvanced;
+    }
+    static unsigned writeNumber(char* buffer, unsigned at, uint32_t number) {
+        do {
+            buffer[at++] = static_cast<char>((number & 0x7F) | (number > 0x7F ? 0x80 : 0));
+            number >>= 7;
+        } while (number != 0);
+        return at;
+    }
+    static uint32_t readNumber(const char* buffer, unsigned length, unsigned& at) {
+        uint32_t number = 0;
+        for (int shift = 0; at < length && shift < 32; shift += 7) {
+            const auto byte = static_cast<unsigned char>(buffer[at++]);
+            number |= static_cast<uint32_t>(byte & 0x7F) << shift;
+            if ((byte & 0x80) == 0)
+                break;
+        }
+        return number;
+    }
     bool atLineStartOrEnd(TSLexer* lexer) { return atEnd(lexer) || byteColumn(lexer) == 0; }
     bool startedWithin(TSLexer* lexer, uint32_t columns);
     uint32_t startColumn(TSLexer* lexer);
@@ -220,6 +276,7 @@ private:
         lexer->result_symbol = token;
         if (isBetweenParagraphs(token))
             quoteDepth = 0;
+        carryReach(token);
         return true;
     }
     // The tokens the parser asked for in this scan call. The scan itself
@@ -254,8 +311,10 @@ uint32_t Scanner::startColumn(TSLexer* lexer) {
 void Scanner::rawAdvance(TSLexer* lexer) {
     if (atEnd(lexer))
         return;
-    if (lexer->lookahead == '\n')
+    if (lexer->lookahead == '\n') {
         crossedLineBreak = true;
+        lineBreaksAdvanced++;
+    }
     advancedSinceStart++;
     lexer->advance(lexer, false);
 }
@@ -416,6 +475,10 @@ bool Scanner::scan(TSLexer* lexer, const bool* validTokens) {
     advancedSinceStart = 0;
     crossedLineBreak = false;
     startColumnValue = -1;
+    lineBreaksAdvanced = 0;
+    lineBreaksAtMark = -1;
+    if (reachLines == 0 && startByteColumnValue > reachColumn)
+        reachLines = -1;
     if (handleUnprocessedIndentation(lexer, valid))
         return true;
     if (consumeComment(lexer))
@@ -758,24 +821,42 @@ bool Scanner::endingFollows(TSLexer* lexer) {
 // as the ending after it says: left undecided, every later quote of a long
 // line would be too, and the parser's versions over a line of some 16,000
 // environments made the runtime free memory twice.
+//
+// A paragraph longer than the look-ahead would make every quote that may
+// close read the look-ahead's full length again, over and over on a long
+// line. So where the look-ahead runs out, it reads on (rememberReach) and
+// notes in the state how far the paragraph is sure to go on; a later quote
+// of the paragraph before that point closes without reading at all. That is
+// the one place the rule differs from reading ahead: such a quote's own
+// look-ahead could also have run out, and found both readings able to end
+// the paragraph at some line end inside it (then it was left undecided).
+// Every quote whose paragraph ends within its look-ahead reads it as before.
 TokenType Scanner::quoteByParagraph(TSLexer* lexer) {
+    if (withinReach(lexer))
+        return EX_CLOSING_QUOTE;
     int closing = quoteDepth - 1;
     int opening = quoteDepth + 1;
     bool closingFits = false;
     bool openingFits = false;
     bool inMath = false;
     bool paragraphEnded = false;
+    ReadPoint points[kQuoteReach / kReachStep];
+    uint32_t lines = 0;
     auto step = [](int depth, bool mayClose) { return mayClose ? (depth == 0 ? 1 : depth - 1) : depth + 1; };
     // The runtime's lookahead is read directly: this loop runs over whole
     // paragraphs, and the end of input shows as a 0 (the check for it is
     // only made then).
-    for (int read = 0; read < kQuoteLookahead; ++read) {
+    int read = 0;
+    for (; read < kQuoteLookahead; ++read) {
+        if (read % kReachStep == 0)
+            points[read / kReachStep] = {lines, byteColumn(lexer)};
         const int32_t c = lexer->lookahead;
         if (c == '\n' || (c == 0 && atEnd(lexer))) {
             closingFits = closingFits || closing == 0;
             openingFits = openingFits || opening == 0;
             if (closingFits && openingFits)
                 break;
+            lines++;
             if (!nextParagraphLine(lexer)) {
                 paragraphEnded = true;
                 break;
@@ -792,11 +873,61 @@ TokenType Scanner::quoteByParagraph(TSLexer* lexer) {
             opening = step(opening, mayClose);
         }
     }
+    if (read == kQuoteLookahead)
+        rememberReach(lexer, points, lines);
     if (!closingFits && !openingFits && !paragraphEnded)
         return EX_CLOSING_QUOTE;
     if (closingFits == openingFits)
         return EX_QUOTE;
     return closingFits ? EX_CLOSING_QUOTE : EX_OPENING_QUOTE;
+}
+
+// The look-ahead ran out: reads on, up to kQuoteReach items (a character or
+// a line end each, as the look-ahead counts them), to the paragraph's end.
+// A quote whose own look-ahead would begin at or before the point read
+// kQuoteLookahead items before where this stops has a paragraph longer than
+// its look-ahead; the last such point noted is the reach. (Points, not the
+// text between: the state only keeps a few bytes.)
+void Scanner::rememberReach(TSLexer* lexer, ReadPoint* points, uint32_t lines) {
+    int read = kQuoteLookahead;
+    for (; read < kQuoteReach; ++read) {
+        if (read % kReachStep == 0)
+            points[read / kReachStep] = {lines, byteColumn(lexer)};
+        const int32_t c = lexer->lookahead;
+        if (c == '\n' || (c == 0 && atEnd(lexer))) {
+            lines++;
+            if (!nextParagraphLine(lexer))
+                break;
+            continue;
+        }
+        lexer->advance(lexer, false);
+    }
+    const int point = (read - kQuoteLookahead) / kReachStep;
+    if (point == 0)
+        return;
+    reachLines = static_cast<int32_t>(points[point].lines);
+    reachColumn = points[point].column;
+}
+
+// Whether the look-ahead that would begin here lies within the reach: on a
+// line before the reach's, or on its line no further than its column.
+bool Scanner::withinReach(TSLexer* lexer) const {
+    return reachLines > 0 || (reachLines == 0 && byteColumn(lexer) <= reachColumn);
+}
+
+// The reach is counted from the end of the last token: each token takes off
+// the line breaks it holds (a paragraph's lines are only ever crossed by the
+// scanner's own tokens). Gone once passed, at a token between paragraphs and
+// while the parser recovers from an error.
+void Scanner::carryReach(TokenType token) {
+    if (reachLines < 0)
+        return;
+    const int64_t lines = lineBreaksAtMark >= 0 ? lineBreaksAtMark : lineBreaksAdvanced;
+    if (isBetweenParagraphs(token) || requested[ERROR_SENTINEL] || lines > reachLines) {
+        reachLines = -1;
+        return;
+    }
+    reachLines -= static_cast<int32_t>(lines);
 }
 
 // At a line break: moves to the next line of the paragraph, false when the

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 #include <tree_sitter/api.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -76,6 +78,12 @@ std::string sexp(TSNode node) {
 std::string nodeText(TSNode node, std::string_view text) {
     uint32_t start = ts_node_start_byte(node);
     return std::string(text.substr(start, ts_node_end_byte(node) - start));
+}
+
+std::string repeatedText(const std::string& unit, size_t count) {
+    std::string text;
+    for (size_t i = 0; i < count; i++) text += unit;
+    return text;
 }
 
 // Texts of all nodes of one type, in document order.
@@ -676,6 +684,65 @@ TEST_F(ScannerFixture, QuotesWhereOnlyOneReadingIsValid) {
     EXPECT_EQ(state(), (Bytes{0x00, 0xFF}));
 }
 
+// Where a look-ahead runs out before its paragraph ends, the state notes how
+// far the paragraph is sure to go on (lines 0 and a byte column, after the
+// depth byte); a later quote before that point closes without reading ahead,
+// where each one once read the look-ahead's 4,096 characters again. Past the
+// point the note is dropped, and near the paragraph's end each quote reads
+// to it as before.
+TEST_F(ScannerFixture, QuotesOfALongLineReadAheadOnceForMany) {
+    const std::string unit = "w \"x\"#a ";
+    const std::string line = repeatedText(unit, 3000) + "\n";
+    const std::initializer_list<External> quoteOrText = {TEXT, EX_OPENING_QUOTE, EX_CLOSING_QUOTE, EX_QUOTE};
+    auto closingQuoteOf = [&](size_t environment) { return environment * unit.size() + 4; };
+    auto scanQuote = [&](size_t at, std::initializer_list<External> valid, External expected) {
+        FakeLexer fake(line, at);
+        EXPECT_TRUE(scan(fake, valid)) << at;
+        EXPECT_EQ(fake.lexer.result_symbol, expected) << at;
+        EXPECT_EQ(fake.token(at), "\"") << at;
+        return fake.position;
+    };
+
+    const char open[3] = {0, -1, 1};
+    tree_sitter_zanther_external_scanner_deserialize(scanner, open, 3);
+    EXPECT_GT(scanQuote(closingQuoteOf(0), quoteOrText, EX_CLOSING_QUOTE), 4096u);
+    // The look-ahead began at column 6 and read 16,384 characters: quotes up
+    // to column 6 + 12,288 have 4,096 more after them.
+    EXPECT_EQ(state(), (Bytes{0x00, 0xFF, 0x00, 0x00, 0x86, 0x60}));
+
+    scanQuote(closingQuoteOf(1000) - 2, {TEXT, EX_OPENING_QUOTE, EX_QUOTE}, EX_OPENING_QUOTE);
+    EXPECT_EQ(scanQuote(closingQuoteOf(1000), quoteOrText, EX_CLOSING_QUOTE), closingQuoteOf(1000) + 2);
+    EXPECT_EQ(state(), (Bytes{0x00, 0xFF, 0x00, 0x00, 0x86, 0x60}));
+
+    // Past the point: dropped, and the next quote that may close reads again.
+    scanQuote(closingQuoteOf(1600) - 2, {TEXT, EX_OPENING_QUOTE, EX_QUOTE}, EX_OPENING_QUOTE);
+    EXPECT_EQ(state(), (Bytes{0x00, 0xFF, 0x01}));
+    EXPECT_EQ(scanQuote(closingQuoteOf(1600), quoteOrText, EX_CLOSING_QUOTE), line.size());
+    EXPECT_GT(state().size(), 3u);
+
+    // Near the end the paragraph is read to its end: nothing to note.
+    tree_sitter_zanther_external_scanner_deserialize(scanner, open, 3);
+    EXPECT_EQ(scanQuote(closingQuoteOf(2900), quoteOrText, EX_CLOSING_QUOTE), line.size());
+    EXPECT_EQ(state(), (Bytes{0x00, 0xFF}));
+
+    // The note counts line breaks: a paragraph of short lines carries it over
+    // each line end, one line less each time, and a blank line drops it.
+    const std::string lines = repeatedText(repeatedText(unit, 20) + "\n", 200);
+    tree_sitter_zanther_external_scanner_deserialize(scanner, open, 3);
+    FakeLexer first(lines, 4);
+    ASSERT_TRUE(scan(first, quoteOrText));
+    const Bytes noted = state();
+    ASSERT_EQ(noted.size(), 5u);
+    EXPECT_EQ(noted[3], (6 + 12288) / 161);  // lines of 161 characters each
+    FakeLexer lineEnd(lines, 160);
+    ASSERT_TRUE(scan(lineEnd, {EX_NEWLINE}));
+    EXPECT_EQ(state()[3], noted[3] - 1);
+    FakeLexer blank("x\n\ny", 1);
+    ASSERT_TRUE(scan(blank, {EX_NEWLINE}));
+    ASSERT_TRUE(scan(blank, {EX_EMPTY_LINE, EX_MULTI_EMPTY_LINE}));
+    EXPECT_EQ(state(), (Bytes{0x00, 0xFF}));
+}
+
 // Blank lines where a body could go on or its part end: before an include,
 // a part header (after two blank lines or more) or the end of input they are
 // the part separator.
@@ -855,12 +922,6 @@ TEST(GrammarRobustness, HostileInputParsesWithinBounds) {
 
 namespace {
 
-std::string repeatedText(const std::string& unit, size_t count) {
-    std::string text;
-    for (size_t i = 0; i < count; i++) text += unit;
-    return text;
-}
-
 struct QuoteRunCase {
     size_t quotes;
     bool oneError;  // refused as a whole: a single ERROR node
@@ -890,6 +951,83 @@ TEST(GrammarRobustness, LongQuoteRunsAreOneSyntaxError) {
     const std::string verbatim = ".Section T\n\n!code:\n\n  " + std::string(300, '"') + "\n";
     TreePtr tree = parse(parser.get(), verbatim);
     EXPECT_FALSE(ts_node_has_error(ts_tree_root_node(tree.get())));
+}
+
+struct QuoteDenseCase {
+    const char* middle;  // between two halves of 10,000 environments each
+    bool broken;
+};
+
+// A quote-dense line far longer than the scanner's look-ahead: every
+// environment is found, and one left unclosed in its middle (or a stray
+// quote, or an ending that is no type) makes one syntax error that keeps
+// the environments before it.
+TEST(GrammarRobustness, QuoteDenseLinesKeepTheirEnvironments) {
+    ParserPtr parser = makeParser();
+    const std::string half = repeatedText("w \"x\"#a ", 10'000);
+    const QuoteDenseCase cases[] = {
+        {"", false}, {"w \"y\"@b ", false}, {"w \"y ", true}, {"\"", true}, {"w \"y\".E ", true},
+    };
+    for (const QuoteDenseCase& testCase : cases) {
+        const std::string document = ".Section T\n\n" + half + testCase.middle + half + "\n";
+        TreePtr tree = parse(parser.get(), document);
+        const TSNode root = ts_tree_root_node(tree.get());
+        EXPECT_EQ(ts_node_end_byte(root), document.size()) << testCase.middle;
+        EXPECT_EQ(ts_node_has_error(root), testCase.broken) << testCase.middle;
+        std::vector<std::string> errors;
+        collectTexts(root, "ERROR", document, errors);
+        EXPECT_EQ(errors.size(), testCase.broken ? 1u : 0u) << testCase.middle;
+        std::vector<std::string> ends;
+        collectTexts(root, "verbose_inner_environment_hash_end", document, ends);
+        if (testCase.broken) {
+            EXPECT_GT(ends.size(), 10'000u) << testCase.middle;
+        } else {
+            EXPECT_EQ(ends.size(), 20'000u) << testCase.middle;
+        }
+    }
+}
+
+TSPoint pointAt(const std::string& text, size_t byte) {
+    TSPoint point{0, 0};
+    for (size_t at = 0; at < byte; at++) {
+        point = text[at] == '\n' ? TSPoint{point.row + 1, 0} : TSPoint{point.row, point.column + 1};
+    }
+    return point;
+}
+
+// The state of a quote in a long paragraph notes how far the paragraph goes
+// on (a byte column and line breaks), and a re-parse reuses tokens only where
+// the state before them is the same: kept anywhere else, the note made quotes
+// that the re-parse read again decide otherwise than on a fresh parse. Edits
+// in such paragraphs, most of them leaving a syntax error (a stray or
+// unclosed quote, a "$", a line break or a blank line cutting the paragraph),
+// re-parse to the tree a fresh parse gives.
+TEST(GrammarRobustness, EditsOnLongQuoteDenseParagraphsReparseAsAfresh) {
+    ParserPtr parser = makeParser();
+    // One line of 2,500 environments, then a paragraph of short lines where
+    // now and then a quote can be read both ways.
+    const std::string lines =
+        repeatedText(repeatedText(repeatedText("w \"x\"#a ", 8) + "\n", 29) + "a \"b \".cc d\".ee\".ff\n", 8);
+    std::string text = ".Section T\n\n" + repeatedText("w \"x\"#a ", 2500) + "\n\n" + lines;
+    const char* const inserts[] = {"\"", "x", "$", " ", "#", "\n", "\n\n", "\"y\".ee ", "w \"x\"#a ", ""};
+    std::mt19937 random(24);
+    TreePtr tree = parse(parser.get(), text);
+    for (int edit = 0; edit < 30; edit++) {
+        const size_t at = 12 + random() % (text.size() - 13);
+        const size_t removed = random() % 3 == 0 ? std::min<size_t>(random() % 10, text.size() - at) : 0;
+        const std::string inserted = inserts[random() % std::size(inserts)];
+        const std::string edited = text.substr(0, at) + inserted + text.substr(at + removed);
+        const TSInputEdit change{
+            static_cast<uint32_t>(at), static_cast<uint32_t>(at + removed), static_cast<uint32_t>(at + inserted.size()),
+            pointAt(text, at),         pointAt(text, at + removed),         pointAt(edited, at + inserted.size())};
+        ts_tree_edit(tree.get(), &change);
+        TreePtr reparsed(
+            ts_parser_parse_string(parser.get(), tree.get(), edited.data(), static_cast<uint32_t>(edited.size())));
+        ASSERT_EQ(sexp(ts_tree_root_node(reparsed.get())), sexp(ts_tree_root_node(parse(parser.get(), edited).get())))
+            << "edit " << edit << ": " << removed << " bytes at " << at << " replaced by \"" << inserted << "\"";
+        tree = std::move(reparsed);
+        text = edited;
+    }
 }
 
 // Long lines and runs of spaces parse as shorter ones do (the benchmark
