@@ -40,6 +40,7 @@ enum TokenType {
     EX_QUOTE,
     EX_META_LINES,
     EX_META_BLOCK,
+    EX_UNFINISHED,
     TOKEN_COUNT,
 };
 
@@ -157,12 +158,14 @@ public:
     bool scanFragile(TSLexer* lexer);
     bool scanQuote(TSLexer* lexer, const bool* valid);
     TokenType decideQuote(TSLexer* lexer, const bool* valid, bool quoteFollows);
-    bool endingFollows(TSLexer* lexer);
+    enum class Ending { None, Unfinished, Complete };
+    Ending endingAfter(TSLexer* lexer);
     TokenType quoteByParagraph(TSLexer* lexer);
     bool nextParagraphLine(TSLexer* lexer);
     bool reportQuote(TSLexer* lexer, TokenType token);
     bool refuseQuoteLines(TSLexer* lexer);
     bool reportSeparator(TSLexer* lexer, TokenType token);
+    void finishLine(bool* valid, bool blankLineFollows);
     bool partFollows(TSLexer* lexer, bool headerToo);
     bool isOperatorColonOp(TSLexer* lexer, int& consumed, int& separators, char op);
 
@@ -405,6 +408,58 @@ bool canFollowPreamble(const bool* valid) {
     return false;
 }
 
+// Where a line must go on. `NameOrTitle`: a name must follow ("@", "#", the
+// "." of an ending, the ":" of a short environment) or a part's title; the
+// grammar marks these places with `_ex_unfinished`, a token that is never
+// produced. `ParagraphLine`: only another line of the same paragraph may
+// follow (inside a quote's body or a formula, where a line break is valid
+// but no separator and no dedent). A writer leaves such a construct
+// unfinished at a line end while typing it.
+enum class LineMustGoOn { No, NameOrTitle, ParagraphLine };
+
+LineMustGoOn lineMustGoOn(int32_t lookahead, const bool* valid) {
+    if (valid[ERROR_SENTINEL] || (lookahead != '\n' && lookahead != '\r'))
+        return LineMustGoOn::No;
+    if (valid[EX_UNFINISHED])
+        return LineMustGoOn::NameOrTitle;
+    const bool paragraphMayEnd = valid[EX_EMPTY_LINE] || valid[EX_MULTI_EMPTY_LINE] || valid[EX_DEDENT];
+    return valid[EX_NEWLINE] && !paragraphMayEnd ? LineMustGoOn::ParagraphLine : LineMustGoOn::No;
+}
+
+// The tokens that may follow a finished line at its line break: into blank
+// lines a separator of either strength, for a part or not, or a dedent;
+// otherwise a line break, a dedent, or the indent of a deeper line (a meta
+// block's, as one token where it can be).
+bool endsLine(TokenType token, bool blankLineFollows) {
+    switch (token) {
+        case EX_DEDENT: return true;
+        case EX_EMPTY_LINE:
+        case EX_MULTI_EMPTY_LINE:
+        case EX_PART_EMPTY_LINE:
+        case EX_PART_MULTI_EMPTY_LINE: return blankLineFollows;
+        case EX_NEWLINE:
+        case EX_INDENT:
+        case EX_META_BLOCK: return !blankLineFollows;
+        default: return false;
+    }
+}
+
+// The line ends here with a construct unfinished. The scanner hands out the
+// token that would follow the line if the construct were finished, which the
+// parser cannot take where it stands: error recovery then assumes the missing
+// name (or wraps the open construct in an error) and goes on with the token
+// in the paragraph's own block. Without it the parser met the line end, or
+// the blank lines after it, only while recovering, where blank lines are a
+// part's separator: the text after them fell out of its part, and the meta
+// blocks there out of their owners.
+void Scanner::finishLine(bool* valid, bool blankLineFollows) {
+    for (int token = 0; token < TOKEN_COUNT; ++token)
+        valid[token] = endsLine(static_cast<TokenType>(token), blankLineFollows);
+    // Separators are chosen as where a paragraph may end: for a part where a
+    // part or an include follows.
+    requested = valid;
+}
+
 bool Scanner::scan(TSLexer* lexer, const bool* validTokens) {
     lookaheadIsFresh = !lexer->eof(lexer);
     requested = validTokens;
@@ -429,10 +484,11 @@ bool Scanner::scan(TSLexer* lexer, const bool* validTokens) {
     const bool verbatim = valid[FRAGILE_OUTER_ENVIRONMENT_BODY] && !valid[ERROR_SENTINEL];
     if (peek(lexer) == '"' && !verbatim)
         return scanQuote(lexer, valid);
+    const LineMustGoOn mustGoOn = lineMustGoOn(peek(lexer), valid);
     // Where only a comment could follow (as between the spaces of a line end
     // that the parser takes one at a time), reading on would only find out
     // again, at every one of those spaces, that nothing else is valid.
-    if (!canFollowPreamble(valid))
+    if (!canFollowPreamble(valid) && mustGoOn == LineMustGoOn::No)
         return false;
 
     int newlines = 0;
@@ -474,6 +530,13 @@ bool Scanner::scan(TSLexer* lexer, const bool* validTokens) {
 
     if (atEnd(lexer))
         spaceCount = 0;
+    // A blank line after the line break ends the paragraph; before a name or
+    // a title, any line break ends the line unfinished.
+    const bool blankLineAfterBreak = newlines == 1 && peek(lexer) == '\n';
+    const bool unfinished = mustGoOn == LineMustGoOn::NameOrTitle ||
+                            (mustGoOn == LineMustGoOn::ParagraphLine && blankLineAfterBreak);
+    if (unfinished)
+        finishLine(valid, blankLineAfterBreak);
     const int spaces = spaceCount;
     int level = spaces / 2;
 
@@ -581,7 +644,11 @@ bool Scanner::scan(TSLexer* lexer, const bool* validTokens) {
         }
         break;
     }
-    if (newlines >= 2)
+    // After an unfinished paragraph the line break that ends its last line
+    // is in the token too; as after a finished one, the blank lines alone
+    // tell the separator.
+    const int blankLines = unfinished ? newlines - 1 : newlines;
+    if (blankLines >= 2)
         return reportSeparator(lexer, EX_MULTI_EMPTY_LINE);
     if (atEnd(lexer) || !valid[EX_EMPTY_LINE] || spaceCount / 2 != indentation)
         return false;
@@ -725,26 +792,36 @@ TokenType Scanner::decideQuote(TSLexer* lexer, const bool* valid, bool quoteFoll
     // count is off, as it can be after a syntax error.)
     if (quoteDepth == 0)
         return EX_QUOTE;
-    if (quoteFollows || !endingFollows(lexer))
+    // An ending that is not finished yet ("@" or "#" without its label, "."
+    // without its type) cannot close the environment, but a writer is
+    // typing one: where the rest of the paragraph lets the quote close, it
+    // does, and the missing name is the whole error. Read as an opening
+    // quote, it left every environment after it open to the paragraph's end.
+    if (quoteFollows || endingAfter(lexer) == Ending::None)
         return EX_OPENING_QUOTE;
     return quoteByParagraph(lexer);
 }
 
 // Whether the text after a quote may end a verbose environment: "." with a
 // lowercase letter (any letter beyond ASCII) and a label character, or "@"
-// or "#" with a label character. Consumes what it reads.
-bool Scanner::endingFollows(TSLexer* lexer) {
+// or "#" with a label character (`Complete`). `Unfinished`: the same mark
+// with a name cut short, as while it is typed: "@" or "#" with anything else,
+// "." with a space, a line end or the end of input, or with a lowercase
+// letter that ends there. Consumes what it reads.
+Scanner::Ending Scanner::endingAfter(TSLexer* lexer) {
     const int32_t mark = peek(lexer);
     if (mark != '.' && mark != '@' && mark != '#')
-        return false;
+        return Ending::None;
     rawAdvance(lexer);
     if (mark == '.') {
         const int32_t first = peek(lexer);
+        if (first == ' ' || first == '\n' || first == '\r' || first == 0)
+            return Ending::Unfinished;
         if (first < 128 && (first < 'a' || first > 'z'))
-            return false;
+            return Ending::None;
         rawAdvance(lexer);
     }
-    return isLabelCharacter(peek(lexer));
+    return isLabelCharacter(peek(lexer)) ? Ending::Complete : Ending::Unfinished;
 }
 
 // Reads on to the end of the paragraph (a blank line or the end of input)

@@ -49,6 +49,7 @@ enum External {
     EX_QUOTE,
     EX_META_LINES,
     EX_META_BLOCK,
+    EX_UNFINISHED,
     EXTERNAL_COUNT,
 };
 
@@ -671,7 +672,7 @@ TEST_F(ScannerFixture, QuotesWhereOnlyOneReadingIsValid) {
     const char buffer[3] = {0, -1, -1};
     tree_sitter_zanther_external_scanner_deserialize(scanner, buffer, 3);
     FakeLexer blank("Text.\n\nMore.", 5);
-    ASSERT_TRUE(scan(blank, {EX_NEWLINE}));
+    ASSERT_TRUE(scan(blank, {EX_NEWLINE, EX_EMPTY_LINE, EX_MULTI_EMPTY_LINE}));
     ASSERT_TRUE(scan(blank, {EX_EMPTY_LINE, EX_MULTI_EMPTY_LINE}));
     EXPECT_EQ(state(), (Bytes{0x00, 0xFF}));
 }
@@ -697,7 +698,10 @@ TEST_F(ScannerFixture, BlankLinesBeforeAPartOrIncludeSeparateParts) {
     };
     for (const SeparatorCase& testCase : cases) {
         FakeLexer fake(testCase.text, 5);
-        ASSERT_TRUE(scan(fake, {EX_NEWLINE})) << testCase.text;
+        ASSERT_TRUE(scan(fake, {EX_NEWLINE, EX_EMPTY_LINE, EX_MULTI_EMPTY_LINE, EX_PART_EMPTY_LINE,
+                                EX_PART_MULTI_EMPTY_LINE}))
+            << testCase.text;
+        EXPECT_EQ(fake.lexer.result_symbol, EX_NEWLINE) << testCase.text;
         ASSERT_TRUE(scan(fake, {EX_EMPTY_LINE, EX_MULTI_EMPTY_LINE, EX_PART_EMPTY_LINE, EX_PART_MULTI_EMPTY_LINE}))
             << testCase.text;
         EXPECT_EQ(fake.lexer.result_symbol, testCase.token) << testing::PrintToString(std::string(testCase.text));
