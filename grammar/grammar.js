@@ -54,13 +54,13 @@ module.exports = grammar({
     $._ex_quote,
     $._ex_meta_lines,
     $._ex_meta_block,
-    // Never produced. It stands where a line must go on with a name or a
-    // title (after "@", "#", the "." of an ending, the ":" of a short
-    // environment, a part's type): its validity tells the scanner so, and
-    // where the line ends there instead, as while a writer types, the
-    // scanner hands out what would follow the finished line (see
-    // `lineMustGoOn` in the scanner).
-    $._ex_unfinished,
+    // Never produced. They stand where a line must go on with a name (after
+    // "@", "#", the "." of an ending, the ":" of a short environment) or with
+    // a part's title: their validity tells the scanner so, and where the line
+    // ends there instead, as while a writer types, the scanner hands out what
+    // would follow the finished line (see `lineMustGoOn` in the scanner).
+    $._ex_unfinished_name,
+    $._ex_unfinished_title,
   ],
 
   extras: $ => [$._comment],
@@ -131,15 +131,15 @@ module.exports = grammar({
 
     // A rule of its own, like `_zobject_head`. A header that ends after its
     // type (while a writer types it) is a title missing as a whole: error
-    // recovery can assume the `_ex_unfinished` that stands in for it, where
-    // it could not assume both the space and the title, and the part keeps
-    // its meta block and body.
+    // recovery can assume the `_ex_unfinished_title` that stands in for it,
+    // where it could not assume both the space and the title, and the part
+    // keeps its meta block and body.
     _document_part_head: $ => seq(
       '.',
       $.document_part_type,
       choice(
-        seq(' ', optional($._ex_unfinished), $.document_part_title),
-        alias($._ex_unfinished, $.document_part_title),
+        seq(' ', optional($._ex_unfinished_title), $.document_part_title),
+        alias($._ex_unfinished_title, $.document_part_title),
       ),
     ),
 
@@ -250,7 +250,7 @@ module.exports = grammar({
       '.',
       $.short_inner_environment_type,
       ':',
-      optional($._ex_unfinished),
+      optional($._ex_unfinished_name),
       $.short_inner_environment_body,
     ),
 
@@ -279,7 +279,7 @@ module.exports = grammar({
       $.verbose_inner_environment_body,
       $._closing_quote,
       '@',
-      optional($._ex_unfinished),
+      optional($._ex_unfinished_name),
       $.verbose_inner_environment_at_end,
     ),
 
@@ -288,7 +288,7 @@ module.exports = grammar({
       $.verbose_inner_environment_body,
       $._closing_quote,
       '#',
-      optional($._ex_unfinished),
+      optional($._ex_unfinished_name),
       $.verbose_inner_environment_hash_end,
     ),
 
@@ -301,7 +301,7 @@ module.exports = grammar({
 
     _verbose_inner_environment_end: $ => seq(
       '.',
-      optional($._ex_unfinished),
+      optional($._ex_unfinished_name),
       $.verbose_inner_environment_type,
       optional($.verbose_inner_environment_meta),
     ),

@@ -40,7 +40,8 @@ enum TokenType {
     EX_QUOTE,
     EX_META_LINES,
     EX_META_BLOCK,
-    EX_UNFINISHED,
+    EX_UNFINISHED_NAME,
+    EX_UNFINISHED_TITLE,
     TOKEN_COUNT,
 };
 
@@ -107,6 +108,14 @@ bool isBetweenParagraphs(TokenType token) {
     }
 }
 
+// Where a line must go on: with a name (after "@", "#", the "." of an
+// ending, the ":" of a short environment) or with a part's title, places the
+// grammar marks with tokens that are never produced; or with another line of
+// the same paragraph (inside a quote's body or a formula, where a line break
+// is valid but no separator and no dedent). A writer leaves such a construct
+// unfinished at a line end while typing it.
+enum class LineMustGoOn { No, WithName, WithTitle, WithParagraphLine };
+
 // The runtime hands the scanner the TSLexer that opens its own lexer record;
 // the next member there is the position of the lookahead character: byte
 // offset, row and byte column. Reading the byte column is constant time,
@@ -165,7 +174,7 @@ public:
     bool reportQuote(TSLexer* lexer, TokenType token);
     bool refuseQuoteLines(TSLexer* lexer);
     bool reportSeparator(TSLexer* lexer, TokenType token);
-    void finishLine(bool* valid, bool blankLineFollows);
+    void finishLine(bool* valid, LineMustGoOn line);
     bool partFollows(TSLexer* lexer, bool headerToo);
     bool isOperatorColonOp(TSLexer* lexer, int& consumed, int& separators, char op);
 
@@ -376,6 +385,16 @@ bool Scanner::handleUnprocessedIndentation(TSLexer* lexer, const bool* valid) {
     }
     if (indentation == unprocessedIndentation)
         return false;
+    // Owed dedents that the parser cannot take close levels whose indents
+    // error recovery skipped (a line indented by several levels where only
+    // one may open, as in a meta block): the levels close with no token and
+    // the scan goes on at the level the line returns to, so that blank lines
+    // after it are still the separator before a body.
+    if (!valid[EX_DEDENT] && !valid[ERROR_SENTINEL]) {
+        indentation = unprocessedIndentation;
+        unprocessedIndentation = -1;
+        return false;
+    }
 
     markEnd(lexer);
     if (valid[EX_MULTI_EMPTY_LINE]) {
@@ -408,38 +427,30 @@ bool canFollowPreamble(const bool* valid) {
     return false;
 }
 
-// Where a line must go on. `NameOrTitle`: a name must follow ("@", "#", the
-// "." of an ending, the ":" of a short environment) or a part's title; the
-// grammar marks these places with `_ex_unfinished`, a token that is never
-// produced. `ParagraphLine`: only another line of the same paragraph may
-// follow (inside a quote's body or a formula, where a line break is valid
-// but no separator and no dedent). A writer leaves such a construct
-// unfinished at a line end while typing it.
-enum class LineMustGoOn { No, NameOrTitle, ParagraphLine };
-
 LineMustGoOn lineMustGoOn(int32_t lookahead, const bool* valid) {
     if (valid[ERROR_SENTINEL] || (lookahead != '\n' && lookahead != '\r'))
         return LineMustGoOn::No;
-    if (valid[EX_UNFINISHED])
-        return LineMustGoOn::NameOrTitle;
+    if (valid[EX_UNFINISHED_NAME])
+        return LineMustGoOn::WithName;
+    if (valid[EX_UNFINISHED_TITLE])
+        return LineMustGoOn::WithTitle;
     const bool paragraphMayEnd = valid[EX_EMPTY_LINE] || valid[EX_MULTI_EMPTY_LINE] || valid[EX_DEDENT];
-    return valid[EX_NEWLINE] && !paragraphMayEnd ? LineMustGoOn::ParagraphLine : LineMustGoOn::No;
+    return valid[EX_NEWLINE] && !paragraphMayEnd ? LineMustGoOn::WithParagraphLine : LineMustGoOn::No;
 }
 
-// The tokens that may follow a finished line at its line break: into blank
-// lines a separator of either strength, for a part or not, or a dedent;
-// otherwise a line break, a dedent, or the indent of a deeper line (a meta
-// block's, as one token where it can be).
-bool endsLine(TokenType token, bool blankLineFollows) {
+// The tokens that may follow the line at its line break once it is finished:
+// a text line's break, a header's separator (a paragraph's, once it ends at a
+// blank line), a dedent, or the indent of a meta block below the line.
+bool followsFinishedLine(TokenType token, LineMustGoOn line) {
     switch (token) {
         case EX_DEDENT: return true;
+        case EX_NEWLINE: return line == LineMustGoOn::WithName;
+        case EX_INDENT:
+        case EX_META_BLOCK: return line != LineMustGoOn::WithParagraphLine;
         case EX_EMPTY_LINE:
         case EX_MULTI_EMPTY_LINE:
         case EX_PART_EMPTY_LINE:
-        case EX_PART_MULTI_EMPTY_LINE: return blankLineFollows;
-        case EX_NEWLINE:
-        case EX_INDENT:
-        case EX_META_BLOCK: return !blankLineFollows;
+        case EX_PART_MULTI_EMPTY_LINE: return line != LineMustGoOn::WithName;
         default: return false;
     }
 }
@@ -447,16 +458,16 @@ bool endsLine(TokenType token, bool blankLineFollows) {
 // The line ends here with a construct unfinished. The scanner hands out the
 // token that would follow the line if the construct were finished, which the
 // parser cannot take where it stands: error recovery then assumes the missing
-// name (or wraps the open construct in an error) and goes on with the token
-// in the paragraph's own block. Without it the parser met the line end, or
-// the blank lines after it, only while recovering, where blank lines are a
-// part's separator: the text after them fell out of its part, and the meta
-// blocks there out of their owners.
-void Scanner::finishLine(bool* valid, bool blankLineFollows) {
+// name or title (or wraps the open construct in an error) and goes on with
+// the token in the paragraph's own block. Without it the parser met the line
+// end, or the blank lines after it, only while recovering, where blank lines
+// are a part's separator: the text after them fell out of its part, and the
+// meta blocks there out of their owners.
+void Scanner::finishLine(bool* valid, LineMustGoOn line) {
     for (int token = 0; token < TOKEN_COUNT; ++token)
-        valid[token] = endsLine(static_cast<TokenType>(token), blankLineFollows);
-    // Separators are chosen as where a paragraph may end: for a part where a
-    // part or an include follows.
+        valid[token] = followsFinishedLine(static_cast<TokenType>(token), line);
+    // Separators are then chosen as where a paragraph or a header may end:
+    // for a part where a part or an include follows.
     requested = valid;
 }
 
@@ -530,13 +541,12 @@ bool Scanner::scan(TSLexer* lexer, const bool* validTokens) {
 
     if (atEnd(lexer))
         spaceCount = 0;
-    // A blank line after the line break ends the paragraph; before a name or
-    // a title, any line break ends the line unfinished.
+    // Before a name or a title any line break ends the line unfinished; in a
+    // paragraph, a blank line after the line break ends it.
     const bool blankLineAfterBreak = newlines == 1 && peek(lexer) == '\n';
-    const bool unfinished = mustGoOn == LineMustGoOn::NameOrTitle ||
-                            (mustGoOn == LineMustGoOn::ParagraphLine && blankLineAfterBreak);
-    if (unfinished)
-        finishLine(valid, blankLineAfterBreak);
+    if (mustGoOn == LineMustGoOn::WithName || mustGoOn == LineMustGoOn::WithTitle ||
+        (mustGoOn == LineMustGoOn::WithParagraphLine && blankLineAfterBreak))
+        finishLine(valid, mustGoOn);
     const int spaces = spaceCount;
     int level = spaces / 2;
 
@@ -644,11 +654,7 @@ bool Scanner::scan(TSLexer* lexer, const bool* validTokens) {
         }
         break;
     }
-    // After an unfinished paragraph the line break that ends its last line
-    // is in the token too; as after a finished one, the blank lines alone
-    // tell the separator.
-    const int blankLines = unfinished ? newlines - 1 : newlines;
-    if (blankLines >= 2)
+    if (newlines >= 2)
         return reportSeparator(lexer, EX_MULTI_EMPTY_LINE);
     if (atEnd(lexer) || !valid[EX_EMPTY_LINE] || spaceCount / 2 != indentation)
         return false;
