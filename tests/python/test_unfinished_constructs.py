@@ -156,6 +156,10 @@ def definition(analyzer, uri, text, needle):
 def test_labels_after_an_unfinished_construct_stay_defined(typing, case):
     text = unfinished_text(case)
     analyzer, main, proofs = typing(text)
+    # One syntax error, on the construct itself.
+    errors = analyzer.diagnose(doc(proofs))
+    assert len(errors) == 1, [(span(e.range), e.message) for e in errors]
+    assert {errors[0].range.start.line, errors[0].range.end.line} <= damaged_lines(case), span(errors[0].range)
     for uri in (main, proofs):
         messages = [d.message for d in analyzer.check_document(doc(uri))]
         assert not [m for m in messages if m.startswith("Undefined label")], (uri, messages)
@@ -163,15 +167,6 @@ def test_labels_after_an_unfinished_construct_stay_defined(typing, case):
     # below the damage, each in its owner's meta block.
     for needle, label in ((".cite:thm-main", "thm-main"), ('"#lemma-one', "lemma-one"), (".ref:proofs", "proofs")):
         assert definition(analyzer, main, MAIN, needle) == (proofs, declaration(text, label)), needle
-
-
-@pytest.mark.parametrize("case", list(UNFINISHED))
-def test_the_syntax_error_stays_on_the_unfinished_construct(typing, case):
-    analyzer, _, proofs = typing(unfinished_text(case))
-    errors = analyzer.diagnose(doc(proofs))
-    assert errors
-    for error in errors:
-        assert {error.range.start.line, error.range.end.line} <= damaged_lines(case), span(error.range)
 
 
 def test_the_finished_text_is_clean(typing):
