@@ -3,6 +3,8 @@ label, an open quote or formula, a header without its title or colon) is a
 syntax error of its own: the labels declared after it keep their owners and
 stay defined, and the references to them still lead there."""
 
+import re
+
 import pytest
 
 import quarn
@@ -173,3 +175,21 @@ def test_the_finished_text_is_clean(typing):
     analyzer, main, proofs = typing(PROOFS)
     assert analyzer.diagnose(doc(proofs)) == []
     assert [analyzer.check_document(doc(uri)) for uri in (main, proofs)] == [[], []]
+
+
+def test_typing_a_reference_keeps_every_other_label_defined(typing):
+    """Each keystroke of a reference typed into the paragraph, as an editor
+    sends it: only the label being typed may be undefined, and the text has
+    at most one syntax error."""
+    analyzer, main, proofs = typing(PROOFS)
+    typed = ' "a lemma"@lemma-one and'
+    at = PROOFS.index("This chapter proves") + len("This chapter proves")
+    for length in range(len(typed) + 1):
+        text = PROOFS[:at] + typed[:length] + PROOFS[at:]
+        analyzer.document_did_change(doc(proofs), text)
+        partial = re.match(r"[\w-]*", typed[:length].partition("@")[2]).group()
+        for uri in (main, proofs):
+            undefined = [d.message for d in analyzer.check_document(doc(uri)) if d.message.startswith("Undefined")]
+            assert undefined in ([], [f"Undefined label '{partial}'"]), (typed[:length], undefined)
+        assert len(analyzer.diagnose(doc(proofs))) <= 1, typed[:length]
+        assert definition(analyzer, main, MAIN, ".cite:thm-main") == (proofs, declaration(text, "thm-main"))
