@@ -136,7 +136,9 @@ private:
                 open.pop_back();
             }
             const std::string_view type = ts_node_type(node);
-            if (type == "meta_block") {
+            // A name not typed yet (a missing node) is a syntax error, and no
+            // reference or type of its own.
+            if (type == "meta_block" || ts_node_is_missing(node)) {
                 return false;
             }
             const char* kind = nullptr;
@@ -191,7 +193,8 @@ private:
         }
         const std::string typeName = document.getNodeText(*typeNode);
         indexed.inlineTypes.push_back({typeName, rangeOf(document, *typeNode)});
-        if (const auto body = utils::getChild(node, "short_inner_environment_body")) {
+        const auto body = utils::getChild(node, "short_inner_environment_body");
+        if (body && !ts_node_is_missing(*body)) {
             const Range range = rangeOf(document, *body);
             indexed.references.push_back({typeName, document.getNodeText(*body), range, range});
         }

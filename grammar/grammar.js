@@ -54,6 +54,13 @@ module.exports = grammar({
     $._ex_quote,
     $._ex_meta_lines,
     $._ex_meta_block,
+    // Never produced. They stand where a line must go on with a name (after
+    // "@", "#", the "." of an ending, the ":" of a short environment) or with
+    // a part's title: their validity tells the scanner so, and where the line
+    // ends there instead, as while a writer types, the scanner hands out what
+    // would follow the finished line (see `lineMustGoOn` in the scanner).
+    $._ex_unfinished_name,
+    $._ex_unfinished_title,
   ],
 
   extras: $ => [$._comment],
@@ -117,12 +124,23 @@ module.exports = grammar({
     filename: _ => /[^\n\r\u0000]+/,
 
     document_part: $ => seq(
-      '.',
-      $.document_part_type,
-      ' ',
-      $.document_part_title,
+      $._document_part_head,
       optional($._meta_block),
       optional($.document_part_body),
+    ),
+
+    // A rule of its own, like `_zobject_head`. A header that ends after its
+    // type (while a writer types it) is a title missing as a whole: error
+    // recovery can assume the `_ex_unfinished_title` that stands in for it,
+    // where it could not assume both the space and the title, and the part
+    // keeps its meta block and body.
+    _document_part_head: $ => seq(
+      '.',
+      $.document_part_type,
+      choice(
+        seq(' ', optional($._ex_unfinished_title), $.document_part_title),
+        alias($._ex_unfinished_title, $.document_part_title),
+      ),
     ),
 
     // Type names are single tokens: a letter at a time, they cost the parser
@@ -172,14 +190,17 @@ module.exports = grammar({
     _document_part_content: $ => choice($.zobject, $.block),
 
     zobject: $ => seq(
-      '.',
-      $.zobject_type,
-      ':',
+      $._zobject_head,
       choice($._newline_char, $._meta_block),
       $._ex_indent,
       $._zobject_body,
       $._ex_dedent,
     ),
+
+    // A rule of its own, reduced once its colon is read: where the colon is
+    // missing before the object's meta block, error recovery can assume it
+    // and the block keeps its object.
+    _zobject_head: $ => seq('.', $.zobject_type, ':'),
 
     zobject_type: _ => distinct(TYPE_NAME),
 
@@ -229,6 +250,7 @@ module.exports = grammar({
       '.',
       $.short_inner_environment_type,
       ':',
+      optional($._ex_unfinished_name),
       $.short_inner_environment_body,
     ),
 
@@ -257,6 +279,7 @@ module.exports = grammar({
       $.verbose_inner_environment_body,
       $._closing_quote,
       '@',
+      optional($._ex_unfinished_name),
       $.verbose_inner_environment_at_end,
     ),
 
@@ -265,6 +288,7 @@ module.exports = grammar({
       $.verbose_inner_environment_body,
       $._closing_quote,
       '#',
+      optional($._ex_unfinished_name),
       $.verbose_inner_environment_hash_end,
     ),
 
@@ -277,6 +301,7 @@ module.exports = grammar({
 
     _verbose_inner_environment_end: $ => seq(
       '.',
+      optional($._ex_unfinished_name),
       $.verbose_inner_environment_type,
       optional($.verbose_inner_environment_meta),
     ),

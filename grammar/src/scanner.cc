@@ -40,6 +40,8 @@ enum TokenType {
     EX_QUOTE,
     EX_META_LINES,
     EX_META_BLOCK,
+    EX_UNFINISHED_NAME,
+    EX_UNFINISHED_TITLE,
     TOKEN_COUNT,
 };
 
@@ -111,6 +113,14 @@ bool isBetweenParagraphs(TokenType token) {
     }
 }
 
+// Where a line must go on: with a name (after "@", "#", the "." of an
+// ending, the ":" of a short environment) or with a part's title, places the
+// grammar marks with tokens that are never produced; or with another line of
+// the same paragraph (inside a quote's body or a formula, where a line break
+// is valid but no separator and no dedent). A writer leaves such a construct
+// unfinished at a line end while typing it.
+enum class LineMustGoOn { No, WithName, WithTitle, WithParagraphLine };
+
 // The runtime hands the scanner the TSLexer that opens its own lexer record;
 // the next member there is the position of the lookahead character: byte
 // offset, row and byte column. Reading the byte column is constant time,
@@ -174,7 +184,8 @@ public:
     bool scanFragile(TSLexer* lexer);
     bool scanQuote(TSLexer* lexer, const bool* valid);
     TokenType decideQuote(TSLexer* lexer, const bool* valid, bool quoteFollows);
-    bool endingFollows(TSLexer* lexer);
+    enum class Ending { None, Unfinished, Complete };
+    Ending endingAfter(TSLexer* lexer);
     TokenType quoteByParagraph(TSLexer* lexer);
     struct ReadPoint {
         uint32_t lines;
@@ -187,6 +198,7 @@ public:
     bool reportQuote(TSLexer* lexer, TokenType token);
     bool refuseQuoteLines(TSLexer* lexer);
     bool reportSeparator(TSLexer* lexer, TokenType token);
+    void finishLine(bool* valid, LineMustGoOn line);
     bool partFollows(TSLexer* lexer, bool headerToo);
     bool isOperatorColonOp(TSLexer* lexer, int& consumed, int& separators, char op);
 
@@ -432,6 +444,16 @@ bool Scanner::handleUnprocessedIndentation(TSLexer* lexer, const bool* valid) {
     }
     if (indentation == unprocessedIndentation)
         return false;
+    // Owed dedents that the parser cannot take close levels whose indents
+    // error recovery skipped (a line indented by several levels where only
+    // one may open, as in a meta block): the levels close with no token and
+    // the scan goes on at the level the line returns to, so that blank lines
+    // after it are still the separator before a body.
+    if (!valid[EX_DEDENT] && !valid[ERROR_SENTINEL]) {
+        indentation = unprocessedIndentation;
+        unprocessedIndentation = -1;
+        return false;
+    }
 
     markEnd(lexer);
     if (valid[EX_MULTI_EMPTY_LINE]) {
@@ -464,6 +486,50 @@ bool canFollowPreamble(const bool* valid) {
     return false;
 }
 
+LineMustGoOn lineMustGoOn(int32_t lookahead, const bool* valid) {
+    if (valid[ERROR_SENTINEL] || (lookahead != '\n' && lookahead != '\r'))
+        return LineMustGoOn::No;
+    if (valid[EX_UNFINISHED_NAME])
+        return LineMustGoOn::WithName;
+    if (valid[EX_UNFINISHED_TITLE])
+        return LineMustGoOn::WithTitle;
+    const bool paragraphMayEnd = valid[EX_EMPTY_LINE] || valid[EX_MULTI_EMPTY_LINE] || valid[EX_DEDENT];
+    return valid[EX_NEWLINE] && !paragraphMayEnd ? LineMustGoOn::WithParagraphLine : LineMustGoOn::No;
+}
+
+// The tokens that may follow the line at its line break once it is finished:
+// a text line's break, a header's separator (a paragraph's, once it ends at a
+// blank line), a dedent, or the indent of a meta block below the line.
+bool followsFinishedLine(TokenType token, LineMustGoOn line) {
+    switch (token) {
+        case EX_DEDENT: return true;
+        case EX_NEWLINE: return line == LineMustGoOn::WithName;
+        case EX_INDENT:
+        case EX_META_BLOCK: return line != LineMustGoOn::WithParagraphLine;
+        case EX_EMPTY_LINE:
+        case EX_MULTI_EMPTY_LINE:
+        case EX_PART_EMPTY_LINE:
+        case EX_PART_MULTI_EMPTY_LINE: return line != LineMustGoOn::WithName;
+        default: return false;
+    }
+}
+
+// The line ends here with a construct unfinished. The scanner hands out the
+// token that would follow the line if the construct were finished, which the
+// parser cannot take where it stands: error recovery then assumes the missing
+// name or title (or wraps the open construct in an error) and goes on with
+// the token in the paragraph's own block. Without it the parser met the line
+// end, or the blank lines after it, only while recovering, where blank lines
+// are a part's separator: the text after them fell out of its part, and the
+// meta blocks there out of their owners.
+void Scanner::finishLine(bool* valid, LineMustGoOn line) {
+    for (int token = 0; token < TOKEN_COUNT; ++token)
+        valid[token] = followsFinishedLine(static_cast<TokenType>(token), line);
+    // Separators are then chosen as where a paragraph or a header may end:
+    // for a part where a part or an include follows.
+    requested = valid;
+}
+
 bool Scanner::scan(TSLexer* lexer, const bool* validTokens) {
     lookaheadIsFresh = !lexer->eof(lexer);
     requested = validTokens;
@@ -492,10 +558,11 @@ bool Scanner::scan(TSLexer* lexer, const bool* validTokens) {
     const bool verbatim = valid[FRAGILE_OUTER_ENVIRONMENT_BODY] && !valid[ERROR_SENTINEL];
     if (peek(lexer) == '"' && !verbatim)
         return scanQuote(lexer, valid);
+    const LineMustGoOn mustGoOn = lineMustGoOn(peek(lexer), valid);
     // Where only a comment could follow (as between the spaces of a line end
     // that the parser takes one at a time), reading on would only find out
     // again, at every one of those spaces, that nothing else is valid.
-    if (!canFollowPreamble(valid))
+    if (!canFollowPreamble(valid) && mustGoOn == LineMustGoOn::No)
         return false;
 
     int newlines = 0;
@@ -537,6 +604,12 @@ bool Scanner::scan(TSLexer* lexer, const bool* validTokens) {
 
     if (atEnd(lexer))
         spaceCount = 0;
+    // Before a name or a title any line break ends the line unfinished; in a
+    // paragraph, a blank line after the line break ends it.
+    const bool blankLineAfterBreak = newlines == 1 && peek(lexer) == '\n';
+    if (mustGoOn == LineMustGoOn::WithName || mustGoOn == LineMustGoOn::WithTitle ||
+        (mustGoOn == LineMustGoOn::WithParagraphLine && blankLineAfterBreak))
+        finishLine(valid, mustGoOn);
     const int spaces = spaceCount;
     int level = spaces / 2;
 
@@ -788,26 +861,36 @@ TokenType Scanner::decideQuote(TSLexer* lexer, const bool* valid, bool quoteFoll
     // count is off, as it can be after a syntax error.)
     if (quoteDepth == 0)
         return EX_QUOTE;
-    if (quoteFollows || !endingFollows(lexer))
+    // An ending that is not finished yet ("@" or "#" without its label, "."
+    // without its type) cannot close the environment, but a writer is
+    // typing one: where the rest of the paragraph lets the quote close, it
+    // does, and the missing name is the whole error. Read as an opening
+    // quote, it left every environment after it open to the paragraph's end.
+    if (quoteFollows || endingAfter(lexer) == Ending::None)
         return EX_OPENING_QUOTE;
     return quoteByParagraph(lexer);
 }
 
 // Whether the text after a quote may end a verbose environment: "." with a
 // lowercase letter (any letter beyond ASCII) and a label character, or "@"
-// or "#" with a label character. Consumes what it reads.
-bool Scanner::endingFollows(TSLexer* lexer) {
+// or "#" with a label character (`Complete`). `Unfinished`: the same mark
+// with a name cut short, as while it is typed: "@" or "#" with anything else,
+// "." with a space, a line end or the end of input, or with a lowercase
+// letter that ends there. Consumes what it reads.
+Scanner::Ending Scanner::endingAfter(TSLexer* lexer) {
     const int32_t mark = peek(lexer);
     if (mark != '.' && mark != '@' && mark != '#')
-        return false;
+        return Ending::None;
     rawAdvance(lexer);
     if (mark == '.') {
         const int32_t first = peek(lexer);
+        if (first == ' ' || first == '\n' || first == '\r' || first == 0)
+            return Ending::Unfinished;
         if (first < 128 && (first < 'a' || first > 'z'))
-            return false;
+            return Ending::None;
         rawAdvance(lexer);
     }
-    return isLabelCharacter(peek(lexer));
+    return isLabelCharacter(peek(lexer)) ? Ending::Complete : Ending::Unfinished;
 }
 
 // Reads on to the end of the paragraph (a blank line or the end of input)

@@ -51,6 +51,8 @@ enum External {
     EX_QUOTE,
     EX_META_LINES,
     EX_META_BLOCK,
+    EX_UNFINISHED_NAME,
+    EX_UNFINISHED_TITLE,
     EXTERNAL_COUNT,
 };
 
@@ -582,6 +584,9 @@ protected:
     // Scans once with the given tokens valid, as tree-sitter does: the state
     // is restored from the last serialization before every scan.
     bool scan(FakeLexer& fake, std::initializer_list<External> validTokens) {
+        return scan(fake, std::vector<External>(validTokens));
+    }
+    bool scan(FakeLexer& fake, const std::vector<External>& validTokens) {
         bool valid[EXTERNAL_COUNT] = {};
         for (External token : validTokens) valid[token] = true;
         std::vector<unsigned char> saved = state();
@@ -638,6 +643,17 @@ TEST_F(ScannerFixture, QuotesAreDecidedByTheRestOfTheParagraph) {
         {"\"a |\".cc $x\".b\".c$ y", 1, EX_CLOSING_QUOTE, {0x00, 0xFF}},
         // Once a quote was left undecided, the paragraph's others are too.
         {"\"word|\".emph rest", -1, EX_QUOTE, {0x00, 0xFF, 0xFF}},
+        // An ending cut short, as while it is typed, closes where the rest of
+        // the paragraph lets it...
+        {"\"a lemma|\"@ and more.", 1, EX_CLOSING_QUOTE, {0x00, 0xFF}},
+        {"\"a lemma|\"#\n\nNext.", 1, EX_CLOSING_QUOTE, {0x00, 0xFF}},
+        {"\"a lemma|\". and more.", 1, EX_CLOSING_QUOTE, {0x00, 0xFF}},
+        {"\"a lemma|\".e and more.", 1, EX_CLOSING_QUOTE, {0x00, 0xFF}},
+        // ...and where the opening reading holds too, both are left open, as
+        // one of them is the reading of a valid paragraph.
+        {"\"a |\"@ b\".ee c\".ff", 1, EX_QUOTE, {0x00, 0xFF, 0xFF}},
+        // Any other mark is no ending: the quote opens.
+        {"\"a |\"! b\".ee c\".ff", 1, EX_OPENING_QUOTE, {0x00, 0xFF, 0x02}},
     };
     for (const QuoteCase& testCase : cases) {
         std::string text = testCase.text;
@@ -679,7 +695,7 @@ TEST_F(ScannerFixture, QuotesWhereOnlyOneReadingIsValid) {
     const char buffer[3] = {0, -1, -1};
     tree_sitter_zanther_external_scanner_deserialize(scanner, buffer, 3);
     FakeLexer blank("Text.\n\nMore.", 5);
-    ASSERT_TRUE(scan(blank, {EX_NEWLINE}));
+    ASSERT_TRUE(scan(blank, {EX_NEWLINE, EX_EMPTY_LINE, EX_MULTI_EMPTY_LINE}));
     ASSERT_TRUE(scan(blank, {EX_EMPTY_LINE, EX_MULTI_EMPTY_LINE}));
     EXPECT_EQ(state(), (Bytes{0x00, 0xFF}));
 }
@@ -764,11 +780,75 @@ TEST_F(ScannerFixture, BlankLinesBeforeAPartOrIncludeSeparateParts) {
     };
     for (const SeparatorCase& testCase : cases) {
         FakeLexer fake(testCase.text, 5);
-        ASSERT_TRUE(scan(fake, {EX_NEWLINE})) << testCase.text;
+        ASSERT_TRUE(scan(fake, {EX_NEWLINE, EX_EMPTY_LINE, EX_MULTI_EMPTY_LINE, EX_PART_EMPTY_LINE,
+                                EX_PART_MULTI_EMPTY_LINE}))
+            << testCase.text;
+        EXPECT_EQ(fake.lexer.result_symbol, EX_NEWLINE) << testCase.text;
         ASSERT_TRUE(scan(fake, {EX_EMPTY_LINE, EX_MULTI_EMPTY_LINE, EX_PART_EMPTY_LINE, EX_PART_MULTI_EMPTY_LINE}))
             << testCase.text;
         EXPECT_EQ(fake.lexer.result_symbol, testCase.token) << testing::PrintToString(std::string(testCase.text));
     }
+}
+
+// Where a line must go on and ends instead, as while a writer types: with a
+// name (after "@", "#", the "." of an ending, the ":" of a short environment)
+// or a part's title, which the grammar marks with tokens never produced, or
+// with another line of a quote's body or a formula. The scanner hands out
+// what would follow the finished line, a token the parser cannot take there,
+// so that error recovery resumes on it rather than on blank lines read while
+// recovering, which are a part's separator.
+struct UnfinishedLineCase {
+    const char* text;  // scanned from the first line break
+    std::vector<External> valid;
+    int8_t indentation;
+    External token;
+    const char* tokenText;
+};
+
+TEST_F(ScannerFixture, LinesThatMustGoOnEndAsIfFinished) {
+    const std::vector<External> name = {COMMENT, EX_UNFINISHED_NAME};
+    const std::vector<External> title = {COMMENT, EX_UNFINISHED_TITLE};
+    const std::vector<External> body = {TEXT, COMMENT, EX_NEWLINE, EX_OPENING_QUOTE, EX_CLOSING_QUOTE, EX_QUOTE};
+    const std::vector<External> formula = {COMMENT, EX_NEWLINE};
+    const UnfinishedLineCase cases[] = {
+        // A name: the text line's break, into blank lines too, or the meta
+        // block below the line.
+        {"See \"a\"@\nmore.", name, 0, EX_NEWLINE, "\n"},
+        {"See \"a\"@\n\n\n.Theorem:", name, 0, EX_NEWLINE, "\n"},
+        {"See .ref:\n  label: p\n\nNext.", name, 0, EX_META_BLOCK, "\n  label: p\n"},
+        {"  See \"a\"#\n\n\n.Theorem:", name, 1, EX_DEDENT, "\n"},
+        // A title: the separator a header's blank lines are, or its meta block.
+        {".Section\n\n\n.Theorem:", title, 0, EX_MULTI_EMPTY_LINE, "\n\n\n"},
+        {".Section\n\n\n.Chapter B", title, 0, EX_PART_MULTI_EMPTY_LINE, "\n\n\n"},
+        {".Section\n  label: s\n\nText.", title, 0, EX_META_BLOCK, "\n  label: s\n"},
+        // A paragraph's line, where a blank line ends the paragraph.
+        {"See \"a lemma\n\n\n.Theorem:", body, 0, EX_MULTI_EMPTY_LINE, "\n\n\n"},
+        {"See \"a lemma\n\n\n.Chapter B", body, 0, EX_PART_MULTI_EMPTY_LINE, "\n\n\n"},
+        {"  See \"a lemma\n\n\n.Theorem:", body, 1, EX_DEDENT, "\n"},
+        {"See $x + y\n\n\n.Theorem:", formula, 0, EX_MULTI_EMPTY_LINE, "\n\n\n"},
+        // A paragraph that goes on keeps its line break.
+        {"See \"a lemma\nand more.", body, 0, EX_NEWLINE, "\n"},
+        {"See $x\n+ y$", formula, 0, EX_NEWLINE, "\n"},
+    };
+    for (const UnfinishedLineCase& testCase : cases) {
+        const std::string text = testCase.text;
+        const size_t start = text.find('\n');
+        setState(testCase.indentation, -1);
+        FakeLexer fake(text, start);
+        ASSERT_TRUE(scan(fake, testCase.valid)) << testing::PrintToString(text);
+        EXPECT_EQ(fake.lexer.result_symbol, testCase.token) << testing::PrintToString(text);
+        EXPECT_EQ(fake.token(start), testCase.tokenText) << testing::PrintToString(text);
+    }
+
+    // Elsewhere than at a line end the name is simply missing: no token.
+    FakeLexer space("See \"a\"@ and more.", 9);
+    EXPECT_FALSE(scan(space, name));
+    // While recovering the parser asks for every token at once.
+    FakeLexer recovering("See \"a lemma\n\n\n.Theorem:", 12);
+    std::vector<External> all;
+    for (int token = 0; token < EXTERNAL_COUNT; ++token) all.push_back(static_cast<External>(token));
+    ASSERT_TRUE(scan(recovering, all));
+    EXPECT_EQ(recovering.lexer.result_symbol, EX_PART_MULTI_EMPTY_LINE);
 }
 
 TEST_F(ScannerFixture, OddIndentationIsRefusedOutsideErrorRecovery) {

@@ -66,6 +66,24 @@ def test_every_kind_of_problem_in_compiler_format(copies):
     assert done.stdout.splitlines() == BROKEN
 
 
+def test_a_reference_typed_up_to_its_at_sign_leaves_the_labels_below_defined(copies):
+    """`"a lemma"@` typed before its label, four lines above the meta block that
+    declares thm-main, which the rest of the paragraph refers to: the missing
+    label is the one problem."""
+    proofs = copies / "workspace" / "book" / "chapters" / "proofs.zan"
+    text = proofs.read_text(encoding="utf-8")
+    assert text.splitlines()[7] == "  label: thm-main"
+    proofs.write_text(text.replace("This chapter proves ", 'This chapter proves "a lemma"@ and ', 1), encoding="utf-8")
+    done = check(copies, "workspace")
+    assert (done.returncode, done.stdout.splitlines()) == (
+        1,
+        [
+            "workspace/book/chapters/proofs.zan:4:31: error: Syntax error: MISSING verbose_inner_environment_at_end",
+            "4 documents checked: 1 error, 0 warnings, 0 infos, 0 hints",
+        ],
+    )
+
+
 def test_a_copy_broken_by_hand(copies):
     intro = copies / "workspace" / "book" / "chapters" / "intro.zan"
     intro.write_text(intro.read_text(encoding="utf-8").replace("label: intro", "label: opening"), encoding="utf-8")

@@ -42,7 +42,9 @@ def test_neovim_session(examples, tmp_path):
     assert "numbered theorem" in result["hover"]
     assert result["definition"] == {"uri": uri(proofs), "line": 7}
     assert result["references"] == 3
-    assert result["completion"] == ["intro", "preface", "proofs", "umlaute"]
+    # The reference typed up to its "#" leaves the labels after it indexed,
+    # the broken section's appended at the end among them.
+    assert result["completion"] == ["intro", "late", "preface", "proofs", "umlaute"]
     assert "**Theorem** · `thm-main`" in result["reference_hover"]
     assert result["completed"].startswith(".Theorem:\n")
     assert "label: main-theorem" in result["renamed"]
