@@ -754,7 +754,8 @@ TEST_F(ScannerFixture, QuotesOfALongLineReadAheadOnceForMany) {
     ASSERT_TRUE(scan(lineEnd, {EX_NEWLINE}));
     EXPECT_EQ(state()[3], noted[3] - 1);
     FakeLexer blank("x\n\ny", 1);
-    ASSERT_TRUE(scan(blank, {EX_NEWLINE}));
+    ASSERT_TRUE(scan(blank, {EX_NEWLINE, EX_EMPTY_LINE, EX_MULTI_EMPTY_LINE}));
+    EXPECT_EQ(blank.lexer.result_symbol, EX_NEWLINE);
     ASSERT_TRUE(scan(blank, {EX_EMPTY_LINE, EX_MULTI_EMPTY_LINE}));
     EXPECT_EQ(state(), (Bytes{0x00, 0xFF}));
 }
