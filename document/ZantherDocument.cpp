@@ -514,19 +514,32 @@ ChangedRegion::ChangedRegion(TextChange change, const TSTree* oldTree, const TST
         rows_.second = std::max(rows_.second, range.end_point.row);
     }
     ranges_.emplace_back(change_.start, change_.newEnd);
-    firstByte_ = change_.start;
-    lastByte_ = change_.newEnd;
-    for (const auto& [first, last] : ranges_) {
-        firstByte_ = std::min(firstByte_, first);
-        lastByte_ = std::max(lastByte_, last);
+    // Sorted and joined where they overlap, so that a node is looked up
+    // among them by halving: a long line's many ranges made each lookup
+    // cost the line's length.
+    std::sort(ranges_.begin(), ranges_.end());
+    size_t joined = 0;
+    for (size_t i = 1; i < ranges_.size(); ++i) {
+        if (ranges_[i].first <= ranges_[joined].second) {
+            ranges_[joined].second = std::max(ranges_[joined].second, ranges_[i].second);
+        } else {
+            ranges_[++joined] = ranges_[i];
+        }
     }
+    ranges_.resize(joined + 1);
+    firstByte_ = ranges_.front().first;
+    lastByte_ = std::max_element(ranges_.begin(), ranges_.end(), [](const auto& a, const auto& b) {
+                    return a.second < b.second;
+                })->second;
 }
 
 bool ChangedRegion::touches(TSNode node) const {
     const uint32_t start = ts_node_start_byte(node);
     const uint32_t end = ts_node_end_byte(node);
-    return std::any_of(ranges_.begin(), ranges_.end(),
-                       [&](const auto& range) { return start <= range.second && end >= range.first; });
+    // The first range that ends at or after the node's start.
+    const auto range = std::lower_bound(ranges_.begin(), ranges_.end(), start,
+                                        [](const auto& candidate, uint32_t byte) { return candidate.second < byte; });
+    return range != ranges_.end() && range->first <= end;
 }
 
 void ZantherDocument::updateSource(std::string& text) {
