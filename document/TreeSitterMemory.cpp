@@ -149,6 +149,14 @@ void cacheTreeSitterBlocks() {
 #ifndef QUARN_ADDRESS_SANITIZER
     static const bool installed = [] {
         ts_set_allocator(allocate, allocateZeroed, reallocate, release);
+        // The blocks past the budget go back to the C library, and those of
+        // up to 128 bytes to its fast bins, which it merges only when a block
+        // of a kilobyte or more is asked for. Dropping the tree of a large
+        // text left hundreds of thousands there, and the next such request,
+        // often in the next keystroke, spent milliseconds merging them, more
+        // the larger the text. Without fast bins a block is merged as it is
+        // freed.
+        mallopt(M_MXFAST, 0);
         return true;
     }();
     static_cast<void>(installed);

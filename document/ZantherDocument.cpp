@@ -346,6 +346,17 @@ TSPoint TextChange::newPoint(TSPoint oldPoint) const {
 
 namespace {
 
+// The runtime's handle of the subtree a node stands for: a node's id is the
+// address of that handle in its parent. A re-parse shares every subtree it
+// took over with the tree it was given, so nodes of the two trees with equal
+// handles at the same place are one subtree (a leaf's handle holds the whole
+// token).
+uint64_t subtreeHandle(TSNode node) {
+    uint64_t handle = 0;
+    std::memcpy(&handle, node.id, sizeof handle);
+    return handle;
+}
+
 // The nodes of a re-parsed tree that differ from those of the tree it was
 // re-parsed from, told of the change (so that both trees' positions are
 // those of the new text). The runtime's changed ranges take a node after the
@@ -353,7 +364,7 @@ namespace {
 // node held no change. A node that the parser built anew there, after an
 // error or in another state of the scanner, can hold other children: the
 // block after a syntax error whose meta block now reads as text. Here a node
-// is the old one only where it is the very node the parser reused, or a
+// is the old one only where it is the very subtree the parser reused, or a
 // token of the same type and extent, or a node of the same type and extent
 // whose children are all the old ones; the children of the nodes that reach
 // the change or follow it are compared, those that end before it are not
@@ -425,7 +436,7 @@ private:
     // A pair of nodes of one type, of the same extent or both reaching the
     // change; whether the new node is the very node the parser reused.
     bool comparePair(TSNode oldNode, TSNode newNode) {
-        if (oldNode.id == newNode.id) {
+        if (subtreeHandle(oldNode) == subtreeHandle(newNode)) {
             return true;
         }
         const bool oldLeaf = ts_node_child_count(oldNode) == 0;
@@ -494,24 +505,240 @@ private:
     std::vector<TSRange> ranges_;
 };
 
+bool sameSubtree(TSNode old, TSNode changed) {
+    return ts_node_start_byte(old) == ts_node_start_byte(changed) && subtreeHandle(old) == subtreeHandle(changed) &&
+           ts_node_symbol(old) == ts_node_symbol(changed);
+}
+
+struct Span {
+    uint32_t start;
+    uint32_t end;
+    TSPoint startPoint;
+    TSPoint endPoint;
+};
+
+// The spans of an error-free tree, re-parsed from `old` (edited to the new
+// text) after `change`, where it differs from `old`, found by comparing the
+// two trees side by side, without the runtime's comparison of every element
+// of both trees.
+//
+// The elements of a document are read one after another from the same state
+// of the parser, each closed by its separator; their parse does not look
+// past the separator. So before the change, the trees differ only in the
+// elements after the last one the re-parse took over, and after the change
+// they are the same again from the first element the re-parse took over at
+// its old place: only the elements between are compared, child by child, and
+// a subtree the re-parse took over is passed over without looking inside.
+class TreeDifference {
+public:
+    TreeDifference(TSNode oldRoot, TSNode newRoot, const TextChange& change) : changeEnd_(change.newEnd) {
+        TSPoint afterPoint{0, 0};
+        const uint32_t after = elementsTakenOverBefore(oldRoot, newRoot, change.start, afterPoint);
+        frames_.emplace_back(oldRoot, newRoot, after, afterPoint, true);
+        while (!frames_.empty()) {
+            step();
+        }
+    }
+    ~TreeDifference() {
+        for (Frame& frame : frames_) {
+            frame.close();
+        }
+    }
+    TreeDifference(const TreeDifference&) = delete;
+    TreeDifference& operator=(const TreeDifference&) = delete;
+
+    const std::vector<Span>& spans() const { return spans_; }
+
+private:
+    // The children of two nodes that start at the same byte, walked side by
+    // side from the first that ends after byte `after`; the elements of the
+    // document stop at the first the re-parse took over after the change.
+    struct Frame {
+        TSTreeCursor old;
+        TSTreeCursor changed;
+        bool oldLeft;
+        bool changedLeft;
+        bool elements;
+        // Where the last pair the two sides share ends: a span that differs
+        // starts there, with the padding before its first node.
+        uint32_t sharedEnd;
+        TSPoint sharedEndPoint;
+
+        Frame(TSNode oldNode, TSNode newNode, uint32_t after = 0, TSPoint afterPoint = {0, 0}, bool elements = false)
+            : old(ts_tree_cursor_new(oldNode)),
+              changed(ts_tree_cursor_new(newNode)),
+              oldLeft(firstChildAfter(&old, after)),
+              changedLeft(firstChildAfter(&changed, after)),
+              elements(elements),
+              sharedEnd(after == 0 ? ts_node_start_byte(newNode) : after),
+              sharedEndPoint(after == 0 ? ts_node_start_point(newNode) : afterPoint) {}
+        void close() {
+            ts_tree_cursor_delete(&old);
+            ts_tree_cursor_delete(&changed);
+        }
+        static bool firstChildAfter(TSTreeCursor* cursor, uint32_t after) {
+            return after == 0 ? ts_tree_cursor_goto_first_child(cursor)
+                              : goToFirstChildEndingAtOrAfter(cursor, after + 1);
+        }
+    };
+
+    // The end of the last element before the one holding byte `byte` that
+    // both trees hold as one subtree at one place, or 0. The elements just
+    // before the change may have been read again (the parser decides where
+    // one ends by what follows it); the search goes back over them.
+    static uint32_t elementsTakenOverBefore(TSNode oldRoot, TSNode newRoot, uint32_t byte, TSPoint& endPoint) {
+        TSNode old{};
+        TSNode changed{};
+        if (!lastChildEndingBy(oldRoot, byte + 1, old) || !lastChildEndingBy(newRoot, byte + 1, changed)) {
+            return 0;
+        }
+        uint32_t bound = std::min(ts_node_start_byte(old), ts_node_start_byte(changed));
+        while (lastChildEndingBy(oldRoot, bound, old) && lastChildEndingBy(newRoot, bound, changed)) {
+            if (sameSubtree(old, changed)) {
+                endPoint = ts_node_end_point(changed);
+                return ts_node_end_byte(changed);
+            }
+            const uint32_t before = std::min(ts_node_start_byte(old), ts_node_start_byte(changed));
+            if (before >= bound) {
+                break;
+            }
+            bound = before;
+        }
+        return 0;
+    }
+
+    // The last child of `root` that ends at or before byte `bound`.
+    static bool lastChildEndingBy(TSNode root, uint32_t bound, TSNode& child) {
+        TSTreeCursor cursor = ts_tree_cursor_new(root);
+        const bool after = goToFirstChildEndingAtOrAfter(&cursor, bound);
+        TSNode found = after ? ts_tree_cursor_current_node(&cursor) : TSNode{};
+        ts_tree_cursor_delete(&cursor);
+        if (!after) {
+            const uint32_t count = ts_node_child_count(root);
+            if (count == 0) {
+                return false;
+            }
+            found = ts_node_child(root, count - 1);
+        } else if (ts_node_end_byte(found) > bound) {
+            found = ts_node_prev_sibling(found);
+        }
+        if (ts_node_is_null(found) || ts_node_end_byte(found) > bound) {
+            return false;
+        }
+        child = found;
+        return true;
+    }
+
+    void add(const Frame& frame, TSNode node) {
+        add(Span{std::min(frame.sharedEnd, ts_node_start_byte(node)), ts_node_end_byte(node),
+                 ts_node_start_byte(node) < frame.sharedEnd ? ts_node_start_point(node) : frame.sharedEndPoint,
+                 ts_node_end_point(node)});
+    }
+    void add(const Span& span) {
+        if (!spans_.empty() && span.start <= spans_.back().end) {
+            Span& last = spans_.back();
+            if (span.end > last.end) {
+                last.end = span.end;
+                last.endPoint = span.endPoint;
+            }
+            return;
+        }
+        spans_.push_back(span);
+    }
+    void closeTopFrame() {
+        frames_.back().close();
+        frames_.pop_back();
+    }
+
+    // One step in the top frame: a pair of children compared, or the frame
+    // closed once either side has no children left.
+    void step() {
+        Frame& frame = frames_.back();
+        if (!frame.oldLeft || !frame.changedLeft) {
+            for (; frame.oldLeft; frame.oldLeft = ts_tree_cursor_goto_next_sibling(&frame.old)) {
+                add(frame, ts_tree_cursor_current_node(&frame.old));
+            }
+            for (; frame.changedLeft; frame.changedLeft = ts_tree_cursor_goto_next_sibling(&frame.changed)) {
+                add(frame, ts_tree_cursor_current_node(&frame.changed));
+            }
+            closeTopFrame();
+            return;
+        }
+        const TSNode old = ts_tree_cursor_current_node(&frame.old);
+        const TSNode changed = ts_tree_cursor_current_node(&frame.changed);
+        if (sameSubtree(old, changed)) {
+            if (frame.elements && ts_node_start_byte(changed) >= changeEnd_) {
+                closeTopFrame();
+                return;
+            }
+            frame.sharedEnd = ts_node_end_byte(changed);
+            frame.sharedEndPoint = ts_node_end_point(changed);
+            frame.oldLeft = ts_tree_cursor_goto_next_sibling(&frame.old);
+            frame.changedLeft = ts_tree_cursor_goto_next_sibling(&frame.changed);
+            return;
+        }
+        const uint32_t oldEnd = ts_node_end_byte(old);
+        const uint32_t newEnd = ts_node_end_byte(changed);
+        // Two nodes of one kind at one place are compared child by child;
+        // any other pair differs, until the two sides meet again at a
+        // child's start.
+        const bool descend = ts_node_start_byte(old) == ts_node_start_byte(changed) &&
+                             ts_node_symbol(old) == ts_node_symbol(changed) && ts_node_child_count(old) > 0 &&
+                             ts_node_child_count(changed) > 0;
+        if (!descend) {
+            add(frame, old);
+            add(frame, changed);
+        }
+        if (oldEnd <= newEnd) {
+            frame.oldLeft = ts_tree_cursor_goto_next_sibling(&frame.old);
+        }
+        if (newEnd <= oldEnd) {
+            frame.changedLeft = ts_tree_cursor_goto_next_sibling(&frame.changed);
+        }
+        if (descend) {
+            frames_.emplace_back(old, changed);  // `frame` is not used after this
+        }
+    }
+
+    uint32_t changeEnd_;
+    std::vector<Frame> frames_;
+    std::vector<Span> spans_;
+};
+
+// The ranges the runtime reports as restructured, for trees with errors: the
+// parser reads an error anew wherever it lies, and may recover otherwise.
+std::vector<Span> restructuredRanges(const TSTree* oldTree, const TSTree* newTree) {
+    uint32_t count = 0;
+    TSRange* ranges = ts_tree_get_changed_ranges(oldTree, newTree, &count);
+    std::vector<Span> spans;
+    spans.reserve(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        spans.push_back(Span{ranges[i].start_byte, ranges[i].end_byte, ranges[i].start_point, ranges[i].end_point});
+    }
+    std::free(ranges);
+    return spans;
+}
+
 }  // namespace
 
 ChangedRegion::ChangedRegion(TextChange change, const TSTree* oldTree, const TSTree* newTree) : change_(change) {
-    uint32_t count = 0;
-    TSRange* ranges = ts_tree_get_changed_ranges(oldTree, newTree, &count);
-    ranges_.reserve(count + 1);
-    rows_ = {change_.startPoint.row, change_.newEndPoint.row};
-    for (uint32_t i = 0; i < count; ++i) {
-        ranges_.emplace_back(ranges[i].start_byte, ranges[i].end_byte);
-        rows_.first = std::min(rows_.first, ranges[i].start_point.row);
-        rows_.second = std::max(rows_.second, ranges[i].end_point.row);
+    const TSNode oldRoot = ts_tree_root_node(oldTree);
+    const TSNode newRoot = ts_tree_root_node(newTree);
+    const bool withErrors = ts_node_has_error(oldRoot) || ts_node_has_error(newRoot);
+    std::vector<Span> spans =
+        withErrors ? restructuredRanges(oldTree, newTree) : TreeDifference(oldRoot, newRoot, change_).spans();
+    if (withErrors) {
+        // The runtime's ranges miss a node read otherwise after the change.
+        for (const TSRange& range : StructureComparison(change_).between(oldRoot, newRoot)) {
+            spans.push_back(Span{range.start_byte, range.end_byte, range.start_point, range.end_point});
+        }
     }
-    std::free(ranges);
-    for (const TSRange& range :
-         StructureComparison(change_).between(ts_tree_root_node(oldTree), ts_tree_root_node(newTree))) {
-        ranges_.emplace_back(range.start_byte, range.end_byte);
-        rows_.first = std::min(rows_.first, range.start_point.row);
-        rows_.second = std::max(rows_.second, range.end_point.row);
+    ranges_.reserve(spans.size() + 1);
+    rows_ = {change_.startPoint.row, change_.newEndPoint.row};
+    for (const Span& span : spans) {
+        ranges_.emplace_back(span.start, span.end);
+        rows_.first = std::min(rows_.first, span.startPoint.row);
+        rows_.second = std::max(rows_.second, span.endPoint.row);
     }
     ranges_.emplace_back(change_.start, change_.newEnd);
     // Sorted and joined where they overlap, so that a node is looked up
@@ -528,9 +755,7 @@ ChangedRegion::ChangedRegion(TextChange change, const TSTree* oldTree, const TST
     }
     ranges_.resize(joined + 1);
     firstByte_ = ranges_.front().first;
-    lastByte_ = std::max_element(ranges_.begin(), ranges_.end(), [](const auto& a, const auto& b) {
-                    return a.second < b.second;
-                })->second;
+    lastByte_ = ranges_.back().second;
 }
 
 bool ChangedRegion::touches(TSNode node) const {

@@ -763,10 +763,12 @@ TEST_F(IncrementalUpdate, FoundChangesAnswerAsAfterLoadingTheNewText) {
     // passed the block over, which an update found.
     // A change before a block that leaves a syntax error: the parser reads
     // the block's meta block as text now, though the block has the type and
-    // extent it had; what was derived from its meta block went with it.
+    // extent it had; what was derived from its meta block went with it. A
+    // change after a part's header that leaves an error: the header's meta
+    // block is read otherwise, the tree the same as a fresh parse's.
     for (const char* name : {"quote-with-two-readings-in-title", "undecided-quote-after-the-change",
                              "verbatim-line-joins-the-body-above", "carriage-return-in-meta-indentation",
-                             "meta-block-read-as-text-after-an-error"}) {
+                             "meta-block-read-as-text-after-an-error", "meta-block-of-a-part-broken-after-it"}) {
         const std::string before = readFile(found / (std::string(name) + ".before.zan"));
         const std::string after = readFile(found / (std::string(name) + ".after.zan"));
         ASSERT_FALSE(before.empty() || after.empty()) << name;
@@ -969,3 +971,92 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"AfterABlankLine", "a\n\nb\n\nc", "a\n\nXb\n\nc", 3, 5, 6, {2, 0}, {3, 0}, {3, 0}},
         ChangeCase{"AtTheEnd", "ab", "abc", 2, 2, 3, {0, 2}, {0, 2}, {0, 3}}),
     [](const testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// The region an update re-derives holds every node the re-parse restructured:
+// each node of the new tree that touches a range the runtime reports as
+// changed between the edited old tree and the new one (ends included, as the
+// region counts them) touches the region.
+// The region compares only the elements around the change, so the cases
+// restructure what lies after it.
+
+struct RegionCase {
+    const char* name;
+    std::string oldText;
+    std::string newText;
+};
+
+class ChangedRegions : public testing::TestWithParam<RegionCase> {};
+
+namespace {
+
+std::string partsText(int parts) {
+    std::string text;
+    for (int n = 0; n < parts; ++n) {
+        text += ".Section Part " + std::to_string(n) + "\n  label: sec-" + std::to_string(n) +
+                "\n\nA paragraph of part " + std::to_string(n) + " with \"quoted\" words.\n\n  Indented body " +
+                std::to_string(n) + ".\n\n\n";
+    }
+    return text;
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
+}  // namespace
+
+TEST_P(ChangedRegions, HoldEveryRangeTheParserRestructured) {
+    const RegionCase& c = GetParam();
+    Parser parser;
+    TreePtr old = parser.parseZanther(c.oldText);
+    const TextChange change =
+        TextChange::between(c.oldText, c.newText, ts_tree_root_node(old.get())).reachingNextBlankLine(c.newText);
+    const TSInputEdit edit = change.inputEdit();
+    ts_tree_edit(old.get(), &edit);
+    TreePtr parsed = parser.parseZanther(c.newText, old.get());
+    const ChangedRegion region(change, old.get(), parsed.get());
+    uint32_t count = 0;
+    TSRange* ranges = ts_tree_get_changed_ranges(old.get(), parsed.get(), &count);
+    EXPECT_GT(count, 0u) << "the case restructures nothing";
+    for (uint32_t i = 0; i < count; ++i) {
+        walkTree(ts_tree_root_node(parsed.get()), [&](TSNode node, TSNode) {
+            if (ts_node_start_byte(node) <= ranges[i].end_byte && ts_node_end_byte(node) >= ranges[i].start_byte) {
+                EXPECT_TRUE(region.touches(node))
+                    << ts_node_type(node) << " " << ts_node_start_byte(node) << "-" << ts_node_end_byte(node)
+                    << " in changed range " << ranges[i].start_byte << "-" << ranges[i].end_byte;
+            }
+            return true;
+        });
+        EXPECT_LE(region.rows().first, ranges[i].start_point.row);
+        EXPECT_GE(region.rows().second, ranges[i].end_point.row);
+    }
+    std::free(ranges);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, ChangedRegions,
+    testing::Values(
+        RegionCase{"CharacterInAWord", partsText(6),
+                   replaced(partsText(6), "paragraph of part 3", "paragraXph of part 3")},
+        RegionCase{"HeaderTypedInABody", partsText(6),
+                   replaced(partsText(6), "  Indented body 2.", "  Indented body 2.\n\n.Section New\n\nMoved")},
+        RegionCase{"HeaderTurnedIntoText", partsText(6), replaced(partsText(6), ".Section Part 3", "Section Part 3")},
+        RegionCase{"BlankLinesBetweenPartsDeleted", partsText(6),
+                   replaced(partsText(6), "Indented body 2.\n\n\n", "Indented body 2.\n")},
+        RegionCase{
+            "ParagraphsAddedToABody", partsText(6),
+            replaced(partsText(6), "  Indented body 2.\n", "  Indented body 2.\n\n  More\n  lines.\n\n  And more.\n")},
+        // The text after the header joins the body before: the range the
+        // parser reports starts where the paragraph before ends.
+        RegionCase{"HeaderRemovedBeforeItsTitle", ".Chapter C\n\nSome text.\n\n\n.Section Title\n\nBody.\n",
+                   ".Chapter C\n\nSome text.\n\nTitle\n\nBody.\n"},
+        RegionCase{"BodyIndented", partsText(6),
+                   replaced(partsText(6), "A paragraph of part 2", "  A paragraph of part 2")},
+        RegionCase{"QuoteOpenedAcrossTheParagraph", partsText(6),
+                   replaced(partsText(6), "with \"quoted\" words.\n\n  Indented body 3",
+                            "with \"quoted words.\n\n  Indented body 3")},
+        RegionCase{"PartTypedAtTheStart", partsText(6), ".Section First\n\n" + partsText(6)},
+        RegionCase{"PartAppended", partsText(6), partsText(6) + ".Section Last\n\nEnd.\n"},
+        RegionCase{"FirstPartCut", partsText(6), partsText(6).substr(partsText(1).size())}),
+    [](const testing::TestParamInfo<RegionCase>& info) { return std::string(info.param.name); });
