@@ -379,7 +379,7 @@ public:
         if (ts_node_symbol(oldRoot) != ts_node_symbol(newRoot)) {
             mark(newRoot);
         } else {
-            compareChildren(oldRoot, newRoot);
+            compareChildren(oldRoot, newRoot, true);
         }
         return std::move(ranges_);
     }
@@ -456,12 +456,15 @@ private:
         return false;
     }
 
-    // After the change, two siblings in a row that the parser reused show it
-    // back in the state the old parse was in there: it reads the rest as it
-    // read it then, and takes the old nodes.
-    static constexpr int reusedSiblingsInStep = 2;
+    // After the change, two top-level elements in a row that the parser
+    // reused show it back in the state the old parse was in there: each
+    // element is read from the state the one before it closed in, and the
+    // rest is read as it was then. (Within an element, siblings the parser
+    // reused say nothing of the ones after them: a title's tokens are the
+    // old ones where the meta block after them is read otherwise.)
+    static constexpr int reusedElementsInStep = 2;
 
-    void compareChildren(TSNode oldParent, TSNode newParent) {
+    void compareChildren(TSNode oldParent, TSNode newParent, bool elements = false) {
         Children oldChildren(oldParent, change_.start);
         // An old child that no new one matches: what stood there is gone.
         const auto passOver = [&] {
@@ -492,7 +495,7 @@ private:
             const bool reused = comparePair(oldChildren.current(), newChild);
             oldChildren.next();
             reusedInARow = reused && ts_node_start_byte(newChild) > change_.newEnd ? reusedInARow + 1 : 0;
-            if (reusedInARow == reusedSiblingsInStep) {
+            if (elements && reusedInARow == reusedElementsInStep) {
                 return;
             }
         }

@@ -542,9 +542,9 @@ public:
         }
         for (const std::string& typeName : types) {
             for (const auto& [block, pair] : document.getReferencablesBy(typeName)) {
-                if (rows.count(pair->valueStart.row) == 0) {
-                    out << typeName << " " << pair->valueText << " " << pair->valueStart.row << ":"
-                        << pair->valueStart.column << "\n";
+                const uint32_t row = block->lineOffset + pair->valueStart.row;
+                if (rows.count(row) == 0) {
+                    out << typeName << " " << pair->valueText << " " << row << ":" << pair->valueStart.column << "\n";
                 }
             }
         }
@@ -632,7 +632,7 @@ public:
             counts.brokenChanges += valid ? 0 : 1;
             std::optional<std::string> difference = step(text, sampled);
             counts.comparisons += static_cast<long>(lastComparisons_);
-            if (difference && typing) {
+            if (difference && ts_node_has_error(loaded.getDocumentByUri(workspace.uri)->rootNode())) {
                 if (const std::optional<std::string> beyond = beyondRecovery(*difference, counts)) {
                     return "seed " + std::to_string(seed) + ", edit " + std::to_string(edit) + ": load " +
                            literal(previous) + "\nchange it to " + literal(text) + "\n" + *beyond;
@@ -765,10 +765,13 @@ TEST_F(IncrementalUpdate, FoundChangesAnswerAsAfterLoadingTheNewText) {
     // the block's meta block as text now, though the block has the type and
     // extent it had; what was derived from its meta block went with it. A
     // change after a part's header that leaves an error: the header's meta
-    // block is read otherwise, the tree the same as a fresh parse's.
+    // block is read otherwise, the tree the same as a fresh parse's. A change
+    // that leaves an error in a part: the next part's header and first
+    // tokens are the old ones, its meta blocks are read as text.
     for (const char* name : {"quote-with-two-readings-in-title", "undecided-quote-after-the-change",
                              "verbatim-line-joins-the-body-above", "carriage-return-in-meta-indentation",
-                             "meta-block-read-as-text-after-an-error", "meta-block-of-a-part-broken-after-it"}) {
+                             "meta-block-read-as-text-after-an-error", "meta-block-of-a-part-broken-after-it",
+                             "next-part-read-otherwise-after-an-error"}) {
         const std::string before = readFile(found / (std::string(name) + ".before.zan"));
         const std::string after = readFile(found / (std::string(name) + ".after.zan"));
         ASSERT_FALSE(before.empty() || after.empty()) << name;
