@@ -16,8 +16,9 @@
 // Then the error-free keystroke at 1, 4 and 16 MB: its fraction of a parse
 // should stay the same as the text grows.
 //
-// Usage: keystroke_bench [runs [rounds]]
+// Usage: keystroke_bench [runs [rounds [tokens|sections|chapter]]]
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -288,17 +289,22 @@ void benchGrowth(const Shape& shape, int runs, int rounds) {
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 9;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
+    // One document's figures only, where a third argument names it.
+    const std::string only = argc > 3 ? argv[3] : "";
+    std::vector<Shape> chosen;
+    std::copy_if(shapes.begin(), shapes.end(), std::back_inserter(chosen),
+                 [&](const Shape& shape) { return only.empty() || only == shape.name; });
     std::printf(
         "Keystroke path (document_did_change + diagnose + structure tokens), ms of CPU time, medians of %d "
         "keystrokes in each of %d rounds; \"!\" marks a figure over its target\n",
         runs, rounds);
-    for (const Shape& shape : shapes) {
+    for (const Shape& shape : chosen) {
         for (const auto& [sizeName, bytes] : std::vector<std::pair<const char*, size_t>>{
                  {"100 KB", size_t{100} << 10}, {"1 MB", size_t{1} << 20}, {"4 MB", size_t{4} << 20}}) {
             benchPlaces(shape, sizeName, bytes, runs, rounds);
         }
     }
-    for (const Shape& shape : shapes) {
+    for (const Shape& shape : chosen) {
         benchGrowth(shape, runs, rounds);
     }
     return 0;
