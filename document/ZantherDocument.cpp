@@ -317,18 +317,6 @@ TextChange TextChange::reachingWholeElementsOf(TSNode editedRoot, std::string_vi
     return reaching;
 }
 
-void markForRereading(TSTree* editedTree, const TextChange& change, const TextChange& wider) {
-    if (wider.start < change.start) {
-        const TSInputEdit front{wider.start,      change.start,      change.start,
-                                wider.startPoint, change.startPoint, change.startPoint};
-        ts_tree_edit(editedTree, &front);
-    }
-    if (wider.newEnd > change.newEnd) {
-        const TSInputEdit back{change.newEnd,      wider.newEnd,      wider.newEnd,
-                               change.newEndPoint, wider.newEndPoint, wider.newEndPoint};
-        ts_tree_edit(editedTree, &back);
-    }
-}
 
 TSInputEdit TextChange::inputEdit() const {
     return TSInputEdit{start, oldEnd, newEnd, startPoint, oldEndPoint, newEndPoint};
@@ -357,6 +345,27 @@ uint64_t subtreeHandle(TSNode node) {
     return handle;
 }
 
+struct Span {
+    uint32_t start;
+    uint32_t end;
+    TSPoint startPoint;
+    TSPoint endPoint;
+};
+
+// Appends `span` to `spans`, which are in document order, joined with the
+// last one where they overlap or touch.
+void appendJoined(std::vector<Span>& spans, const Span& span) {
+    if (!spans.empty() && span.start <= spans.back().end) {
+        Span& last = spans.back();
+        if (span.end > last.end) {
+            last.end = span.end;
+            last.endPoint = span.endPoint;
+        }
+        return;
+    }
+    spans.push_back(span);
+}
+
 // The nodes of a re-parsed tree that differ from those of the tree it was
 // re-parsed from, told of the change (so that both trees' positions are
 // those of the new text). The runtime's changed ranges take a node after the
@@ -374,14 +383,14 @@ class StructureComparison {
 public:
     explicit StructureComparison(const TextChange& change) : change_(change) {}
 
-    // The byte ranges of the new tree that differ, each with the rows it spans.
-    std::vector<TSRange> between(TSNode oldRoot, TSNode newRoot) {
+    // The spans of the new tree that differ.
+    std::vector<Span> between(TSNode oldRoot, TSNode newRoot) {
         if (ts_node_symbol(oldRoot) != ts_node_symbol(newRoot)) {
             mark(newRoot);
         } else {
             compareChildren(oldRoot, newRoot, true);
         }
-        return std::move(ranges_);
+        return std::move(spans_);
     }
 
 private:
@@ -401,16 +410,8 @@ private:
     }
 
     void mark(TSNode node) {
-        const uint32_t start = ts_node_start_byte(node);
-        const uint32_t end = ts_node_end_byte(node);
-        if (!ranges_.empty() && start <= ranges_.back().end_byte) {
-            if (end > ranges_.back().end_byte) {
-                ranges_.back().end_byte = end;
-                ranges_.back().end_point = ts_node_end_point(node);
-            }
-            return;
-        }
-        ranges_.push_back(TSRange{ts_node_start_point(node), ts_node_end_point(node), start, end});
+        appendJoined(spans_, Span{ts_node_start_byte(node), ts_node_end_byte(node), ts_node_start_point(node),
+                                  ts_node_end_point(node)});
     }
 
     // The visible children of a node that end at or after the change's
@@ -505,20 +506,13 @@ private:
     }
 
     const TextChange& change_;
-    std::vector<TSRange> ranges_;
+    std::vector<Span> spans_;
 };
 
 bool sameSubtree(TSNode old, TSNode changed) {
     return ts_node_start_byte(old) == ts_node_start_byte(changed) && subtreeHandle(old) == subtreeHandle(changed) &&
            ts_node_symbol(old) == ts_node_symbol(changed);
 }
-
-struct Span {
-    uint32_t start;
-    uint32_t end;
-    TSPoint startPoint;
-    TSPoint endPoint;
-};
 
 // The spans of an error-free tree, re-parsed from `old` (edited to the new
 // text) after `change`, where it differs from `old`, found by comparing the
@@ -637,17 +631,7 @@ private:
                  ts_node_start_byte(node) < frame.sharedEnd ? ts_node_start_point(node) : frame.sharedEndPoint,
                  ts_node_end_point(node)});
     }
-    void add(const Span& span) {
-        if (!spans_.empty() && span.start <= spans_.back().end) {
-            Span& last = spans_.back();
-            if (span.end > last.end) {
-                last.end = span.end;
-                last.endPoint = span.endPoint;
-            }
-            return;
-        }
-        spans_.push_back(span);
-    }
+    void add(const Span& span) { appendJoined(spans_, span); }
     void closeTopFrame() {
         frames_.back().close();
         frames_.pop_back();
@@ -732,9 +716,8 @@ ChangedRegion::ChangedRegion(TextChange change, const TSTree* oldTree, const TST
         withErrors ? restructuredRanges(oldTree, newTree) : TreeDifference(oldRoot, newRoot, change_).spans();
     if (withErrors) {
         // The runtime's ranges miss a node read otherwise after the change.
-        for (const TSRange& range : StructureComparison(change_).between(oldRoot, newRoot)) {
-            spans.push_back(Span{range.start_byte, range.end_byte, range.start_point, range.end_point});
-        }
+        const std::vector<Span> compared = StructureComparison(change_).between(oldRoot, newRoot);
+        spans.insert(spans.end(), compared.begin(), compared.end());
     }
     ranges_.reserve(spans.size() + 1);
     rows_ = {change_.startPoint.row, change_.newEndPoint.row};
@@ -806,6 +789,25 @@ void ZantherDocument::deriveEverything(TreePtr parsed) {
     commentLines.clear();
     collectComments(0, 0, source.size());
 }
+
+namespace {
+
+// Tells `editedTree`, the old text's tree told of `change`, that the bytes
+// `wider` adds to the change on either side are to be read afresh as well.
+void markForRereading(TSTree* editedTree, const TextChange& change, const TextChange& wider) {
+    if (wider.start < change.start) {
+        const TSInputEdit front{wider.start,      change.start,      change.start,
+                                wider.startPoint, change.startPoint, change.startPoint};
+        ts_tree_edit(editedTree, &front);
+    }
+    if (wider.newEnd > change.newEnd) {
+        const TSInputEdit back{change.newEnd,      wider.newEnd,      wider.newEnd,
+                               change.newEndPoint, wider.newEndPoint, wider.newEndPoint};
+        ts_tree_edit(editedTree, &back);
+    }
+}
+
+}  // namespace
 
 // The text after the change is parsed afresh up to the next blank line, and
 // what was derived from it derived again: a quote the change leaves

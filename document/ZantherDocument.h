@@ -58,10 +58,6 @@ struct TextChange {
     TSPoint newPoint(TSPoint oldPoint) const;
 };
 
-// Tells `editedTree`, the old text's tree told of `change`, that the bytes
-// `wider` adds to the change on either side are to be read afresh as well.
-void markForRereading(TSTree* editedTree, const TextChange& change, const TextChange& wider);
-
 // The bytes of the new text whose syntax or text may differ from the old
 // one: the changed span and the ranges the parser reports as restructured.
 // A node that touches none of them is the old node, moved.
