@@ -290,34 +290,6 @@ TextChange TextChange::reachingPreviousBlankLine(std::string_view newText) const
     return reaching;
 }
 
-TextChange TextChange::reachingWholeElementsOf(TSNode editedRoot, std::string_view newText) const {
-    TextChange reaching = *this;
-    TSTreeCursor cursor = ts_tree_cursor_new(editedRoot);
-    if (goToFirstChildEndingAtOrAfter(&cursor, start)) {
-        const TSNode first = ts_tree_cursor_current_node(&cursor);
-        if (ts_node_start_byte(first) < start) {
-            reaching.start = ts_node_start_byte(first);
-            reaching.startPoint = ts_node_start_point(first);
-        }
-        TSNode last = first;
-        while (ts_tree_cursor_goto_next_sibling(&cursor) &&
-               ts_node_start_byte(ts_tree_cursor_current_node(&cursor)) <= newEnd) {
-            last = ts_tree_cursor_current_node(&cursor);
-        }
-        const uint32_t end = std::min<uint32_t>(ts_node_end_byte(last), static_cast<uint32_t>(newText.size()));
-        if (end > newEnd) {
-            const std::string_view same = newText.substr(newEnd, end - newEnd);
-            reaching.oldEnd += static_cast<uint32_t>(same.size());
-            reaching.newEnd += static_cast<uint32_t>(same.size());
-            reaching.oldEndPoint = pointAfter(oldEndPoint, same);
-            reaching.newEndPoint = pointAfter(newEndPoint, same);
-        }
-    }
-    ts_tree_cursor_delete(&cursor);
-    return reaching;
-}
-
-
 TSInputEdit TextChange::inputEdit() const {
     return TSInputEdit{start, oldEnd, newEnd, startPoint, oldEndPoint, newEndPoint};
 }
@@ -756,7 +728,7 @@ bool ChangedRegion::touches(TSNode node) const {
 void ZantherDocument::updateSource(std::string& text) {
     const uint64_t previousGeneration = generation;
     generation = nextGeneration();
-    const bool editable = tree && isReparsable(rootNode(), source);
+    const bool editable = tree && isReparsable(rootNode(), source) && !treeKeptTwoReadings_;
     const TextChange change = editable ? TextChange::between(source, text, rootNode()) : TextChange();
     referenceCaptures_.reset();
     // The caller gets the old text's buffer back, for a text to come.
@@ -829,24 +801,14 @@ void ZantherDocument::deriveChanged(const TextChange& typed) {
     const TSInputEdit edit = change.inputEdit();
     ts_tree_edit(tree.get(), &edit);
     TreePtr parsed = parser->parseZanther(source, tree.get());
-    // The same text once more, with every node of the wider span read afresh.
-    const auto reread = [&](const TextChange& wider) {
+    if (!wasBroken && ts_node_has_error(ts_tree_root_node(parsed.get()))) {
+        // The same text once more, every node from the blank line before the change read afresh.
+        const TextChange wider = change.reachingPreviousBlankLine(source);
         markForRereading(tree.get(), change, wider);
         change = wider;
         parsed = parser->parseZanther(source, tree.get());
-    };
-    if (!wasBroken && ts_node_has_error(ts_tree_root_node(parsed.get()))) {
-        reread(change.reachingPreviousBlankLine(source));
     }
-    // A quote read two ways may be read so up to the end of its part (a
-    // title's quotes, the title ending on its line or a later one): the
-    // parts the change reaches are read afresh, in the state a fresh parse
-    // reads them in.
-    if (treeKeptTwoReadings_ || parser->lastParseKeptTwoReadings()) {
-        reread(change.reachingWholeElementsOf(rootNode(), source));
-    }
-    treeKeptTwoReadings_ = parser->lastParseKeptTwoReadings();
-    if (!isReparsable(ts_tree_root_node(parsed.get()), source)) {
+    if (!isReparsable(ts_tree_root_node(parsed.get()), source) || parser->lastParseKeptTwoReadings()) {
         deriveEverything(ts_node_end_byte(ts_tree_root_node(parsed.get())) == source.size()
                              ? parser->parseZanther(source)
                              : std::move(parsed));

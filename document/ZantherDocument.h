@@ -44,11 +44,6 @@ struct TextChange {
     // The same change, its span reaching back over the bytes both texts
     // share to the line after the last blank line before it (or the start).
     TextChange reachingPreviousBlankLine(std::string_view newText) const;
-    // The same change, its span reaching over the whole of each top-level
-    // element (an include or a document part) of `editedRoot` that it
-    // touches; `editedRoot` is the root of the old text's tree, told of the
-    // change.
-    TextChange reachingWholeElementsOf(TSNode editedRoot, std::string_view newText) const;
 
     TSInputEdit inputEdit() const;
     // Positions of the new text outside the span, as they were in the old one.
@@ -194,8 +189,9 @@ protected:
     std::vector<std::unique_ptr<MetaContext>> replacedMetaBlocks_;
     // Whether the parse that gave `tree` met an undecided quote: the parser
     // chose between two readings, and a re-parse that reuses parts of the
-    // tree may choose otherwise, so the next update reads the parts it
-    // touches afresh.
+    // tree may choose otherwise, so the next update parses afresh. (Reading
+    // only the parts a change touches afresh is not enough: which reading a
+    // fresh parse keeps can depend on the parts after the quote's.)
     bool treeKeptTwoReadings_ = false;
     // The region the last update re-derived; none after a full re-parse.
     std::optional<ChangedRegion> changedRegion_;

@@ -641,7 +641,8 @@ public:
             }
             if (difference) {
                 return "seed " + std::to_string(seed) + ", edit " + std::to_string(edit) + ":\n" +
-                       reproduction(previous, text, stepSeed);
+                       reproduction(previous, text, stepSeed) + "\nas first found, after the edits before it:\n" +
+                       *difference;
             }
         }
         return std::nullopt;
