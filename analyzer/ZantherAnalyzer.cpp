@@ -9,6 +9,7 @@
 #include "components/Highlighter.h"
 #include "components/Hoverer.h"
 #include "components/LabelLocator.h"
+#include "components/SyntaxExplainer.h"
 #include "components/Linker.h"
 #include "components/Linter.h"
 #include "components/Navigator.h"
@@ -40,6 +41,7 @@ ZantherAnalyzer::ZantherAnalyzer() : parser(std::make_unique<Parser>()) {
     dialectChecker = std::make_unique<DialectChecker>(this);
     projectChecker = std::make_unique<ProjectChecker>(this);
     labelLocator = std::make_unique<LabelLocator>(this);
+    syntaxExplainer = std::make_unique<SyntaxExplainer>(this);
     structureHighlighter = std::make_unique<StructureHighlighter>(this);
     referenceHoverer = std::make_unique<ReferenceHoverer>(this);
     linker = std::make_unique<Linker>(this);
@@ -156,6 +158,10 @@ uint64_t ZantherAnalyzer::labelsVersion(const TextDocumentIdentifier& textDocume
 
 LabelReference ZantherAnalyzer::labelAt(const TextDocumentPositionParams& params) {
     return labelLocator->labelAt(params);
+}
+
+std::vector<ExplainedDiagnostic> ZantherAnalyzer::explainSyntax(const TextDocumentIdentifier& textDocument) {
+    return syntaxExplainer->explainSyntax(textDocument);
 }
 
 // ---------------------------------------------------------------------------

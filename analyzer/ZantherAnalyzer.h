@@ -33,6 +33,7 @@ class ReferenceChecker;
 class DialectChecker;
 class ProjectChecker;
 class LabelLocator;
+class SyntaxExplainer;
 class StructureHighlighter;
 class ReferenceHoverer;
 class Linker;
@@ -75,6 +76,8 @@ public:
     std::vector<DocumentDiagnostics> checkWorkspace();
     uint64_t labelsVersion(const TextDocumentIdentifier& textDocument);
     LabelReference labelAt(const TextDocumentPositionParams& params);
+    // Syntax diagnostics in the writer's words, with likely slips and fixes.
+    std::vector<ExplainedDiagnostic> explainSyntax(const TextDocumentIdentifier& textDocument);
     // Editing operations beyond the core ones: structure tokens (whole,
     // by rows, as an edit), completion with edit ranges, hover on references
     // and includes, document links, and checks of a dialect file.
@@ -156,6 +159,7 @@ public:
     std::unique_ptr<DialectChecker> dialectChecker;
     std::unique_ptr<ProjectChecker> projectChecker;
     std::unique_ptr<LabelLocator> labelLocator;
+    std::unique_ptr<SyntaxExplainer> syntaxExplainer;
 
     // Adds a registered document to one more project, which becomes its own.
     void addToProject(const std::string& projectFolder, const std::string& documentPath);

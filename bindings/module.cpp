@@ -226,7 +226,10 @@ void bindAnalyzer(py::module_& m) {
              "A number that changes when a change of labels in the document's project may change another "
              "document's diagnostics.")
         .def("label_at", &ZantherAnalyzer::labelAt,
-             "The name under the position and the label it stands for; an empty label uri when there is none.");
+             "The name under the position and the label it stands for; an empty label uri when there is none.")
+        .def("explain_syntax", &ZantherAnalyzer::explainSyntax,
+             "Syntax errors and likely slips of the document in the writer's words, each with the fixes that "
+             "mend it where the mend is unambiguous.");
 }
 
 void bindPositions(py::module_& m) {
@@ -367,6 +370,22 @@ void bindSymbols(py::module_& m) {
     py::class_<LabelReference>(m, "LabelReference", "A name under the cursor and the label it stands for.")
         .def_readonly("range", &LabelReference::range)
         .def_readonly("label", &LabelReference::label);
+    py::class_<DiagnosticRelatedInformation>(m, "DiagnosticRelatedInformation",
+                                             "A place elsewhere that a diagnostic concerns.")
+        .def_readonly("location", &DiagnosticRelatedInformation::location)
+        .def_property_readonly("message", textGetter(&DiagnosticRelatedInformation::message));
+    py::class_<SyntaxFix>(m, "SyntaxFix", "One way to mend a slip: its title and the edits that make it.")
+        .def_property_readonly("title", textGetter(&SyntaxFix::title))
+        .def_readonly("edits", &SyntaxFix::edits);
+    py::class_<ExplainedDiagnostic>(m, "ExplainedDiagnostic",
+                                    "A syntax error or likely slip, explained, with its related places and fixes.")
+        .def_readonly("range", &ExplainedDiagnostic::range)
+        .def_property_readonly("message", textGetter(&ExplainedDiagnostic::message))
+        .def_readonly("source", &ExplainedDiagnostic::source)
+        .def_readonly("severity", &ExplainedDiagnostic::severity)
+        .def_readonly("code", &ExplainedDiagnostic::code, "The kind of slip; the syntax guide's section for it.")
+        .def_readonly("related", &ExplainedDiagnostic::related)
+        .def_readonly("fixes", &ExplainedDiagnostic::fixes);
 }
 
 // The editing operations and their records.

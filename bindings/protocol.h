@@ -151,6 +151,34 @@ struct Diagnostic {
         : range(range), message(std::move(message)), source(std::move(source)), severity(severity) {}
 };
 
+// A place elsewhere that a diagnostic concerns, such as the header whose body
+// a slip affects.
+struct DiagnosticRelatedInformation {
+    Location location;
+    std::string message;
+};
+
+// One way to mend a slip: what it does, in the writer's words, and the edits
+// of the document that do it.
+struct SyntaxFix {
+    std::string title;
+    std::vector<TextEdit> edits;
+};
+
+// A syntax error, or a slip the grammar accepts but the writer most likely
+// did not mean (a warning), told as what is wrong and what the layout wants.
+// `range` is the slip itself. `code` names the kind of slip; it is also the
+// anchor of the syntax guide's section that explains the rule.
+struct ExplainedDiagnostic {
+    Range range;
+    std::string message;
+    std::string source;
+    DiagnosticSeverity severity = DiagnosticSeverity::Error;
+    std::string code;
+    std::vector<DiagnosticRelatedInformation> related;
+    std::vector<SyntaxFix> fixes;
+};
+
 struct FoldingRange {
     uint32_t start_line = 0;
     uint32_t start_character = 0;

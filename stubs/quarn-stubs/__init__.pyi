@@ -1,6 +1,6 @@
 from __future__ import annotations
 import typing
-__all__: list[str] = ['CompletionContext', 'CompletionItem', 'CompletionItemKind', 'CompletionParams', 'CompletionTriggerKind', 'DefinitionParams', 'Diagnostic', 'DiagnosticSeverity', 'DocumentDiagnostics', 'DocumentLink', 'DocumentSymbol', 'Error', 'FoldingRange', 'Hint', 'Information', 'InsertTextFormat', 'Invoked', 'LabelReference', 'Location', 'PlainText', 'Position', 'Range', 'ReferenceParams', 'RenameParams', 'RichCompletionItem', 'RichCompletionList', 'SemanticTokensEdit', 'Snippet', 'Text', 'TextDocumentIdentifier', 'TextDocumentPositionParams', 'TextEdit', 'TriggerCharacter', 'TriggerForIncompleteCompletions', 'Warning', 'WorkspaceEdit', 'WorkspaceSymbol', 'ZantherAnalyzer']
+__all__: list[str] = ['CompletionContext', 'CompletionItem', 'CompletionItemKind', 'CompletionParams', 'CompletionTriggerKind', 'DefinitionParams', 'Diagnostic', 'DiagnosticRelatedInformation', 'DiagnosticSeverity', 'DocumentDiagnostics', 'DocumentLink', 'DocumentSymbol', 'Error', 'ExplainedDiagnostic', 'FoldingRange', 'Hint', 'Information', 'InsertTextFormat', 'Invoked', 'LabelReference', 'Location', 'PlainText', 'Position', 'Range', 'ReferenceParams', 'RenameParams', 'RichCompletionItem', 'RichCompletionList', 'SemanticTokensEdit', 'Snippet', 'SyntaxFix', 'Text', 'TextDocumentIdentifier', 'TextDocumentPositionParams', 'TextEdit', 'TriggerCharacter', 'TriggerForIncompleteCompletions', 'Warning', 'WorkspaceEdit', 'WorkspaceSymbol', 'ZantherAnalyzer']
 class ZantherAnalyzer:
     """
     The analysis engine: a dialect, the loaded workspaces and their documents.
@@ -67,6 +67,10 @@ class ZantherAnalyzer:
     def document_links(self, arg0: TextDocumentIdentifier) -> list[DocumentLink]:
         """
         Links from the include statements to the files that exist.
+        """
+    def explain_syntax(self, arg0: TextDocumentIdentifier) -> list[ExplainedDiagnostic]:
+        """
+        Syntax errors and likely slips of the document in the writer's words, each with the fixes that mend it where the mend is unambiguous.
         """
     def folding_ranges(self, arg0: TextDocumentIdentifier) -> list[FoldingRange]:
         """
@@ -546,6 +550,53 @@ class LabelReference:
         ...
     @property
     def range(self) -> Range:
+        ...
+class DiagnosticRelatedInformation:
+    """
+    A place elsewhere that a diagnostic concerns.
+    """
+    @property
+    def location(self) -> Location:
+        ...
+    @property
+    def message(self) -> str:
+        ...
+class SyntaxFix:
+    """
+    One way to mend a slip: its title and the edits that make it.
+    """
+    @property
+    def edits(self) -> list[TextEdit]:
+        ...
+    @property
+    def title(self) -> str:
+        ...
+class ExplainedDiagnostic:
+    """
+    A syntax error or likely slip, explained, with its related places and fixes.
+    """
+    @property
+    def code(self) -> str:
+        """
+        The kind of slip; the syntax guide's section for it.
+        """
+    @property
+    def fixes(self) -> list[SyntaxFix]:
+        ...
+    @property
+    def message(self) -> str:
+        ...
+    @property
+    def range(self) -> Range:
+        ...
+    @property
+    def related(self) -> list[DiagnosticRelatedInformation]:
+        ...
+    @property
+    def severity(self) -> DiagnosticSeverity:
+        ...
+    @property
+    def source(self) -> str:
         ...
 class SemanticTokensEdit:
     """

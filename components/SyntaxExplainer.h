@@ -1,0 +1,25 @@
+// Syntax diagnostics told in the writer's words: each error the grammar
+// reports, named as the slip it is (a missing blank line, a body that is not
+// indented, a name without its colon), with its range on the slip and, where
+// the mend is unambiguous, the edits that mend it. Likely slips that the
+// grammar accepts come as warnings, and broken YAML in a meta block as an
+// error at the YAML's own place.
+#pragma once
+
+#include <vector>
+
+#include "bindings/protocol.h"
+#include "components/Component.h"
+
+class ZantherDocument;
+
+class SyntaxExplainer : public Component {
+public:
+    explicit SyntaxExplainer(ZantherAnalyzer* analyzer);
+
+    std::vector<ExplainedDiagnostic> explainSyntax(const TextDocumentIdentifier& textDocument);
+
+    const QueryTable& getQueryStringByName() const override { return queryStringsByName; }
+
+    static const QueryTable queryStringsByName;
+};
