@@ -4,6 +4,8 @@
 
 #include "analyzer/ZantherAnalyzer.h"
 #include "components/Linter.h"
+#include "components/MetaBlockSyntax.h"
+#include "components/SlipWarnings.h"
 #include "document/DialectedZantherDocument.h"
 
 const QueryTable SyntaxExplainer::queryStringsByName = {};
@@ -23,6 +25,10 @@ std::vector<ExplainedDiagnostic> SyntaxExplainer::explainSyntax(const TextDocume
         item.severity = diagnostic.severity;
         item.code = "syntax-error";
         explained.push_back(std::move(item));
+    }
+    if (const ZantherDocument* document = analyzer->getDocumentByUri(textDocument.uri)) {
+        explainMetaBlockSyntax(*document, explained);
+        warnOfLikelySlips(*document, explained);
     }
     return explained;
 }
