@@ -23,7 +23,7 @@ std::vector<ExplainedDiagnostic> SyntaxExplainer::explainSyntax(const TextDocume
         item.message = std::move(diagnostic.message);
         item.source = std::move(diagnostic.source);
         item.severity = diagnostic.severity;
-        item.code = "syntax-error";
+        item.code = "other-syntax-errors";
         explained.push_back(std::move(item));
     }
     if (const ZantherDocument* document = analyzer->getDocumentByUri(textDocument.uri)) {
