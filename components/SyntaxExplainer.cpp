@@ -96,29 +96,52 @@ private:
     TSPoint anchor;
 };
 
-// The smallest stretch of text around `site` that parses on its own: the
-// top-level piece that holds it, from the piece before it to the piece after
-// it (a mend may join or split pieces), or the whole text.
-std::pair<uint32_t, uint32_t> windowAround(TSNode root, const SlipSite& site, uint32_t size) {
-    if (hasType(root, "ERROR")) {
-        return {0, size};
+// Whether the line at `at` starts a top-level piece: a part header or an
+// include in the first column, at the start of the text or after a blank line.
+bool startsPiece(const SlipText& text, uint32_t at) {
+    const std::string_view line = text.line(at);
+    if (lineshape::partHeaderType(line) == 0 && !(lineshape::isInclude(line) && line[0] == '.')) {
+        return false;
     }
+    const uint32_t above = text.previousLine(at);
+    return above == SlipText::none || text.blank(above);
+}
+
+// Lines looked at, each way, for the pieces around a site.
+constexpr int windowSearchLines = 4000;
+
+// The start of the `count`-th piece that starts at or before the line of
+// `byte`, or the start of the text.
+uint32_t pieceStartBefore(const SlipText& text, uint32_t byte, int count) {
+    uint32_t at = text.lineStart(byte);
+    for (int i = 0; i < windowSearchLines && at != SlipText::none; ++i, at = text.previousLine(at)) {
+        if (startsPiece(text, at) && --count == 0) {
+            return at;
+        }
+    }
+    return 0;
+}
+
+// The start of the `count`-th piece that starts after the line of `byte`,
+// or the end of the text.
+uint32_t pieceStartAfter(const SlipText& text, uint32_t byte, int count) {
+    uint32_t at = text.nextLine(byte);
+    for (int i = 0; i < windowSearchLines && at != SlipText::none; ++i, at = text.nextLine(at)) {
+        if (startsPiece(text, at) && --count == 0) {
+            return at;
+        }
+    }
+    return static_cast<uint32_t>(text.text.size());
+}
+
+// A stretch of text around `site` that parses on its own as the document
+// does there: from the start of the top-level piece before the one that
+// holds the site to the end of the piece after it (a mend may join or split
+// pieces). Found in the text's lines, so that its cost stays local.
+std::pair<uint32_t, uint32_t> windowAround(const SlipText& text, const SlipSite& site) {
     const uint32_t start = ts_node_start_byte(site.node);
-    const uint32_t count = ts_node_child_count(root);
-    for (uint32_t i = 0; i < count; ++i) {
-        const TSNode child = ts_node_child(root, i);
-        if (ts_node_end_byte(child) < start || (ts_node_end_byte(child) == start && i + 1 < count)) {
-            continue;
-        }
-        const uint32_t from = i > 0 ? ts_node_start_byte(ts_node_child(root, i - 1)) : 0;
-        const uint32_t until = i + 1 < count ? ts_node_end_byte(ts_node_child(root, i + 1)) : size;
-        const TSNode first = ts_node_child(root, i > 0 ? i - 1 : 0);
-        if (hasType(first, "ERROR") || !ts_node_is_named(first)) {
-            return {0, until};
-        }
-        return {from, until};
-    }
-    return {0, size};
+    const uint32_t end = std::max(start, ts_node_end_byte(site.node));
+    return {pieceStartBefore(text, start, 2), pieceStartAfter(text, end, 2)};
 }
 
 // The first byte of an error in a fresh parse of `text`, or none.
@@ -197,13 +220,13 @@ ExplainedDiagnostic toDiagnostic(const ZantherDocument& document, const std::str
 // The slip's candidate fixes that mend it, checked by parsing the text
 // around the site with each: the first that holds, or every one that holds
 // where the slip may be either of two.
-std::vector<ByteFix> SyntaxExplainer::checkedFixes(TSNode root, const SlipSite& site, const SlipText& text,
+std::vector<ByteFix> SyntaxExplainer::checkedFixes(const SlipSite& site, const SlipText& text,
                                                    const Slip& slip) const {
     std::vector<ByteFix> fixes;
     if (slip.fixes.empty()) {
         return fixes;
     }
-    const auto window = windowAround(root, site, static_cast<uint32_t>(text.text.size()));
+    const auto window = windowAround(text, site);
     if (window.second - window.first > largestCheckedWindow) {
         fixes.push_back(slip.fixes.front());
         return fixes;
@@ -257,11 +280,12 @@ void SyntaxExplainer::explainGrammarErrors(const ZantherDocument& document, cons
         Slip slip = explainSite(site, text);
         covered = std::max(covered, slip.coversUntil);
         const PointFinder points(text.text, start, ts_node_start_point(site.node));
-        std::vector<ByteFix> fixes = checkedFixes(root, site, text, slip);
+        std::vector<ByteFix> fixes = checkedFixes(site, text, slip);
         ExplainedDiagnostic diagnostic = toDiagnostic(document, uri, points, std::move(slip), std::move(fixes));
-        const bool repeated = std::any_of(explained.begin() + first, explained.end(), [&](const ExplainedDiagnostic& d) {
-            return d.code == diagnostic.code && d.message == diagnostic.message && sameRange(d.range, diagnostic.range);
-        });
+        // The nodes of one slip come one after another.
+        const bool repeated = explained.size() > first && explained.back().code == diagnostic.code &&
+                              explained.back().message == diagnostic.message &&
+                              sameRange(explained.back().range, diagnostic.range);
         if (!repeated) {
             explained.push_back(std::move(diagnostic));
         }

@@ -33,7 +33,7 @@ private:
                               std::vector<ExplainedDiagnostic>& explained);
     static void explainRefusedMetaBlocks(const ZantherDocument& document, std::vector<ExplainedDiagnostic>& explained);
 
-    std::vector<ByteFix> checkedFixes(TSNode root, const SlipSite& site, const SlipText& text,
+    std::vector<ByteFix> checkedFixes(const SlipSite& site, const SlipText& text,
                                              const Slip& slip) const;
 
     // Parses the text around a fix, to check that the fix mends its slip.

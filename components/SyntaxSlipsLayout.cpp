@@ -280,9 +280,33 @@ std::optional<Slip> explainHeader(const SlipSite& site, const SlipText& text) {
 
 // --- Blank lines --------------------------------------------------------------
 
+namespace {
+
+// A part header at `at` with fewer than two blank lines above it.
+Slip partHeaderTooEarly(uint32_t at, uint32_t blanks) {
+    Slip slip = slipAt(slipcode::blankLines, blankLineMessages::beforePart(blanks), at, at + 1);
+    slip.fixes.push_back(
+        insertFix(blanks == 0 ? "Insert two blank lines" : "Insert a blank line", at, std::string(2 - blanks, '\n')));
+    return slip;
+}
+
+}  // namespace
+
 std::optional<Slip> explainBlankLines(const SlipSite& site, const SlipText& text) {
     if (!isError(site)) {
         return std::nullopt;
+    }
+    // A whole part that error recovery set aside, because the header after
+    // it comes too early: the slip is at that header.
+    const TSNode first = ts_node_named_child(site.node, 0);
+    const uint32_t end = siteEnd(site);
+    if (!ts_node_is_null(first) && hasType(first, "document_part") && !ts_node_has_error(first) &&
+        end < text.text.size() && end == text.lineStart(end) && lineshape::partHeaderType(text.line(end)) > 0) {
+        uint32_t above = SlipText::none;
+        const uint32_t blanks = text.blankLinesBefore(end, above);
+        if (above != SlipText::none && blanks < 2) {
+            return partHeaderTooEarly(end, blanks);
+        }
     }
     const uint32_t at = firstContentLine(site, text);
     if (at == SlipText::none) {
@@ -324,9 +348,7 @@ std::optional<Slip> explainBlankLines(const SlipSite& site, const SlipText& text
     const std::string missing(2 - blanks, '\n');
     const char* title = blanks == 0 ? "Insert two blank lines" : "Insert a blank line";
     if (lineshape::partHeaderType(l) > 0 && at >= siteStart(site)) {
-        Slip slip = slipAt(slipcode::blankLines, blankLineMessages::beforePart(blanks), at, at + 1);
-        slip.fixes.push_back(insertFix(title, at, missing));
-        return slip;
+        return partHeaderTooEarly(at, blanks);
     }
     if (const auto header = lineshape::structureHeader(l, true)) {
         const uint32_t next = text.nextLine(at);

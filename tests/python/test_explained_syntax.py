@@ -63,6 +63,10 @@ SLIPS = [
      "blank-lines", "part header needs two blank lines before it; there is only one", True),
     ("part-after-no-blank-line", ".Section A\n\nText.\n[[.]]Section B\n\nMore.\n",
      "blank-lines", "there is none", True),
+    # Error recovery sets the whole part before aside: the slip is still the header.
+    ("part-after-one-blank-line-after-object",
+     ".Section A\n\nText.\n\n\n.Section B\n\n.Theorem:\n\n  Body.\n\n[[.]]Section C\n\nMore.\n",
+     "blank-lines", "there is only one", True),
     ("object-after-one-blank-line", ".Section A\n\nText.\n\n[[.]]Theorem:\n\n  Body.\n",
      "blank-lines", "An object needs two blank lines before it", True),
     ("two-blank-lines-after-object-header", ".Section A\n\n.Theorem:\n\n[[]]\n  Body.\n",
