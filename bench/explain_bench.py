@@ -47,8 +47,8 @@ def shapes() -> list[tuple[str, str]]:
     valid = document(parts)
     few = valid.replace(".Section Part 100\n", ".section Part 100\n", 1)
     few = few.replace("\n\n\n.Section Part 5000", "\n\n.Section Part 5000", 1)
-    few = few.replace("  The proof, $y$.\n\n\n.Theorem:\n\n  A theorem body.\n\n\n.Section Part 9000",
-                      "  The proof, $y.\n\n\n.Theorem:\n\n  A theorem body.\n\n\n.Section Part 9000", 1)
+    few = few.replace("  The proof, $y$.\n\n\n.Theorem:\n\n  A theorem body.\n\n\n.Section Part 3000",
+                      "  The proof, $y.\n\n\n.Theorem:\n\n  A theorem body.\n\n\n.Section Part 3000", 1)
     return [
         ("error-free", valid),
         ("three slips", few),
