@@ -50,6 +50,9 @@ std::string unexpected(std::string_view text) {
     return shown.empty() ? std::string("Unexpected line break here.") : "Unexpected text here: \"" + shown + "\".";
 }
 std::string missing(std::string_view type) {
+    if (type == "\n" || type == "\r\n") {
+        return "A line break is missing here.";
+    }
     return "The line breaks off here: \"" + std::string(type) + "\" is expected.";
 }
 const char* const missingLayout = "The line breaks off here, before what it has begun is complete.";
@@ -150,14 +153,25 @@ std::optional<Slip> explainQuoteOrMaths(const SlipSite& site, const SlipText& te
         }
         return unclosedFormula(text, open);
     }
-    if (start >= text.text.size()) {
+    // An error may begin with the line breaks before its first character.
+    uint32_t first = start;
+    while (first < ts_node_end_byte(site.node) &&
+           (text.text[first] == '\n' || text.text[first] == '\r' || text.text[first] == ' ')) {
+        ++first;
+    }
+    if (first >= text.text.size() || first >= ts_node_end_byte(site.node)) {
         return std::nullopt;
+    }
+    if (text.text[first] == '"') {
+        return explainQuote(text, first);
     }
     if (text.text[start] == '"') {
         return explainQuote(text, start);
     }
     if (text.text[start] == '$' && ts_node_end_byte(site.node) == start + 1) {
-        return explainDisplayMaths(text, start);
+        if (auto slip = explainDisplayMaths(text, start)) {
+            return slip;
+        }
     }
     if (text.text[start] == '$') {
         const size_t close = text.text.find('$', start + 1);
@@ -223,8 +237,18 @@ Slip explainOther(const SlipSite& site, const SlipText& text) {
     const uint32_t end = std::min(ts_node_end_byte(site.node), text.lineEnd(start));
     // Where the error begins with blank lines, the unexpected text is the first after them.
     uint32_t shown = start;
-    while (shown < text.text.size() && (text.text[shown] == '\n' || text.text[shown] == ' ' || text.text[shown] == '\r')) {
-        ++shown;
+    for (;;) {
+        while (shown < text.text.size() &&
+               (text.text[shown] == '\n' || text.text[shown] == ' ' || text.text[shown] == '\r')) {
+            ++shown;
+        }
+        // Comment lines are no part of what is unexpected.
+        const uint32_t next = text.nextLine(shown);
+        if (shown >= text.text.size() || text.text[shown] != '%' || shown != text.lineStart(shown) ||
+            next == SlipText::none || next >= ts_node_end_byte(site.node)) {
+            break;
+        }
+        shown = next;
     }
     if (shown < ts_node_end_byte(site.node)) {
         const uint32_t shownEnd = std::min(ts_node_end_byte(site.node), text.lineEnd(shown));

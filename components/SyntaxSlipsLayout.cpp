@@ -29,6 +29,12 @@ std::string lowerCaseType(std::string_view type) {
 const char* const noTitle =
     "This part header has no title; a part header is \".\", the part type, one space and a title, as in \".Section "
     "Introduction\".";
+std::string afterType(std::string_view type) {
+    return "The part type \"" + std::string(type) + "\" is followed by one space and the title.";
+}
+const char* const noPart =
+    "The document holds no part yet; a document starts with a part header, as in \".Section Introduction\", or with "
+    "an include.";
 const char* const startsWithParagraph =
     "The document starts with a paragraph; a document starts with a part header, as in \".Section Introduction\", or "
     "with an include.";
@@ -46,6 +52,8 @@ std::string noBlankAfterHeader(bool object, std::string_view name) {
            "\" needs a blank line between its header and its body; the lines directly under a header are its meta "
            "block.";
 }
+const char* const spacesAtEnd =
+    "The text ends with a line of only spaces; the last line ends with a line break, or the spaces go.";
 const char* const noBlankAfterMeta =
     "This line directly follows a meta block but is not indented like it: a meta line is indented by 2 spaces under "
     "its header, and the body is separated from the meta block by a blank line.";
@@ -71,6 +79,10 @@ const char* const afterPartType =
 }  // namespace colonMessages
 
 namespace indentationMessages {
+std::string noBody(bool object, std::string_view name) {
+    return std::string(object ? "The object \"" : "The environment \"") + std::string(name) +
+           "\" has no body; its body follows its header (and meta block) after a blank line, indented by 2 spaces.";
+}
 std::string odd(uint32_t spaces, bool meta) {
     return meta ? "This meta line is indented by " + lineshape::spacesWord(spaces) +
                       "; meta lines are indented by 2 spaces under their header."
@@ -109,6 +121,17 @@ bool isError(const SlipSite& site) {
     return !site.missing && !site.emptyFormula;
 }
 
+// The first line from the line of `byte` on that is neither blank nor a
+// comment line, or none.
+uint32_t contentLineFrom(const SlipText& text, uint32_t byte) {
+    uint32_t at = text.nextContentLine(byte, 8);
+    for (int i = 0; i < 64 && at != SlipText::none && text.text[at] == '%'; ++i) {
+        const uint32_t next = text.nextLine(at);
+        at = next == SlipText::none ? SlipText::none : text.nextContentLine(next, 8);
+    }
+    return at;
+}
+
 // The first non-blank line from the site's line on, within the site (or the
 // line right after it).
 uint32_t firstContentLine(const SlipSite& site, const SlipText& text) {
@@ -118,7 +141,7 @@ uint32_t firstContentLine(const SlipSite& site, const SlipText& text) {
     if (rest.find_first_not_of(' ') == std::string_view::npos && text.nextLine(from) != SlipText::none) {
         from = text.nextLine(from);
     }
-    const uint32_t at = text.nextContentLine(from, 8);
+    const uint32_t at = contentLineFrom(text, from);
     if (at == SlipText::none || at > siteEnd(site)) {
         return SlipText::none;
     }
@@ -242,6 +265,11 @@ std::optional<Slip> explainHeader(const SlipSite& site, const SlipText& text) {
     if (!isError(site)) {
         return std::nullopt;
     }
+    if (contentLineFrom(text, 0) == SlipText::none) {
+        // Only comment lines and blank lines.
+        const uint32_t end = static_cast<uint32_t>(text.text.size());
+        return slipAt(slipcode::headers, headerMessages::noPart, end, end);
+    }
     const uint32_t at = firstContentLine(site, text);
     if (at == SlipText::none) {
         return std::nullopt;
@@ -271,8 +299,24 @@ std::optional<Slip> explainHeader(const SlipSite& site, const SlipText& text) {
             return slipAt(slipcode::headers, headerMessages::noTitle, end, end);
         }
     }
+    // ".Section\tIdeas": the type word runs into something that is no space.
+    if (l.size() > 2 && l[0] == '.' && l[1] >= 'A' && l[1] <= 'Z' && at == siteStart(site)) {
+        size_t n = 1;
+        while (n < l.size() && std::isalpha(static_cast<unsigned char>(l[n]))) {
+            ++n;
+        }
+        if (n < l.size() && l[n] != ' ' && l[n] != ':' && static_cast<unsigned char>(l[n]) < 0x80) {
+            Slip slip = slipAt(slipcode::headers, headerMessages::afterType(l.substr(1, n - 1)), at + static_cast<uint32_t>(n),
+                               at + static_cast<uint32_t>(n) + 1);
+            if (l[n] == '\t') {
+                const uint32_t tab = at + static_cast<uint32_t>(n);
+                slip.fixes.push_back(ByteFix{"Replace the tab with a space", {ByteEdit{tab, tab + 1, " "}}});
+            }
+            return slip;
+        }
+    }
     // A document that starts with text rather than a header or an include.
-    if (text.nextContentLine(0, 64) == at && l[0] != '.' && l[0] != '%') {
+    if (contentLineFrom(text, 0) == at && l[0] != '.') {
         return slipAt(slipcode::headers, headerMessages::startsWithParagraph, at, text.lineEnd(at));
     }
     return std::nullopt;
@@ -290,9 +334,73 @@ Slip partHeaderTooEarly(uint32_t at, uint32_t blanks) {
     return slip;
 }
 
+// Whether a line starts a part, an include, an object or an environment.
+bool startsStructure(std::string_view line) {
+    return lineshape::partHeaderType(line) > 0 || lineshape::isInclude(line) || lineshape::structureHeader(line, true);
+}
+
+// Whether a line is shaped like a meta field: a key without spaces and ":".
+bool looksLikeField(std::string_view line) {
+    const size_t first = line.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return false;
+    }
+    const std::string_view trimmed = line.substr(first);
+    const size_t colon = trimmed.find(':');
+    return colon != std::string_view::npos && colon > 0 && trimmed.substr(0, colon).find(' ') == std::string_view::npos &&
+           (colon + 1 == trimmed.size() || trimmed[colon + 1] == ' ');
+}
+
+// An object or environment header, ending at its colon, whose body is
+// missing: the lines directly under it are its meta block, and no more
+// indented line follows after a blank line. Lines under it that read as text
+// are more likely the body without its blank line.
+std::optional<Slip> explainHeaderWithoutBody(const SlipText& text, uint32_t at) {
+    const std::string_view l = text.line(at);
+    const auto header = lineshape::structureHeader(l, true);
+    if (!header || l.find_first_not_of(' ', header->first + header->second + 1) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const bool object = l[header->first] >= 'A' && l[header->first] <= 'Z';
+    const std::string_view name = l.substr(header->first, header->second);
+    const uint32_t next = text.nextLine(at);
+    const bool linesUnder = next != SlipText::none && next < text.text.size() && !text.blank(next) &&
+                            text.indentWidth(next) > text.indentWidth(at);
+    if (linesUnder && followedByBody(text, next)) {
+        return std::nullopt;
+    }
+    if (linesUnder && !looksLikeField(text.line(next))) {
+        Slip slip = slipAt(slipcode::blankLines, blankLineMessages::noBlankAfterHeader(object, name), next, next);
+        slip.fixes.push_back(insertFix("Insert a blank line", next, "\n"));
+        return slip;
+    }
+    if (!linesUnder) {
+        // Something follows after a blank line: no body only where it is the next header.
+        const uint32_t below = next == SlipText::none ? SlipText::none : text.nextContentLine(next, 4);
+        if (below != SlipText::none && !startsStructure(text.line(below))) {
+            return std::nullopt;
+        }
+    }
+    return slipAt(slipcode::indentation, indentationMessages::noBody(object, name), at + header->first,
+                  at + header->first + header->second);
+}
+
 }  // namespace
 
 std::optional<Slip> explainBlankLines(const SlipSite& site, const SlipText& text) {
+    if (site.emptyFormula) {
+        return std::nullopt;
+    }
+    // The last line holds only spaces and no line break: while a writer
+    // starts a new line at the end of the text.
+    const uint32_t lastLine = text.lineStart(static_cast<uint32_t>(text.text.size()));
+    if (siteStart(site) >= lastLine && lastLine < text.text.size() && text.blank(lastLine)) {
+        const uint32_t end = static_cast<uint32_t>(text.text.size());
+        Slip slip = slipAt(slipcode::blankLines, blankLineMessages::spacesAtEnd, lastLine, end);
+        slip.fixes.push_back(ByteFix{"Remove the spaces", {ByteEdit{lastLine, end, ""}}});
+        slip.fixes.push_back(ByteFix{"End the line", {ByteEdit{end, end, "\n"}}});
+        return slip;
+    }
     if (!isError(site)) {
         return std::nullopt;
     }
@@ -342,6 +450,9 @@ std::optional<Slip> explainBlankLines(const SlipSite& site, const SlipText& text
     const std::string_view l = text.line(at);
     uint32_t above = SlipText::none;
     const uint32_t blanks = text.blankLinesBefore(at, above);
+    if (auto slip = explainHeaderWithoutBody(text, at)) {
+        return slip;
+    }
     if (above == SlipText::none || blanks >= 2) {
         return std::nullopt;
     }
@@ -349,19 +460,6 @@ std::optional<Slip> explainBlankLines(const SlipSite& site, const SlipText& text
     const char* title = blanks == 0 ? "Insert two blank lines" : "Insert a blank line";
     if (lineshape::partHeaderType(l) > 0 && at >= siteStart(site)) {
         return partHeaderTooEarly(at, blanks);
-    }
-    if (const auto header = lineshape::structureHeader(l, true)) {
-        const uint32_t next = text.nextLine(at);
-        const bool object = l[header->first] >= 'A' && l[header->first] <= 'Z';
-        const bool endsAtColon = l.find_first_not_of(' ', header->first + header->second + 1) == std::string_view::npos;
-        if (endsAtColon && next != SlipText::none && !text.blank(next) && text.indentWidth(next) > text.indentWidth(at) &&
-            !followedByBody(text, next)) {
-            Slip slip = slipAt(slipcode::blankLines,
-                               blankLineMessages::noBlankAfterHeader(object, l.substr(header->first, header->second)),
-                               next, next);
-            slip.fixes.push_back(insertFix("Insert a blank line", next, "\n"));
-            return slip;
-        }
     }
     if (blanks == 0 && isMetaLine(text, above) && text.indentWidth(at) < text.indentWidth(above) &&
         text.indentWidth(at) % 2 == 0) {
