@@ -52,7 +52,7 @@ std::vector<SlipSite> findSites(TSNode root) {
     return sites;
 }
 
-Slip explainSite(const SlipSite& site, const SlipText& text) {
+std::optional<Slip> explainByFamily(const SlipSite& site, const SlipText& text) {
     using Family = std::optional<Slip> (*)(const SlipSite&, const SlipText&);
     static const Family families[] = {
         explainInclude,      explainQuoteOrMaths, explainLabelOrShortEnvironment, explainHeader,
@@ -60,6 +60,41 @@ Slip explainSite(const SlipSite& site, const SlipText& text) {
     };
     for (const Family family : families) {
         if (auto slip = family(site, text)) {
+            return slip;
+        }
+    }
+    return std::nullopt;
+}
+
+// Nodes looked at inside an error node that no family explains at its start.
+constexpr int innerNodesLooked = 512;
+
+// An error node can hold the whole structure around its slip (an object
+// whose paragraph breaks off in a quote): the slip is then one of the nodes
+// inside it, an error or missing node, a quote or a "$".
+std::optional<Slip> explainInside(const SlipSite& site, const SlipText& text) {
+    std::optional<Slip> found;
+    int looked = 0;
+    walkTree(site.node, [&](TSNode node, TSNode parent) {
+        if (found || ++looked > innerNodesLooked) {
+            return false;
+        }
+        const std::string_view type = ts_node_type(node);
+        const bool missing = ts_node_is_missing(node);
+        if (type == "ERROR" || missing || type == "\"" || type == "$") {
+            found = explainByFamily(SlipSite{node, parent, missing}, text);
+        }
+        return !found && ts_node_child_count(node) > 0;
+    });
+    return found;
+}
+
+Slip explainSite(const SlipSite& site, const SlipText& text) {
+    if (auto slip = explainByFamily(site, text)) {
+        return std::move(*slip);
+    }
+    if (!site.missing && !site.emptyFormula) {
+        if (auto slip = explainInside(site, text)) {
             return std::move(*slip);
         }
     }

@@ -93,6 +93,18 @@ bool SlipText::allBlank() const {
     return true;
 }
 
+std::string SlipText::lineBreaks(uint32_t byte, uint32_t count) const {
+    const uint32_t start = lineStart(byte);
+    const uint32_t line = start > 0 ? lineStart(start - 1) : start;
+    const size_t feed = text.find('\n', line);
+    const bool crlf = feed != std::string_view::npos && feed > line && text[feed - 1] == '\r';
+    std::string breaks;
+    for (uint32_t i = 0; i < count; ++i) {
+        breaks += crlf ? "\r\n" : "\n";
+    }
+    return breaks;
+}
+
 namespace lineshape {
 
 namespace {

@@ -90,6 +90,9 @@ public:
     // included), or none; at most `limit` lines are looked at.
     uint32_t nextContentLine(uint32_t byte, int limit = 64) const;
     bool allBlank() const;
+    // `count` line breaks written as the text writes the one that ends the
+    // line above `byte` (or, at the first line, the line of `byte`).
+    std::string lineBreaks(uint32_t byte, uint32_t count) const;
 
     std::string_view text;
 };

@@ -49,13 +49,26 @@ std::string unexpected(std::string_view text) {
     const std::string shown = lineshape::excerpt(text);
     return shown.empty() ? std::string("Unexpected line break here.") : "Unexpected text here: \"" + shown + "\".";
 }
+// What a missing token is, in words: never the grammar's own names.
 std::string missing(std::string_view type) {
     if (type == "\n" || type == "\r\n") {
         return "A line break is missing here.";
     }
+    if (type == " ") {
+        return "A space is missing here.";
+    }
+    if (type == "verbose_inner_environment_type") {
+        return "A name is missing after the closing quote and \".\", as in \"text\".emph.";
+    }
+    if (type == "filename") {
+        return "A file name is missing here.";
+    }
+    const bool named = !type.empty() && (std::isalpha(static_cast<unsigned char>(type[0])) || type[0] == '_');
+    if (named) {
+        return "The line breaks off here, before what it has begun is complete.";
+    }
     return "The line breaks off here: \"" + std::string(type) + "\" is expected.";
 }
-const char* const missingLayout = "The line breaks off here, before what it has begun is complete.";
 }  // namespace otherMessages
 
 bool lowercase(char c) {
@@ -229,10 +242,7 @@ std::optional<Slip> explainLabelOrShortEnvironment(const SlipSite& site, const S
 Slip explainOther(const SlipSite& site, const SlipText& text) {
     const uint32_t start = ts_node_start_byte(site.node);
     if (site.missing) {
-        const std::string_view type = ts_node_type(site.node);
-        const bool hidden = !type.empty() && type[0] == '_';
-        return slipAt(slipcode::other, hidden ? otherMessages::missingLayout : otherMessages::missing(type), start,
-                      start);
+        return slipAt(slipcode::other, otherMessages::missing(ts_node_type(site.node)), start, start);
     }
     const uint32_t end = std::min(ts_node_end_byte(site.node), text.lineEnd(start));
     // Where the error begins with blank lines, the unexpected text is the first after them.

@@ -234,13 +234,13 @@ std::optional<Slip> explainInclude(const SlipSite& site, const SlipText& text) {
         if (above != SlipText::none && blanks < 2 && !lineshape::isInclude(text.line(above))) {
             Slip slip = slipAt(slipcode::includes, includeMessages::afterPart(blanks), at, at + 1);
             slip.fixes.push_back(insertFix(blanks == 0 ? "Insert two blank lines" : "Insert a blank line", at,
-                                           std::string(2 - blanks, '\n')));
+                                           text.lineBreaks(at, 2 - blanks)));
             return slip;
         }
         const uint32_t next = text.nextLine(at);
         if (next != SlipText::none && lineshape::partHeaderType(text.line(next)) > 0) {
             Slip slip = slipAt(slipcode::includes, includeMessages::partAfter, next, next + 1);
-            slip.fixes.push_back(insertFix("Insert a blank line", next, "\n"));
+            slip.fixes.push_back(insertFix("Insert a blank line", next, text.lineBreaks(next, 1)));
             slip.related = std::make_pair(at, text.lineEnd(at));
             slip.relatedMessage = "the include";
             return slip;
@@ -327,10 +327,10 @@ std::optional<Slip> explainHeader(const SlipSite& site, const SlipText& text) {
 namespace {
 
 // A part header at `at` with fewer than two blank lines above it.
-Slip partHeaderTooEarly(uint32_t at, uint32_t blanks) {
+Slip partHeaderTooEarly(const SlipText& text, uint32_t at, uint32_t blanks) {
     Slip slip = slipAt(slipcode::blankLines, blankLineMessages::beforePart(blanks), at, at + 1);
     slip.fixes.push_back(
-        insertFix(blanks == 0 ? "Insert two blank lines" : "Insert a blank line", at, std::string(2 - blanks, '\n')));
+        insertFix(blanks == 0 ? "Insert two blank lines" : "Insert a blank line", at, text.lineBreaks(at, 2 - blanks)));
     return slip;
 }
 
@@ -371,7 +371,7 @@ std::optional<Slip> explainHeaderWithoutBody(const SlipText& text, uint32_t at) 
     }
     if (linesUnder && !looksLikeField(text.line(next))) {
         Slip slip = slipAt(slipcode::blankLines, blankLineMessages::noBlankAfterHeader(object, name), next, next);
-        slip.fixes.push_back(insertFix("Insert a blank line", next, "\n"));
+        slip.fixes.push_back(insertFix("Insert a blank line", next, text.lineBreaks(next, 1)));
         return slip;
     }
     if (!linesUnder) {
@@ -398,7 +398,7 @@ std::optional<Slip> explainBlankLines(const SlipSite& site, const SlipText& text
         const uint32_t end = static_cast<uint32_t>(text.text.size());
         Slip slip = slipAt(slipcode::blankLines, blankLineMessages::spacesAtEnd, lastLine, end);
         slip.fixes.push_back(ByteFix{"Remove the spaces", {ByteEdit{lastLine, end, ""}}});
-        slip.fixes.push_back(ByteFix{"End the line", {ByteEdit{end, end, "\n"}}});
+        slip.fixes.push_back(ByteFix{"End the line", {ByteEdit{end, end, text.lineBreaks(end, 1)}}});
         return slip;
     }
     if (!isError(site)) {
@@ -413,7 +413,7 @@ std::optional<Slip> explainBlankLines(const SlipSite& site, const SlipText& text
         uint32_t above = SlipText::none;
         const uint32_t blanks = text.blankLinesBefore(end, above);
         if (above != SlipText::none && blanks < 2) {
-            return partHeaderTooEarly(end, blanks);
+            return partHeaderTooEarly(text, end, blanks);
         }
     }
     const uint32_t at = firstContentLine(site, text);
@@ -456,16 +456,16 @@ std::optional<Slip> explainBlankLines(const SlipSite& site, const SlipText& text
     if (above == SlipText::none || blanks >= 2) {
         return std::nullopt;
     }
-    const std::string missing(2 - blanks, '\n');
+    const std::string missing = text.lineBreaks(at, 2 - blanks);
     const char* title = blanks == 0 ? "Insert two blank lines" : "Insert a blank line";
     if (lineshape::partHeaderType(l) > 0 && at >= siteStart(site)) {
-        return partHeaderTooEarly(at, blanks);
+        return partHeaderTooEarly(text, at, blanks);
     }
     if (blanks == 0 && isMetaLine(text, above) && text.indentWidth(at) < text.indentWidth(above) &&
         text.indentWidth(at) % 2 == 0) {
         Slip slip = slipAt(slipcode::blankLines, blankLineMessages::noBlankAfterMeta, at, at);
         const ByteFix indent = setIndentFix(text, at, text.indentWidth(above));
-        const ByteFix blankLine = insertFix("Insert a blank line before the body", at, "\n");
+        const ByteFix blankLine = insertFix("Insert a blank line before the body", at, text.lineBreaks(at, 1));
         // A line shaped like a meta field most likely belongs to the block.
         const std::string_view trimmed = l.substr(text.indentWidth(at));
         const size_t colon = trimmed.find(": ");

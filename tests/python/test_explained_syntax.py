@@ -263,3 +263,66 @@ def test_diagnose_is_unchanged(explain, analyzer, workspace):
     explain(".Section A\n\nText.\n\n.Section B\n\nMore.\n")
     found = analyzer.diagnose(doc(workspace.uri("a.zan")))
     assert [(d.message, d.range.start.line) for d in found] == [("Syntax error", 4)]
+
+
+@pytest.mark.parametrize(
+    "text, mended",
+    [
+        (".Section A\r\n\r\nText.\r\n\r\n.Section B\r\n\r\nMore.\r\n",
+         ".Section A\r\n\r\nText.\r\n\r\n\r\n.Section B\r\n\r\nMore.\r\n"),
+        (".Section A\r\n  label: a\r\nText.\r\n", ".Section A\r\n  label: a\r\n\r\nText.\r\n"),
+        (".Section A\r\n\r\nSome $x\r\n", ".Section A\r\n\r\nSome $x$\r\n"),
+    ],
+)
+def test_fixes_keep_the_line_breaks_of_the_text(explain, text, mended):
+    [diagnostic] = explain(text)
+    assert apply_edits(text, diagnostic.fixes[0].edits) == mended
+
+
+def test_unknown_document_gives_nothing(analyzer, workspace):
+    analyzer.load_workspace(workspace.uri())
+    assert analyzer.explain_syntax(doc(workspace.uri("missing.zan"))) == []
+
+
+def edited_texts(seed, count):
+    """The example documents with a few random typing slips each."""
+    import random
+    from pathlib import Path
+
+    root = Path(__file__).resolve().parents[2] / "examples" / "workspace"
+    texts = [p.read_text(encoding="utf-8") for p in sorted(root.rglob("*.zan"))]
+    rng = random.Random(seed)
+    for _ in range(count):
+        text = rng.choice(texts)
+        for _ in range(rng.randint(1, 2)):
+            at = rng.randrange(len(text) + 1)
+            kind = rng.randrange(4)
+            if kind == 0:
+                text = text[:at] + text[at + 1 :]
+            elif kind == 1:
+                text = text[:at] + rng.choice(["\n", " ", '"', "$", ":", ".", "\t", "#", "@", "é", "\n\n"]) + text[at:]
+            elif kind == 2:
+                text = text[:at]
+            else:
+                text = text[:at] + text[at + rng.randint(1, 20) :]
+        yield text
+
+
+def test_typing_slips_in_the_examples(explain):
+    """Whatever the slip: ranges inside the text, no grammar names, and every fix mends its own slip."""
+    for text in edited_texts(seed=25, count=300):
+        lines = text.split("\n")
+        for diagnostic in explain(text):
+            ranges = [diagnostic.range] + [e.range for f in diagnostic.fixes for e in f.edits]
+            for r in ranges:
+                start, end = (r.start.line, r.start.character), (r.end.line, r.end.character)
+                assert start <= end and end[0] < len(lines), (text, diagnostic.message)
+                assert end[1] <= len(lines[end[0]].encode("utf-16-le")) // 2, (text, diagnostic.message)
+            grammar_names = ("_ex_", "MISSING", "ERROR", "inner_environment", "document_part", "zobject", "Syntax error")
+            assert not any(name in diagnostic.message for name in grammar_names), diagnostic.message
+            for fix in diagnostic.fixes:
+                after = explain(apply_edits(text, fix.edits))
+                same = [d for d in after if (d.code, d.message, as_range(d.range)) ==
+                        (diagnostic.code, diagnostic.message, as_range(diagnostic.range))]
+                assert same == [], (text, fix.title)
+            explain(text)
