@@ -327,7 +327,8 @@ void SyntaxExplainer::explainGrammarErrors(const ZantherDocument& document, cons
     }
 }
 
-// A meta block nested too deeply for the YAML parser, as the linter reports it.
+// A meta block nested too deeply for the YAML parser, as the linter reports
+// it: the YAML checks leave such a block alone, it is no slip of their kind.
 void SyntaxExplainer::explainRefusedMetaBlocks(const ZantherDocument& document,
                                                std::vector<ExplainedDiagnostic>& explained) {
     for (const auto& metaBlock : document.metaBlocks) {
@@ -341,7 +342,7 @@ void SyntaxExplainer::explainRefusedMetaBlocks(const ZantherDocument& document,
                              " levels of \"[\" and \"{\"";
         diagnostic.source = diagnosticSource;
         diagnostic.severity = DiagnosticSeverity::Error;
-        diagnostic.code = slipcode::metaBlocks;
+        diagnostic.code = slipcode::other;
         explained.push_back(std::move(diagnostic));
     }
 }

@@ -464,14 +464,12 @@ std::optional<Slip> explainBlankLines(const SlipSite& site, const SlipText& text
     if (blanks == 0 && isMetaLine(text, above) && text.indentWidth(at) < text.indentWidth(above) &&
         text.indentWidth(at) % 2 == 0) {
         Slip slip = slipAt(slipcode::blankLines, blankLineMessages::noBlankAfterMeta, at, at);
-        const ByteFix indent = setIndentFix(text, at, text.indentWidth(above));
-        const ByteFix blankLine = insertFix("Insert a blank line before the body", at, text.lineBreaks(at, 1));
-        // A line shaped like a meta field most likely belongs to the block.
-        const std::string_view trimmed = l.substr(text.indentWidth(at));
-        const size_t colon = trimmed.find(": ");
-        const bool field = colon != std::string_view::npos && trimmed.substr(0, colon).find(' ') == std::string_view::npos;
-        slip.fixes = field ? std::vector<ByteFix>{indent, blankLine} : std::vector<ByteFix>{blankLine, indent};
-        slip.alternatives = true;
+        slip.fixes.push_back(insertFix("Insert a blank line before the body", at, text.lineBreaks(at, 1)));
+        // Only a line shaped like a meta field may belong to the block.
+        if (looksLikeField(l)) {
+            slip.fixes.insert(slip.fixes.begin(), setIndentFix(text, at, text.indentWidth(above)));
+            slip.alternatives = true;
+        }
         return slip;
     }
     if (const auto object = lineshape::structureHeader(l, true)) {
