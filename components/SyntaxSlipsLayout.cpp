@@ -19,6 +19,10 @@ std::string afterPart(uint32_t count) {
     return std::string("An include after a part needs two blank lines before it; there is ") +
            (count == 0 ? "none." : "only one.");
 }
+const char* const noSpace = "\".include\" is followed by one space and the file name.";
+std::string unfinished(std::string_view word) {
+    return "\"" + std::string(word) + "\" is an unfinished include: an include is \".include \" and a file name.";
+}
 }  // namespace includeMessages
 
 namespace headerMessages {
@@ -35,6 +39,8 @@ std::string afterType(std::string_view type) {
 const char* const noPart =
     "The document holds no part yet; a document starts with a part header, as in \".Section Introduction\", or with "
     "an include.";
+const char* const loneDot =
+    "A \".\" alone on its line starts nothing: a part header is \".\", the part type, one space and a title.";
 const char* const startsWithParagraph =
     "The document starts with a paragraph; a document starts with a part header, as in \".Section Introduction\", or "
     "with an include.";
@@ -209,6 +215,30 @@ bool followedByBody(const SlipText& text, uint32_t at) {
 
 // --- Includes -----------------------------------------------------------------
 
+namespace {
+
+// A line in the first column that is the start of ".include" (a writer
+// typing one), or ".include" run into its file name.
+std::optional<Slip> explainUnfinishedInclude(const SlipText& text, uint32_t at) {
+    const std::string_view l = text.line(at);
+    const std::string_view include = ".include";
+    if (l.size() > include.size() && l.substr(0, include.size()) == include && l[include.size()] != ' ') {
+        const uint32_t place = at + static_cast<uint32_t>(include.size());
+        Slip slip = slipAt(slipcode::includes, includeMessages::noSpace, place, place);
+        slip.fixes.push_back(insertFix("Add the space", place, " "));
+        return slip;
+    }
+    if (l.empty() || l.size() >= include.size() || include.substr(0, l.size()) != l) {
+        return std::nullopt;
+    }
+    if (l == ".") {
+        return slipAt(slipcode::headers, headerMessages::loneDot, at, at + 1);
+    }
+    return slipAt(slipcode::includes, includeMessages::unfinished(l), at, at + static_cast<uint32_t>(l.size()));
+}
+
+}  // namespace
+
 std::optional<Slip> explainInclude(const SlipSite& site, const SlipText& text) {
     if (!isError(site)) {
         return std::nullopt;
@@ -216,6 +246,9 @@ std::optional<Slip> explainInclude(const SlipSite& site, const SlipText& text) {
     const uint32_t last = text.lineStart(siteEnd(site));
     for (uint32_t at = text.lineStart(siteStart(site)); at != SlipText::none && at <= last; at = text.nextLine(at)) {
         const std::string_view l = text.line(at);
+        if (auto slip = explainUnfinishedInclude(text, at)) {
+            return slip;
+        }
         if (!lineshape::isInclude(l)) {
             continue;
         }

@@ -152,6 +152,9 @@ SLIPS = [
      "labels-and-short-environments", "a dotted word followed by a colon", False),
     # Includes
     ("include-without-file-name", ".include [[]]\n", "includes", "This include has no file name", False),
+    ("include-being-typed", ".include a.zan\n\n[[.inc]]\n", "includes", "\".inc\" is an unfinished include", False),
+    ("include-without-space", ".include a.zan\n\n.include[[]]b.zan\n", "includes", "followed by one space", True),
+    ("lone-dot", ".include a.zan\n\n[[.]]\n", "headers", "alone on its line starts nothing", False),
     ("include-indented", ".include a.zan\n[[  ]].include b.zan\n",
      "includes", "This include is indented by 2 spaces", True),
     ("include-directly-followed-by-part", ".include a.zan\n[[.]]Section A\n\nText.\n",
