@@ -301,11 +301,14 @@ std::vector<ExplainedDiagnostic> SyntaxExplainer::explainSyntax(const TextDocume
 }
 
 // One diagnostic per slip: a site that the slip before it already covers,
-// or that gives the same diagnostic again, is the same slip.
+// or that gives the same diagnostic again, is the same slip; so is an error
+// that no family explains, in the same top-level piece after an explained
+// slip (what error recovery made of the text after the slip).
 void SyntaxExplainer::explainGrammarErrors(const ZantherDocument& document, const std::string& uri, const SlipText& text,
                                            std::vector<ExplainedDiagnostic>& explained) {
     const TSNode root = document.rootNode();
     uint32_t covered = 0;
+    uint32_t cascadeUntil = 0;
     const size_t first = explained.size();
     for (const SlipSite& site : findSites(root)) {
         const uint32_t start = ts_node_start_byte(site.node);
@@ -314,6 +317,13 @@ void SyntaxExplainer::explainGrammarErrors(const ZantherDocument& document, cons
         }
         Slip slip = explainSite(site, text);
         covered = std::max(covered, slip.coversUntil);
+        if (slip.code == slipcode::other) {
+            if (start < cascadeUntil) {
+                continue;
+            }
+        } else {
+            cascadeUntil = pieceStartAfter(text, std::max(slip.end, ts_node_end_byte(site.node)), 1);
+        }
         const PointFinder points(text.text, start, ts_node_start_point(site.node));
         std::vector<ByteFix> fixes = checkedFixes(site, text, slip);
         ExplainedDiagnostic diagnostic = toDiagnostic(document, uri, points, std::move(slip), std::move(fixes));

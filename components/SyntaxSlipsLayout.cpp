@@ -437,6 +437,14 @@ std::optional<Slip> explainBlankLines(const SlipSite& site, const SlipText& text
     if (!isError(site)) {
         return std::nullopt;
     }
+    // An object or environment that took its body's lines for its meta
+    // block, and whose body the parser then looks for in vain.
+    if (hasType(site.parent, "zobject") || hasType(site.parent, "classic_outer_environment") ||
+        hasType(site.parent, "fragile_outer_environment")) {
+        if (auto slip = explainHeaderWithoutBody(text, text.lineStart(ts_node_start_byte(site.parent)))) {
+            return slip;
+        }
+    }
     // A whole part that error recovery set aside, because the header after
     // it comes too early: the slip is at that header.
     const TSNode first = ts_node_named_child(site.node, 0);

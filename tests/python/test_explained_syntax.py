@@ -73,6 +73,9 @@ SLIPS = [
      "blank-lines", "There are 2 blank lines here", True),
     ("object-body-directly-under-header", ".Section A\n\n.Theorem:\n[[]]  Body.\n",
      "blank-lines", "needs a blank line between its header and its body", True),
+    ("environment-body-directly-under-header",
+     ".Section A\n\nText.\n\n.proof:\n[[]]  Entia non sunt.\n\n\n.Section B\n\nMore.\n",
+     "blank-lines", "The environment \"proof\" needs a blank line between its header and its body", True),
     ("body-directly-under-meta-block", ".Section A\n  label: a\n[[]]Text.\n",
      "blank-lines", "directly follows a meta block", True),
     ("spaces-at-end-of-text", ".Section A\n\nText.\n\n[[  ]]", "blank-lines", "ends with a line of only spaces", True),
@@ -244,6 +247,17 @@ def test_several_slips_in_one_document(explain):
         for fix in diagnostic.fixes:
             left = errors(explain(apply_edits(document.text, fix.edits)))
             assert len(left) == len(found) - 1 and diagnostic.code not in [d.code for d in left]
+
+
+def test_errors_that_follow_from_a_slip_are_that_slip(explain):
+    # Without its ".", the first header makes a paragraph of everything
+    # before the next part; the part after it is explained on its own.
+    document = parse(
+        "[[Chapter Introduction]]\n  label: intro\n\nText here.\n\n  An indented paragraph.\n\n"
+        ".quote:\n\n  Entia non sunt.\n\n\n.Section B\n\nSome [[$]]x\n"
+    )
+    found = explain(document.text)
+    assert [(d.code, as_range(d.range)) for d in found] == list(zip(["headers", "quotes-and-maths"], document.ranges))
 
 
 def test_huge_document_with_slips(explain):
