@@ -3,8 +3,10 @@
 The host calls explain_syntax on every keystroke in place of diagnose, so its
 cost is set against diagnose's. Documents of about 1 MB: error-free, with a
 few slips (what a writer's text has while typing), with a slip every few
-parts, and with an error that is the whole text (a document starting with a
-paragraph: its fixes are not checked by parsing, the text being too long).
+parts, with an error that is the whole text (a document starting with a
+paragraph), and one part made of a long run of paragraphs with a line
+indented by 3 spaces (the text around the fix, parsed to check it, is as
+long as the search for the pieces around it allows).
 Each line gives the median CPU time of each call and the median of the
 rounds' ratios (the machine is shared: CPU time leaves out the time other
 processes hold the cores, and each ratio is taken within one round).
@@ -49,11 +51,16 @@ def shapes() -> list[tuple[str, str]]:
     few = few.replace("\n\n\n.Section Part 5000", "\n\n.Section Part 5000", 1)
     few = few.replace("  The proof, $y$.\n\n\n.Theorem:\n\n  A theorem body.\n\n\n.Section Part 3000",
                       "  The proof, $y.\n\n\n.Theorem:\n\n  A theorem body.\n\n\n.Section Part 3000", 1)
+    paragraph = "A paragraph of the long chapter, with $x$ and \"a quote\".emph in it.\nIts second line.\n"
+    chapter = ".Section One long chapter\n\n" + "\n".join([paragraph] * (1_000_000 // (len(paragraph) + 1)))
+    middle = chapter.index(paragraph, len(chapter) // 2)
+    chapter_slip = chapter[:middle] + "   " + chapter[middle:]
     return [
         ("error-free", valid),
         ("three slips", few),
         ("a slip every 50 parts", document(parts, 50)),
         ("starts with a paragraph", "Some text first.\n" + valid),
+        ("one long chapter, a slip", chapter_slip),
     ]
 
 

@@ -81,7 +81,9 @@ std::optional<Slip> explainInside(const SlipSite& site, const SlipText& text) {
         }
         const std::string_view type = ts_node_type(node);
         const bool missing = ts_node_is_missing(node);
-        if (type == "ERROR" || missing || type == "\"" || type == "$") {
+        // A quote or "$" of a finished environment or formula is no slip.
+        const bool loose = (type == "\"" || type == "$") && hasType(parent, "ERROR");
+        if (type == "ERROR" || missing || loose) {
             found = explainByFamily(SlipSite{node, parent, missing}, text);
         }
         return !found && ts_node_child_count(node) > 0;
@@ -192,6 +194,9 @@ uint32_t firstErrorByte(TSParser* parser, const std::string& text) {
 // Windows larger than this are not parsed again to check a fix: the first
 // candidate is offered as it is.
 constexpr uint32_t largestCheckedWindow = 256 * 1024;
+// The bytes parsed to check fixes in one request, at most: a text with
+// slips everywhere offers fixes for the first of them.
+constexpr uint64_t checkedBytesPerRequest = 2 * 1024 * 1024;
 
 // Whether `fix` mends the slip: parsed with the fix, the window holds no
 // error before the end of the line where the fix ends.
@@ -255,18 +260,23 @@ ExplainedDiagnostic toDiagnostic(const ZantherDocument& document, const std::str
 // The slip's candidate fixes that mend it, checked by parsing the text
 // around the site with each: the first that holds, or every one that holds
 // where the slip may be either of two.
-std::vector<ByteFix> SyntaxExplainer::checkedFixes(const SlipSite& site, const SlipText& text,
-                                                   const Slip& slip) const {
+std::vector<ByteFix> SyntaxExplainer::checkedFixes(const SlipSite& site, const SlipText& text, const Slip& slip) {
     std::vector<ByteFix> fixes;
     if (slip.fixes.empty()) {
         return fixes;
     }
     const auto window = windowAround(text, site);
-    if (window.second - window.first > largestCheckedWindow) {
+    const uint32_t size = window.second - window.first;
+    if (size > largestCheckedWindow) {
         fixes.push_back(slip.fixes.front());
         return fixes;
     }
     for (const ByteFix& candidate : slip.fixes) {
+        // Past the budget of one request, fixes are left out rather than offered unchecked.
+        if (checkedBytes + size > checkedBytesPerRequest) {
+            break;
+        }
+        checkedBytes += size;
         if (fixHolds(checkParser.get(), text, window, candidate)) {
             fixes.push_back(candidate);
             if (!slip.alternatives) {
@@ -284,6 +294,7 @@ SyntaxExplainer::SyntaxExplainer(ZantherAnalyzer* analyzer) : Component(analyzer
 
 std::vector<ExplainedDiagnostic> SyntaxExplainer::explainSyntax(const TextDocumentIdentifier& textDocument) {
     std::vector<ExplainedDiagnostic> explained;
+    checkedBytes = 0;
     const ZantherDocument* document = analyzer->getDocumentByUri(textDocument.uri);
     if (document == nullptr) {
         return explained;

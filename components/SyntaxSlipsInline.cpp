@@ -91,6 +91,31 @@ uint32_t paragraphEnd(const SlipText& text, uint32_t byte) {
     return at == SlipText::none ? static_cast<uint32_t>(text.text.size()) : at;
 }
 
+// The start of the paragraph holding `byte`: the line after the blank line
+// above it (or the start of the text).
+uint32_t paragraphStart(const SlipText& text, uint32_t byte) {
+    uint32_t at = text.lineStart(byte);
+    for (int i = 0; i < 256; ++i) {
+        const uint32_t above = text.previousLine(at);
+        if (above == SlipText::none || text.blank(above)) {
+            break;
+        }
+        at = above;
+    }
+    return at;
+}
+
+// Whether the `sign` at `at` closes what one before it in its paragraph
+// opened: an odd number of them stands before it.
+bool closesPair(const SlipText& text, uint32_t at, char sign) {
+    const uint32_t from = paragraphStart(text, at);
+    size_t count = 0;
+    for (uint32_t i = from; i < at; ++i) {
+        count += text.text[i] == sign;
+    }
+    return count % 2 == 1;
+}
+
 std::optional<Slip> explainQuote(const SlipText& text, uint32_t open) {
     const uint32_t end = paragraphEnd(text, open);
     const size_t close = text.text.find('"', open + 1);
@@ -176,6 +201,9 @@ std::optional<Slip> explainQuoteOrMaths(const SlipSite& site, const SlipText& te
         return std::nullopt;
     }
     if (text.text[first] == '"') {
+        if (closesPair(text, first, '"')) {
+            return std::nullopt;
+        }
         return explainQuote(text, first);
     }
     if (text.text[start] == '"') {
@@ -186,7 +214,7 @@ std::optional<Slip> explainQuoteOrMaths(const SlipSite& site, const SlipText& te
             return slip;
         }
     }
-    if (text.text[start] == '$') {
+    if (text.text[start] == '$' && !closesPair(text, start, '$')) {
         const size_t close = text.text.find('$', start + 1);
         if (close == std::string_view::npos || close >= paragraphEnd(text, start)) {
             return unclosedFormula(text, start);

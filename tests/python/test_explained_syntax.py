@@ -249,15 +249,25 @@ def test_several_slips_in_one_document(explain):
             assert len(left) == len(found) - 1 and diagnostic.code not in [d.code for d in left]
 
 
-def test_errors_that_follow_from_a_slip_are_that_slip(explain):
-    # Without its ".", the first header makes a paragraph of everything
-    # before the next part; the part after it is explained on its own.
-    document = parse(
-        "[[Chapter Introduction]]\n  label: intro\n\nText here.\n\n  An indented paragraph.\n\n"
-        ".quote:\n\n  Entia non sunt.\n\n\n.Section B\n\nSome [[$]]x\n"
-    )
+PARAGRAPH = 'A paragraph with $x$ and "a quote".emph in it.\nIts second line.\n'
+
+
+@pytest.mark.parametrize(
+    "marked, codes",
+    [
+        # Without its ".", the first header makes a paragraph of everything
+        # before the next part; the part after it is explained on its own.
+        ("[[Chapter Introduction]]\n  label: intro\n\nText here.\n\n  An indented paragraph.\n\n"
+         ".quote:\n\n  Entia non sunt.\n\n\n.Section B\n\nSome [[$]]x\n", ["headers", "quotes-and-maths"]),
+        # After an odd indentation the paragraphs below are error nodes whose
+        # closing "$" and quotes close what opened before them.
+        (".Section A\n\n" + PARAGRAPH + "\n[[   ]]" + "\n".join([PARAGRAPH] * 4), ["indentation"]),
+    ],
+)
+def test_errors_that_follow_from_a_slip_are_that_slip(explain, marked, codes):
+    document = parse(marked)
     found = explain(document.text)
-    assert [(d.code, as_range(d.range)) for d in found] == list(zip(["headers", "quotes-and-maths"], document.ranges))
+    assert [(d.code, as_range(d.range)) for d in found] == list(zip(codes, document.ranges))
 
 
 def test_huge_document_with_slips(explain):
