@@ -64,10 +64,11 @@ bool SlipText::indentHasTab(uint32_t byte) const {
 }
 
 uint32_t SlipText::blankLinesBefore(uint32_t byte, uint32_t& above) const {
+    // Comment lines among the blank lines neither count nor end them.
     uint32_t count = 0;
     uint32_t at = previousLine(byte);
-    while (at != none && blank(at)) {
-        ++count;
+    while (at != none && (blank(at) || text[at] == '%')) {
+        count += text[at] != '%';
         at = previousLine(at);
     }
     above = at;

@@ -83,8 +83,8 @@ public:
     uint32_t indentWidth(uint32_t byte) const;   // leading spaces and tabs
     bool indentHasTab(uint32_t byte) const;
     uint32_t spaces(uint32_t byte) const { return indentWidth(byte); }
-    // Blank lines directly above the line of `byte`; `above` is set to the
-    // start of the non-blank line above them, or none.
+    // Blank lines directly above the line of `byte` (comment lines among
+    // them skipped); `above` is set to the start of the line above them, or none.
     uint32_t blankLinesBefore(uint32_t byte, uint32_t& above) const;
     // The next non-blank line from the line of `byte` on (that line
     // included), or none; at most `limit` lines are looked at.

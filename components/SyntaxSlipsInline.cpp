@@ -233,9 +233,11 @@ std::optional<Slip> explainLabelOrShortEnvironment(const SlipSite& site, const S
             return slipAt(slipcode::labelsAndShortEnvironments, labelMessages::emptyLabel(sign), at, at + 1);
         }
         if (type == "short_inner_environment_body") {
-            const size_t dot = text.text.rfind('.', start);
-            const std::string_view name =
-                dot == std::string_view::npos ? std::string_view() : text.text.substr(dot + 1, start - dot - 2);
+            // The name between the "." and the ":" just before the missing body.
+            const size_t dot = start >= 2 ? text.text.rfind('.', start - 2) : std::string_view::npos;
+            const std::string_view name = dot == std::string_view::npos || dot + 2 > start
+                                              ? std::string_view()
+                                              : text.text.substr(dot + 1, start - dot - 2);
             return slipAt(slipcode::labelsAndShortEnvironments, labelMessages::noBody(name), start, start);
         }
         return std::nullopt;
@@ -254,6 +256,12 @@ std::optional<Slip> explainLabelOrShortEnvironment(const SlipSite& site, const S
     if (n >= rest.size() || rest[n] != ':' || n + 1 >= rest.size() || rest[n + 1] == ' ') {
         return std::nullopt;
     }
+    const unsigned char next = static_cast<unsigned char>(rest[n + 1]);
+    if (next < 0x80 && !labelChar(static_cast<char>(next)) && next != '/') {
+        // ".ref:.x": what follows the colon cannot begin a body.
+        const uint32_t place = start + static_cast<uint32_t>(n + 1);
+        return slipAt(slipcode::labelsAndShortEnvironments, labelMessages::noBody(rest.substr(1, n - 1)), place, place);
+    }
     const uint32_t end = ts_node_end_byte(site.node) <= text.lineEnd(start) ? ts_node_end_byte(site.node)
                                                                              : start + static_cast<uint32_t>(n + 1);
     if (n == 2) {
@@ -263,7 +271,6 @@ std::optional<Slip> explainLabelOrShortEnvironment(const SlipSite& site, const S
         return slipAt(slipcode::labelsAndShortEnvironments, labelMessages::atBlockStart(rest.substr(1, n - 1)), start,
                       end);
     }
-    (void)labelChar;
     return std::nullopt;
 }
 

@@ -67,6 +67,8 @@ SLIPS = [
     ("part-after-one-blank-line-after-object",
      ".Section A\n\nText.\n\n\n.Section B\n\n.Theorem:\n\n  Body.\n\n[[.]]Section C\n\nMore.\n",
      "blank-lines", "there is only one", True),
+    ("part-after-one-blank-line-and-a-comment", ".Section A\n\nText.\n% A comment.\n\n[[.]]Section B\n\nMore.\n",
+     "blank-lines", "there is only one", True),
     ("object-after-one-blank-line", ".Section A\n\nText.\n\n[[.]]Theorem:\n\n  Body.\n",
      "blank-lines", "An object needs two blank lines before it", True),
     ("two-blank-lines-after-object-header", ".Section A\n\n.Theorem:\n\n[[]]\n  Body.\n",
@@ -151,6 +153,8 @@ SLIPS = [
      "labels-and-short-environments", "has one letter", False),
     ("no-body-after-colon", ".Section A\n\nText .ref:[[]] here.\n",
      "labels-and-short-environments", "no body follows its colon", False),
+    ("no-body-before-a-dot", ".Section A\n\nText .ref:[[]].x here.\n",
+     "labels-and-short-environments", "\".ref:\" starts a short environment", False),
     ("dotted-word-and-colon", ".Section A\n\nText with.emph:[[]] here.\n",
      "labels-and-short-environments", "a dotted word followed by a colon", False),
     # Includes
