@@ -33,18 +33,16 @@ std::string quoted(std::string_view text) {
     return text.size() <= 24 ? "\"" + std::string(text) + "\"" : std::string("this");
 }
 
-void unclosedQuote(const MetaLayout& layout, std::vector<MetaSlip>& slips) {
-    if (!layout.openQuote) {
-        return;
+void unclosedQuotes(const MetaLayout& layout, std::vector<MetaSlip>& slips) {
+    for (const MetaOpening& quote : layout.openQuotes) {
+        const MetaLine& line = layout.lines[quote.line];
+        const std::string symbol(1, quote.symbol);
+        MetaSlip slip{quote.line, quote.offset, quote.offset + 1,
+                      "This quoted meta value is not closed; it needs a closing " + symbol + " at the end of its line.",
+                      "Close the quote", {}};
+        slip.edits.push_back(MetaEdit{quote.line, line.contentEnd(), line.contentEnd(), symbol});
+        slips.push_back(std::move(slip));
     }
-    const MetaOpening& quote = *layout.openQuote;
-    const MetaLine& line = layout.lines[quote.line];
-    const std::string symbol(1, quote.symbol);
-    MetaSlip slip{quote.line, quote.offset, quote.offset + 1,
-                  "This quoted meta value is not closed; it needs a closing " + symbol + " at the end of its line.",
-                  "Close the quote", {}};
-    slip.edits.push_back(MetaEdit{quote.line, line.contentEnd(), line.contentEnd(), symbol});
-    slips.push_back(std::move(slip));
 }
 
 // One slip per line that leaves brackets open, at the first of them; its
@@ -156,7 +154,7 @@ void unexplainedError(const MetaPlace& place, const MetaLayout& layout, TSNode r
 void explainBlock(const MetaPlace& place, TSNode root, bool broken, std::vector<ExplainedDiagnostic>& found) {
     const MetaLayout layout = layOutMetaLines(place.text);
     std::vector<MetaSlip> slips;
-    unclosedQuote(layout, slips);
+    unclosedQuotes(layout, slips);
     unclosedBrackets(layout, slips);
     colonsWithoutSpace(layout, slips);
     if (broken) {
@@ -182,13 +180,13 @@ void explainMetaBlockSyntax(const ZantherDocument& document, std::vector<Explain
         if (block->nestedTooDeeply || uint64_t{block->byteOffset} + block->byteLength > document.source.size()) {
             continue;
         }
-        const TSNode root = ts_tree_root_node(document.metaTree(*block));
+        const std::string_view text = std::string_view(document.source).substr(block->byteOffset, block->byteLength);
+        TreePtr reread;
+        const TSNode root = ts_tree_root_node(meantYaml(document, *block, text, reread));
         const bool broken = ts_node_has_error(root);
         if (!broken && holdsMappingOrNothing(root)) {
             continue;
         }
-        const MetaPlace place{document, *block, std::string_view(document.source).substr(block->byteOffset,
-                                                                                         block->byteLength)};
-        explainBlock(place, root, broken, found);
+        explainBlock(MetaPlace{document, *block, text}, root, broken, found);
     }
 }

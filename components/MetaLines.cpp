@@ -17,8 +17,9 @@ bool isKeyByte(char c) {
 
 // Whether a node may begin at byte `at` of `rest` (the line after its
 // indentation): a quote or bracket there opens a value, while in the middle
-// of a plain scalar ("it's", "a[1]") it is an ordinary character.
-bool startsNode(std::string_view rest, size_t at) {
+// of a plain scalar ("it's", "a[1]", "a, [b") it is an ordinary character.
+// Inside brackets, "," and the brackets separate nodes too.
+bool startsNode(std::string_view rest, size_t at, bool inFlow) {
     size_t before = at;
     while (before > 0 && rest[before - 1] == ' ') {
         --before;
@@ -28,7 +29,8 @@ bool startsNode(std::string_view rest, size_t at) {
     }
     const char c = rest[before - 1];
     const bool spaced = before < at;
-    return c == '[' || c == '{' || c == ',' || ((c == ':' || c == '-' || c == '?') && spaced);
+    return (inFlow && (c == '[' || c == '{' || c == ',' || c == ':')) ||
+           ((c == ':' || c == '-' || c == '?') && spaced);
 }
 
 // The value after the last ": " or "- " of a line is a block scalar header.
@@ -59,9 +61,9 @@ size_t scanLine(std::string_view rest, uint32_t restOffset, size_t lineIndex, st
             }
         } else if (c == '#' && (i == 0 || rest[i - 1] == ' ' || rest[i - 1] == '\t')) {
             return i;
-        } else if ((c == '"' || c == '\'') && (startsNode(rest, i) || !brackets.empty())) {
+        } else if ((c == '"' || c == '\'') && startsNode(rest, i, !brackets.empty())) {
             quote = MetaOpening{c, restOffset + static_cast<uint32_t>(i), lineIndex};
-        } else if ((c == '[' || c == '{') && (startsNode(rest, i) || !brackets.empty())) {
+        } else if ((c == '[' || c == '{') && startsNode(rest, i, !brackets.empty())) {
             brackets.push_back(MetaOpening{c, restOffset + static_cast<uint32_t>(i), lineIndex});
         } else if ((c == ']' || c == '}') && !brackets.empty()) {
             brackets.pop_back();
@@ -83,9 +85,27 @@ size_t plainKeyLength(std::string_view content) {
     return length < content.size() && content[length] == ':' ? length : 0;
 }
 
+namespace {
+
+// Records what a value left open when the value ends.
+void leaveOpen(MetaLayout& layout, std::optional<MetaOpening>& quote, std::vector<MetaOpening>& brackets) {
+    if (quote) {
+        layout.openQuotes.push_back(*quote);
+    } else {
+        layout.openBrackets.insert(layout.openBrackets.end(), brackets.begin(), brackets.end());
+    }
+    quote.reset();
+    brackets.clear();
+}
+
+}  // namespace
+
 MetaLayout layOutMetaLines(std::string_view text) {
     MetaLayout layout;
-    std::optional<uint32_t> blockScalarIndent;
+    std::optional<MetaOpening> quote;
+    std::vector<MetaOpening> brackets;
+    // The indentation of the line that opened a block scalar; -1 for none.
+    int64_t blockScalarIndent = -1;
     uint32_t row = 0;
     for (size_t pos = 0; pos <= text.size(); ++row) {
         size_t end = text.find('\n', pos);
@@ -103,9 +123,19 @@ MetaLayout layOutMetaLines(std::string_view text) {
             ++meta.indent;
         }
         const std::string_view rest = line.substr(meta.indent);
-        const bool insideFlow = layout.openQuote || !layout.openBrackets.empty();
         pos = end + 1;
-        if (!insideFlow && blockScalarIndent && (rest.empty() || meta.indent > *blockScalarIndent)) {
+        if (line.substr(0, 1) == "%") {
+            continue;
+        }
+        bool insideFlow = quote || !brackets.empty();
+        if (insideFlow && !rest.empty()) {
+            const size_t opener = quote ? quote->line : brackets.front().line;
+            if (meta.indent <= layout.lines[opener].indent) {
+                leaveOpen(layout, quote, brackets);
+                insideFlow = false;
+            }
+        }
+        if (!insideFlow && blockScalarIndent >= 0 && (rest.empty() || meta.indent > blockScalarIndent)) {
             if (!rest.empty()) {
                 meta.content = rest;
                 meta.insideValue = true;
@@ -113,10 +143,10 @@ MetaLayout layOutMetaLines(std::string_view text) {
             }
             continue;
         }
-        blockScalarIndent.reset();
+        blockScalarIndent = -1;
         meta.insideValue = insideFlow;
         const size_t contentEnd =
-            scanLine(rest, meta.contentStart(), layout.lines.size(), layout.openQuote, layout.openBrackets);
+            scanLine(rest, meta.contentStart(), layout.lines.size(), quote, brackets);
         std::string_view content = rest.substr(0, contentEnd);
         while (!content.empty() && (content.back() == ' ' || content.back() == '\t')) {
             content.remove_suffix(1);
@@ -125,14 +155,33 @@ MetaLayout layOutMetaLines(std::string_view text) {
             continue;
         }
         meta.content = content;
-        const bool closed = !layout.openQuote && layout.openBrackets.empty();
+        const bool closed = !quote && brackets.empty();
         meta.opensNesting = !insideFlow && closed && (content.back() == ':' || content == "-");
         if (!insideFlow && closed && endsInBlockScalarHeader(content)) {
             blockScalarIndent = meta.indent;
         }
         layout.lines.push_back(meta);
     }
+    leaveOpen(layout, quote, brackets);
     return layout;
+}
+
+std::string withYamlComments(std::string_view text) {
+    std::string yaml(text);
+    for (size_t at = yaml.find("\n%"); at != std::string::npos; at = yaml.find("\n%", at + 1)) {
+        yaml[at + 1] = '#';
+    }
+    return yaml;
+}
+
+const TSTree* meantYaml(const ZantherDocument& document, const MetaContext& block, std::string_view text,
+                        TreePtr& reread) {
+    const TSTree* tree = document.metaTree(block);
+    if (!ts_node_has_error(ts_tree_root_node(tree)) || text.find("\n%") == std::string_view::npos) {
+        return tree;
+    }
+    reread = document.parser->parseYaml(withYamlComments(text));
+    return reread.get();
 }
 
 std::vector<MetaIndentSlip> metaIndentSlips(const MetaLayout& layout, bool deepToo) {
@@ -247,7 +296,7 @@ bool mendsCleanly(const ZantherDocument& document, std::string_view text, const 
     if (mended == text) {
         return false;
     }
-    const TreePtr tree = document.parser->parseYaml(mended);
+    const TreePtr tree = document.parser->parseYaml(withYamlComments(mended));
     return !ts_node_has_error(ts_tree_root_node(tree.get()));
 }
 

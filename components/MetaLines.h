@@ -43,11 +43,24 @@ struct MetaOpening {
 
 struct MetaLayout {
     std::vector<MetaLine> lines;  // lines with content only
-    std::optional<MetaOpening> openQuote;
-    std::vector<MetaOpening> openBrackets;  // outermost first
+    // The quotes and brackets left open: at the end of the block or before
+    // a line that is not indented under the line that opened them. Of a
+    // bracket holding an open quote, only the quote.
+    std::vector<MetaOpening> openQuotes;
+    std::vector<MetaOpening> openBrackets;  // in the order they were opened
 };
 
+// Comment lines of the document ("%" in the first column) inside the block
+// are no meta lines.
 MetaLayout layOutMetaLines(std::string_view text);
+
+// The text the YAML of a block means: its comment lines as YAML comments.
+std::string withYamlComments(std::string_view text);
+// The YAML tree of `block` (whose text is `text`) as its comment lines
+// leave it: its own tree, unless that has an error and the block holds
+// comment lines; the tree of withYamlComments is then kept in `reread`.
+const TSTree* meantYaml(const ZantherDocument& document, const MetaContext& block, std::string_view text,
+                        TreePtr& reread);
 
 // The length of the plain key at the start of `content` when a colon follows
 // it ("label:"), else 0. Keys are words of letters, digits, "_" and "-".

@@ -34,7 +34,11 @@ void warnOfOddMetaIndentation(const ZantherDocument& document, std::vector<Expla
             continue;
         }
         const std::string_view text = std::string_view(document.source).substr(block->byteOffset, block->byteLength);
-        if (!hasOddIndentation(text) || ts_node_has_error(ts_tree_root_node(document.metaTree(*block)))) {
+        if (!hasOddIndentation(text)) {
+            continue;
+        }
+        TreePtr reread;
+        if (ts_node_has_error(ts_tree_root_node(meantYaml(document, *block, text, reread)))) {
             continue;
         }
         const MetaLayout layout = layOutMetaLines(text);
