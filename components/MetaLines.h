@@ -56,6 +56,17 @@ MetaLayout layOutMetaLines(std::string_view text);
 
 // The text the YAML of a block means: its comment lines as YAML comments.
 std::string withYamlComments(std::string_view text);
+// What the YAML of a block is, its comment lines read as YAML comments.
+enum class MetaYaml {
+    Fields,    // a mapping, or nothing at all
+    NoFields,  // a lone scalar or list: valid YAML that defines no field
+    Broken,    // not valid YAML
+};
+// Costs a check of the block's tree, or, for a block with comment lines
+// whose tree has an error, a parse of its text the first time that text is
+// seen on this thread.
+MetaYaml readMetaYaml(const ZantherDocument& document, const MetaContext& block, std::string_view text);
+
 // The YAML tree of `block` (whose text is `text`) as its comment lines
 // leave it: its own tree, unless that has an error and the block holds
 // comment lines; the tree of withYamlComments is then kept in `reread`.

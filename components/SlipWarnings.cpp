@@ -37,8 +37,7 @@ void warnOfOddMetaIndentation(const ZantherDocument& document, std::vector<Expla
         if (!hasOddIndentation(text)) {
             continue;
         }
-        TreePtr reread;
-        if (ts_node_has_error(ts_tree_root_node(meantYaml(document, *block, text, reread)))) {
+        if (readMetaYaml(document, *block, text) != MetaYaml::Fields) {
             continue;
         }
         const MetaLayout layout = layOutMetaLines(text);
@@ -149,6 +148,9 @@ public:
         : document(document), source(document.source), found(found) {}
 
     void check(TSNode node) {
+        if (!mayHoldSlip(ts_node_start_byte(node))) {
+            return;
+        }
         const std::optional<PartHead> head = partWithoutMeta(node);
         if (!head) {
             return;
@@ -168,6 +170,24 @@ public:
     }
 
 private:
+    // A look at the bytes after the header line that starts at `start`,
+    // which spares the tree of almost every part: the line below starts
+    // with one space or a tab, or is blank and followed by two spaces and a
+    // lower-case letter.
+    bool mayHoldSlip(size_t start) const {
+        const size_t feed = source.find('\n', start);
+        if (feed == std::string_view::npos || feed + 2 >= source.size()) {
+            return false;
+        }
+        const std::string_view below = source.substr(feed + 1, 5);
+        if (below[0] == '\t' || (below[0] == ' ' && below[1] != ' ')) {
+            return true;
+        }
+        const size_t blank = below[0] == '\n' ? 1 : below.substr(0, 2) == "\r\n" ? 2 : 0;
+        const std::string_view after = below.substr(blank);
+        return blank > 0 && after.size() >= 3 && after.substr(0, 2) == "  " && after[2] >= 'a' && after[2] <= 'z';
+    }
+
     // ".Section A" and then " label: intro", by one space or a tab: the
     // scanner takes the line for the body, not for a meta block.
     void metaIndentedWrongly(const PartHead& head, TSNode paragraph, const SourceLine& line) {
@@ -251,10 +271,10 @@ void warnOfLikelySlips(const ZantherDocument& document, std::vector<ExplainedDia
         return;
     }
     PartSlips parts(document, found);
-    const TSNode root = document.rootNode();
-    const uint32_t count = ts_node_named_child_count(root);
-    for (uint32_t i = 0; i < count; ++i) {
-        parts.check(ts_node_named_child(root, i));
+    TSTreeCursor cursor = ts_tree_cursor_new(document.rootNode());
+    for (bool more = ts_tree_cursor_goto_first_child(&cursor); more; more = ts_tree_cursor_goto_next_sibling(&cursor)) {
+        parts.check(ts_tree_cursor_current_node(&cursor));
     }
+    ts_tree_cursor_delete(&cursor);
     warnOfOddMetaIndentation(document, found);
 }
