@@ -212,7 +212,16 @@ bool holdsMappingOrNothing(TSNode root) {
 // its colon: valid YAML that starts so is a mapping.
 bool startsWithKey(std::string_view text) {
     const size_t start = text.find_first_not_of(" \r\n");
-    return start != std::string_view::npos && plainKeyLength(text.substr(start, 64)) > 0;
+    if (start == std::string_view::npos) {
+        return false;
+    }
+    const std::string_view line = text.substr(start, 66);
+    const size_t key = plainKeyLength(line);
+    if (key == 0 || key > 64) {
+        return false;
+    }
+    const size_t after = key + 1;
+    return after < line.size() && (line[after] == ' ' || line[after] == '\n' || line[after] == '\r');
 }
 
 MetaYaml verdictOf(const TSTree* tree, std::string_view text) {
