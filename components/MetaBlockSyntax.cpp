@@ -155,18 +155,18 @@ void explainBlock(const MetaPlace& place, TSNode root, bool broken, std::vector<
 }  // namespace
 
 void explainMetaBlockSyntax(const ZantherDocument& document, std::vector<ExplainedDiagnostic>& found) {
-    for (const auto& block : document.metaBlocks) {
-        // A block nested too deeply was not parsed; the linter says so.
-        if (block->nestedTooDeeply || uint64_t{block->byteOffset} + block->byteLength > document.source.size()) {
-            continue;
-        }
-        const std::string_view text = std::string_view(document.source).substr(block->byteOffset, block->byteLength);
-        const MetaYaml yaml = readMetaYaml(document, *block, text);
-        if (yaml == MetaYaml::Fields) {
-            continue;
-        }
-        TreePtr reread;
-        const TSNode root = ts_tree_root_node(meantYaml(document, *block, text, reread));
-        explainBlock(MetaPlace{document, *block, text}, root, yaml == MetaYaml::Broken, found);
-    }
+    // A block nested too deeply was not parsed; the linter says so.
+    thread_local SlipCache cache;
+    checkMetaBlocks(
+        cache, document,
+        [&](const MetaContext& block, std::string_view text, std::vector<ExplainedDiagnostic>& inBlock) {
+            const MetaYaml yaml = readMetaYaml(document, block, text);
+            if (yaml == MetaYaml::Fields) {
+                return;
+            }
+            TreePtr reread;
+            const TSNode root = ts_tree_root_node(meantYaml(document, block, text, reread));
+            explainBlock(MetaPlace{document, block, text}, root, yaml == MetaYaml::Broken, inBlock);
+        },
+        found);
 }

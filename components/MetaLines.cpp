@@ -405,3 +405,38 @@ void reportMetaSlips(const MetaPlace& place, const MetaLayout& layout, const std
         found.push_back(std::move(diagnostic));
     }
 }
+
+void checkMetaBlocks(SlipCache& cache, const ZantherDocument& document, const MetaBlockCheck& check,
+                     std::vector<ExplainedDiagnostic>& found) {
+    const auto inRows = [&](const SlipRows& rows, std::vector<UnitSlip>& into) {
+        const auto& blocks = document.metaBlocks;
+        // Blocks do not overlap: only the one before the first that starts
+        // in the rows may reach into them from above.
+        auto block = std::lower_bound(blocks.begin(), blocks.end(), rows.first,
+                                      [](const std::unique_ptr<MetaContext>& meta, uint32_t row) {
+                                          return meta->lineOffset < row;
+                                      });
+        if (block != blocks.begin()) {
+            --block;
+        }
+        std::vector<ExplainedDiagnostic> inBlock;
+        for (; block != blocks.end() && (*block)->lineOffset <= rows.last; ++block) {
+            const MetaContext& meta = **block;
+            if (meta.nestedTooDeeply || uint64_t{meta.byteOffset} + meta.byteLength > document.source.size()) {
+                continue;
+            }
+            const std::string_view text = std::string_view(document.source).substr(meta.byteOffset, meta.byteLength);
+            const SlipRows unit{meta.lineOffset,
+                                meta.lineOffset + static_cast<uint32_t>(std::count(text.begin(), text.end(), '\n'))};
+            if (!rows.reaches(unit.first, unit.last)) {
+                continue;
+            }
+            inBlock.clear();
+            check(meta, text, inBlock);
+            for (ExplainedDiagnostic& diagnostic : inBlock) {
+                into.push_back(UnitSlip{unit, std::move(diagnostic)});
+            }
+        }
+    };
+    cache.find(document, inRows, found);
+}

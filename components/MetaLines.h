@@ -5,12 +5,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "bindings/protocol.h"
+#include "components/SlipCache.h"
 #include "document/TreeSitter.h"
 
 class MetaContext;
@@ -135,3 +137,13 @@ void reportMetaSlips(const MetaPlace& place, const MetaLayout& layout, const std
 
 // The code of every diagnostic about meta blocks.
 extern const char* const metaBlocksCode;
+
+// What one check finds in one meta block (its text `text`).
+using MetaBlockCheck =
+    std::function<void(const MetaContext& block, std::string_view text, std::vector<ExplainedDiagnostic>& found)>;
+
+// Runs `check` on the meta blocks of `document` that `cache` does not hold
+// the findings of, and appends the findings of every block to `found`.
+// Blocks nested too deeply for the YAML parser are left out.
+void checkMetaBlocks(SlipCache& cache, const ZantherDocument& document, const MetaBlockCheck& check,
+                     std::vector<ExplainedDiagnostic>& found);

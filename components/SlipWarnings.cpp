@@ -29,27 +29,24 @@ bool hasOddIndentation(std::string_view text) {
 // Meta lines indented by 3 spaces (or another odd count) that the YAML
 // still reads, as a deeper level or a continued value.
 void warnOfOddMetaIndentation(const ZantherDocument& document, std::vector<ExplainedDiagnostic>& found) {
-    for (const auto& block : document.metaBlocks) {
-        if (block->nestedTooDeeply || uint64_t{block->byteOffset} + block->byteLength > document.source.size()) {
-            continue;
-        }
-        const std::string_view text = std::string_view(document.source).substr(block->byteOffset, block->byteLength);
-        if (!hasOddIndentation(text)) {
-            continue;
-        }
-        if (readMetaYaml(document, *block, text) != MetaYaml::Fields) {
-            continue;
-        }
-        const MetaLayout layout = layOutMetaLines(text);
-        std::vector<MetaSlip> slips;
-        for (const MetaIndentSlip& slip : metaIndentSlips(layout, false)) {
-            slips.push_back(indentSlip(layout, slip));
-        }
-        if (!slips.empty() && mendsCleanly(document, text, slips)) {
-            reportMetaSlips(MetaPlace{document, *block, text}, layout, slips, DiagnosticSeverity::Warning, true,
-                            found);
-        }
-    }
+    thread_local SlipCache cache;
+    checkMetaBlocks(
+        cache, document,
+        [&](const MetaContext& block, std::string_view text, std::vector<ExplainedDiagnostic>& inBlock) {
+            if (!hasOddIndentation(text) || readMetaYaml(document, block, text) != MetaYaml::Fields) {
+                return;
+            }
+            const MetaLayout layout = layOutMetaLines(text);
+            std::vector<MetaSlip> slips;
+            for (const MetaIndentSlip& slip : metaIndentSlips(layout, false)) {
+                slips.push_back(indentSlip(layout, slip));
+            }
+            if (!slips.empty() && mendsCleanly(document, text, slips)) {
+                reportMetaSlips(MetaPlace{document, block, text}, layout, slips, DiagnosticSeverity::Warning, true,
+                                inBlock);
+            }
+        },
+        found);
 }
 
 // A line of the source: its start and its text without the line end.
@@ -270,11 +267,29 @@ void warnOfLikelySlips(const ZantherDocument& document, std::vector<ExplainedDia
     if (!document.tree) {
         return;
     }
-    PartSlips parts(document, found);
-    TSTreeCursor cursor = ts_tree_cursor_new(document.rootNode());
-    for (bool more = ts_tree_cursor_goto_first_child(&cursor); more; more = ts_tree_cursor_goto_next_sibling(&cursor)) {
-        parts.check(ts_tree_cursor_current_node(&cursor));
-    }
-    ts_tree_cursor_delete(&cursor);
+    thread_local SlipCache cache;
+    const auto inRows = [&](const SlipRows& rows, std::vector<UnitSlip>& into) {
+        std::vector<ExplainedDiagnostic> inPart;
+        PartSlips parts(document, inPart);
+        TSTreeCursor cursor = ts_tree_cursor_new(document.rootNode());
+        for (bool more = goToFirstChildEndingAtOrAfter(&cursor, TSPoint{rows.first, 0}); more;
+             more = ts_tree_cursor_goto_next_sibling(&cursor)) {
+            const TSNode node = ts_tree_cursor_current_node(&cursor);
+            const SlipRows unit{ts_node_start_point(node).row, ts_node_end_point(node).row};
+            if (unit.first > rows.last) {
+                break;
+            }
+            if (unit.last < rows.first) {
+                continue;
+            }
+            parts.check(node);
+            for (ExplainedDiagnostic& diagnostic : inPart) {
+                into.push_back(UnitSlip{unit, std::move(diagnostic)});
+            }
+            inPart.clear();
+        }
+        ts_tree_cursor_delete(&cursor);
+    };
+    cache.find(document, inRows, found);
     warnOfOddMetaIndentation(document, found);
 }

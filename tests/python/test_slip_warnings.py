@@ -87,3 +87,59 @@ def test_a_warning_goes_once_the_writer_mends_the_slip(analyzer, workspace):
     assert warnings(found) == []
     errors, found = after_edit(analyzer, workspace, ".Section A\n  label: x\n\nBody.\n")
     assert (errors, found) == ([], [])
+
+
+def described(found):
+    def place(range_):
+        return ends(range_)
+
+    return [
+        (
+            place(d.range), d.message, d.severity, d.code,
+            [(f.title, [(place(e.range), e.new_text) for e in f.edits]) for f in d.fixes],
+            [(r.location.uri, place(r.location.range), r.message) for r in d.related],
+        )
+        for d in found
+    ]
+
+
+# A document with slips in several parts, and the edits a writer makes in
+# turn: most leave a slip or a syntax error, some mend one, some move the
+# parts below by adding or taking away lines.
+TYPED_BASE = (
+    ".Section One\n label: one\n\nText of one.\n\n\n"
+    ".Section Two\n  tags: [a, b]\n  title: Two\n\nText of two.\n  label: p\n% a comment\n\n\n"
+    ".Section Three\n\n  label: three\n\n\n"
+    ".Section Four\n  authors:\n   name: x\n\nText of four.\n"
+)
+TYPED_EDITS = [
+    ("  tags: [a, b]", "  tags: [a, b"),
+    ("  title: Two", "  title:Two"),
+    ("Text of one.", "Text of one.\nand more"),
+    ("  title:Two", "  title: Two"),
+    ("  tags: [a, b\n", "  tags: [a, b]\n"),
+    (".Section Three\n\n", ".Section Three\n"),
+    ("Text of one.\nand more", "Text of one."),
+    (" label: one\n", "  label: one\n"),
+    ("   name: x", "    name: x"),
+    ("Text of two.\n", "Text of two.\n\n\nNew block.\n"),
+    ("  label: three", " label: three"),
+    (".Section Four\n", ".Section Four\n\n"),
+    ("% a comment\n\n\n.Section Three\n label: three\n\n\n", "% a comment\n\n\n"),
+]
+
+
+def test_checks_after_each_edit_give_what_a_fresh_load_gives(analyzer, workspace, dialect_path):
+    text = TYPED_BASE
+    explain(analyzer, workspace, text)
+    identifier = quarn.TextDocumentIdentifier(workspace.uri("a.zan"))
+    for old, new in TYPED_EDITS:
+        assert old in text, old
+        text = text.replace(old, new, 1)
+        analyzer.document_did_change(identifier, text)
+        typed = described(analyzer.explain_syntax(identifier))
+        fresh = quarn.ZantherAnalyzer()
+        fresh.set_dialect(dialect_path)
+        workspace.write("a.zan", text)
+        fresh.load_workspace(workspace.uri())
+        assert typed == described(fresh.explain_syntax(identifier)), (old, new)
