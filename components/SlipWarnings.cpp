@@ -1,5 +1,6 @@
 #include "components/SlipWarnings.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,22 +29,47 @@ bool hasOddIndentation(std::string_view text) {
 
 // Meta lines indented by 3 spaces (or another odd count) that the YAML
 // still reads, as a deeper level or a continued value.
-void warnOfOddMetaIndentation(const ZantherDocument& document, std::vector<ExplainedDiagnostic>& found) {
+void warnOfOddIndentation(const MetaPlace& place, std::vector<ExplainedDiagnostic>& found) {
+    const MetaLayout layout = layOutMetaLines(place.text);
+    std::vector<MetaSlip> slips;
+    for (const MetaIndentSlip& slip : metaIndentSlips(layout, false)) {
+        slips.push_back(indentSlip(layout, slip));
+    }
+    if (!slips.empty() && mendsCleanly(place.document, place.text, slips)) {
+        reportMetaSlips(place, layout, slips, DiagnosticSeverity::Warning, true, found);
+    }
+}
+
+// "Text.", then "  more text" directly below: the indented lines become the
+// paragraph's meta block, which defines no field. A blank line between
+// them makes them the indented block they look like. Lines that look like
+// a field with a slip in it are the YAML check's.
+void warnOfProseAsMetaBlock(const MetaPlace& place, std::vector<ExplainedDiagnostic>& found) {
+    const MetaLayout layout = layOutMetaLines(place.text);
+    const bool fieldLike = std::any_of(layout.lines.begin(), layout.lines.end(),
+                                       [](const MetaLine& line) { return plainKeyLength(line.content) > 0; });
+    if (layout.lines.empty() || fieldLike || layout.lines.front().row != 1) {
+        return;
+    }
+    const MetaLine& first = layout.lines.front();
+    MetaSlip slip{0, first.start, first.contentStart(),
+                  "This indented line becomes the paragraph's meta block, but it is no \"key: value\" field; an "
+                  "indented block after a paragraph needs a blank line before it.",
+                  "Add a blank line before it", {}};
+    slip.edits.push_back(MetaEdit{0, first.start, first.start, "\n"});
+    reportMetaSlips(place, layout, {slip}, DiagnosticSeverity::Warning, true, found);
+}
+
+void warnOfMetaLineSlips(const ZantherDocument& document, std::vector<ExplainedDiagnostic>& found) {
     thread_local SlipCache cache;
     checkMetaBlocks(
         cache, document,
         [&](const MetaContext& block, std::string_view text, std::vector<ExplainedDiagnostic>& inBlock) {
-            if (!hasOddIndentation(text) || readMetaYaml(document, block, text) != MetaYaml::Fields) {
-                return;
-            }
-            const MetaLayout layout = layOutMetaLines(text);
-            std::vector<MetaSlip> slips;
-            for (const MetaIndentSlip& slip : metaIndentSlips(layout, false)) {
-                slips.push_back(indentSlip(layout, slip));
-            }
-            if (!slips.empty() && mendsCleanly(document, text, slips)) {
-                reportMetaSlips(MetaPlace{document, block, text}, layout, slips, DiagnosticSeverity::Warning, true,
-                                inBlock);
+            const MetaPlace place{document, block, text};
+            if (block.structureType == "text_block" && readMetaYaml(document, block, text) == MetaYaml::NoFields) {
+                warnOfProseAsMetaBlock(place, inBlock);
+            } else if (hasOddIndentation(text) && readMetaYaml(document, block, text) == MetaYaml::Fields) {
+                warnOfOddIndentation(place, inBlock);
             }
         },
         found);
@@ -291,5 +317,5 @@ void warnOfLikelySlips(const ZantherDocument& document, std::vector<ExplainedDia
         ts_tree_cursor_delete(&cursor);
     };
     cache.find(document, inRows, found);
-    warnOfOddMetaIndentation(document, found);
+    warnOfMetaLineSlips(document, found);
 }

@@ -32,6 +32,10 @@ SLIPS = {
         ".Section A\n[[\n]]  label: x\n", "A blank line separates", (0, 10)),
     "three spaces nested under a field": (
         ".Section A\n  authors:\n[[   ]]name: x\n\nBody.\n", "indented by 3 spaces; a nested meta line", None),
+    "prose indented under a paragraph": (
+        ".Section A\n\nText.\n[[  ]]more text here\n", "becomes the paragraph's meta block", None),
+    "a list indented under a paragraph's second line": (
+        ".Section A\n\nText.\nMore.\n[[  ]]- one\n  - two\n\nEnd.\n", "needs a blank line before it", None),
     "five spaces nested under a field of an object": (
         ".Section A\n\n.Theorem:\n  label: t\n  see:\n[[     ]]- u\n\n  Body.\n", "so 4 here", None),
 }
@@ -71,6 +75,8 @@ MEANT = {
     "a meta block with a block scalar at 3 spaces": ".Section A\n  note: |\n   odd text\n\nBody.\n",
     "a plain value continued at 3 spaces": ".Section A\n  title: a long\n   title\n\nBody.\n",
     "a flow list continued at 3 spaces": ".Section A\n  tags: [a,\n   b]\n\nBody.\n",
+    "a paragraph's meta block with fields": ".Section A\n\nText.\n  label: p\n  see: q\n",
+    "an indented block after a paragraph and a blank line": ".Section A\n\nText.\n\n  more text\n",
 }
 
 
