@@ -1,5 +1,6 @@
 #include "components/MetaBlockSyntax.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -33,9 +34,10 @@ void unclosedBrackets(const MetaLayout& layout, std::vector<MetaSlip>& slips) {
         size_t last = first;
         std::string closers;
         while (last < open.size() && open[last].line == open[first].line) {
-            closers.insert(closers.begin(), open[last].symbol == '[' ? ']' : '}');
+            closers.push_back(open[last].symbol == '[' ? ']' : '}');
             ++last;
         }
+        std::reverse(closers.begin(), closers.end());
         const MetaOpening& bracket = open[first];
         const MetaLine& line = layout.lines[bracket.line];
         const bool list = bracket.symbol == '[';
