@@ -114,9 +114,10 @@ bool looksLikeField(std::string_view text) {
 }
 
 // Whether `rest`, a line after its expected indentation, continues a meta
-// block begun by a field: another field, a list item, or a deeper line.
+// block begun by a field: another field, a list item, or a line indented
+// deeper by spaces.
 bool continuesFields(std::string_view rest) {
-    return looksLikeField(rest) || rest.substr(0, 2) == "- " || (!rest.empty() && (rest[0] == ' ' || rest[0] == '\t'));
+    return looksLikeField(rest) || rest.substr(0, 2) == "- " || (!rest.empty() && rest[0] == ' ');
 }
 
 std::optional<TSNode> firstNamedChildOfType(TSNode node, std::string_view type) {
@@ -146,8 +147,8 @@ std::optional<PartHead> partWithoutMeta(TSNode part) {
     return PartHead{part, *title, *body};
 }
 
-// The text block that holds `line` and the lines of it that follow, if
-// every one of them starts with `indent` and reads as meta fields.
+// Whether the lines of `textBlock` from `first` on all start with `indent`
+// and read as meta lines, the first of them a field.
 bool linesReadAsFields(std::string_view source, TSNode textBlock, const SourceLine& first, std::string_view indent) {
     if (utils::getChild(textBlock, "meta_block")) {
         return false;
