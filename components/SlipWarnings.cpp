@@ -275,7 +275,12 @@ private:
 
     void finish(const PartHead& head, ExplainedDiagnostic warning, SyntaxFix fix) {
         const TSPoint start = ts_node_start_point(head.part);
-        const TSPoint end = ts_node_end_point(head.title);
+        TSPoint end = ts_node_end_point(head.title);
+        // The title keeps the carriage return of a CRLF line end.
+        const uint32_t endByte = ts_node_end_byte(head.title);
+        if (endByte > 0 && end.column > 0 && source[endByte - 1] == '\r') {
+            --end.column;
+        }
         warning.related.push_back(DiagnosticRelatedInformation{
             Location(utils::pathToUri(document.documentPath), range(start.row, start.column, end.row, end.column)),
             "The part header"});

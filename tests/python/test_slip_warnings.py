@@ -30,6 +30,8 @@ SLIPS = {
         ".Section A\n\nText.\n\n\n.Section B\n[[ ]]label: x\n", "indented by one space", (5, 10)),
     "a blank line between header and fields": (
         ".Section A\n[[\n]]  label: x\n  title: y\n\nBody.\n", "A blank line separates these lines", (0, 10)),
+    "a blank line, with CRLF line ends": (
+        ".Section A\r\n[[\r\n]]  label: x\r\n\r\nBody.\r\n", "A blank line separates", (0, 10)),
     "a blank line, then the only content": (
         ".Section A\n[[\n]]  label: x\n", "A blank line separates", (0, 10)),
     "three spaces nested under a field": (
