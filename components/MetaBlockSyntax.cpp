@@ -52,6 +52,31 @@ void unclosedBrackets(const MetaLayout& layout, std::vector<MetaSlip>& slips) {
     }
 }
 
+// "  \tlabel: x": YAML indents with spaces only. The tabs go, or become
+// the two spaces of a level under a field that opens one.
+void tabsInIndentation(const MetaLayout& layout, std::vector<MetaSlip>& slips) {
+    const MetaLine* previous = nullptr;
+    for (size_t index = 0; index < layout.lines.size(); ++index) {
+        const MetaLine& line = layout.lines[index];
+        if (line.insideValue) {
+            continue;
+        }
+        const size_t tabs = line.content.find_first_not_of(" \t");
+        if (line.content[0] == '\t' && tabs != std::string_view::npos) {
+            const bool nested = previous != nullptr && previous->opensNesting && line.indent <= previous->indent;
+            const uint32_t wanted = nested ? previous->indent + 2 : line.indent;
+            MetaSlip slip{index, line.contentStart(), line.contentStart() + static_cast<uint32_t>(tabs),
+                          "This meta line is indented with a tab; meta lines are indented with spaces, 2 for each "
+                          "level.",
+                          "Indent this meta line by " + std::to_string(wanted) + " spaces", {}};
+            slip.edits.push_back(
+                MetaEdit{index, line.start, slip.to, std::string(wanted, ' ')});
+            slips.push_back(std::move(slip));
+        }
+        previous = &line;
+    }
+}
+
 // "label:intro": a key whose colon has no space after it makes the whole
 // line one plain scalar.
 void colonsWithoutSpace(const MetaLayout& layout, std::vector<MetaSlip>& slips) {
@@ -139,6 +164,9 @@ void explainBlock(const MetaPlace& place, TSNode root, bool broken, std::vector<
     unclosedQuotes(layout, slips);
     unclosedBrackets(layout, slips);
     colonsWithoutSpace(layout, slips);
+    if (broken) {
+        tabsInIndentation(layout, slips);
+    }
     if (broken) {
         for (const MetaIndentSlip& slip : metaIndentSlips(layout, true)) {
             slips.push_back(indentSlip(layout, slip));

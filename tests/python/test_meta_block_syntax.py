@@ -54,6 +54,10 @@ SLIPS = {
         ".Section A\n\n.Theorem:\n  label: t\n[[   ]]see: u\n\n  Body.\n", "indented by 3 spaces", True),
     "under a paragraph, with a comment line above": (
         ".Section A\n\nText.\n  label: p\n% a comment\n[[   ]]title: q\n", "indented by 3 spaces", True),
+    "a tab after the indentation": (
+        ".Section A\n  title: One\n  [[\t]]label: x\n\nBody.\n", "indented with a tab", True),
+    "a tab for a nested level": (
+        ".Section A\n  authors:\n  [[\t]]name: x\n\nBody.\n", "indented with a tab", True),
     "with CRLF line ends": (".Section A\r\n  tags: [[[]]a, b\r\n\r\nBody.\r\n", '"[" is not closed', True),
     "a value that cannot be read": (".Section A\n  [[title: a: b]]\n\nBody.\n", 'cannot be read at "title: a: b"', False),
 }
