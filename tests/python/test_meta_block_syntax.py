@@ -129,3 +129,15 @@ def test_a_block_nested_too_deeply_is_left_to_its_own_diagnostic(analyzer, works
     found = explain(analyzer, workspace, text)
     assert [d.message for d in found if d.code == META] == []
     assert any("nested too deeply" in d.message for d in found)
+
+
+def test_a_block_that_starts_inside_a_line_is_placed_from_there(analyzer, workspace):
+    # Indented too deeply for its header, the block starts after a syntax
+    # error, inside its first line; columns after "é" count UTF-16 units.
+    document = parse('.Section Café\n    é: [["]]x\n\nBody.\n')
+    found = meta_diagnostics(explain(analyzer, workspace, document.text))
+    assert [ends(d.range) for d in found] == document.ranges
+    (fix,) = found[0].fixes
+    _, explained = after_edit(analyzer, workspace, apply(document.text, fix.edits))
+    assert meta_diagnostics(explained) == []
+    assert any(d.code != META for d in explained)
