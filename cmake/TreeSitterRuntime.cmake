@@ -1,5 +1,5 @@
 # The tree-sitter runtime, compiled from the C sources of the crate that
-# runtime/Cargo.toml pins (runtime/Cargo.lock); scripts/setup.sh fetches it.
+# runtime/Cargo.toml pins; scripts/setup.sh fetches it.
 # Defines the static library `tree_sitter_runtime` with the runtime's public
 # header, its symbols hidden from whatever links it, and
 # TREE_SITTER_RUNTIME_DEFINITIONS, the definitions the Zanther scanner needs
@@ -13,7 +13,7 @@ endif()
 
 # Offline: the configuration never downloads; setup fetched the crate.
 execute_process(
-  COMMAND ${CARGO} metadata --format-version 1 --locked --offline
+  COMMAND ${CARGO} metadata --format-version 1 --offline
           --manifest-path ${QUARN_ROOT}/runtime/Cargo.toml
   OUTPUT_VARIABLE runtime_metadata
   ERROR_VARIABLE runtime_metadata_error

@@ -72,13 +72,13 @@ fi
 cargo=$(command -v cargo || echo "$HOME/.cargo/bin/cargo")
 
 # The tree-sitter runtime the engine is built with: the C sources of the
-# crate runtime/Cargo.toml pins, at the versions of runtime/Cargo.lock.
-# CMake finds them with cargo metadata (cmake/TreeSitterRuntime.cmake).
-if ! "$cargo" metadata --format-version 1 --locked --offline --manifest-path runtime/Cargo.toml >/dev/null 2>&1; then
+# crate runtime/Cargo.toml pins (with every crate the fetch resolves). CMake
+# finds them with cargo metadata (cmake/TreeSitterRuntime.cmake).
+if ! "$cargo" metadata --format-version 1 --offline --manifest-path runtime/Cargo.toml >/dev/null 2>&1; then
     [ -x "$cargo" ] || fail "cargo is required to fetch the tree-sitter runtime's sources"
-    echo "setup: fetching the tree-sitter runtime's sources (runtime/Cargo.lock)"
-    "$cargo" fetch --quiet --locked --manifest-path runtime/Cargo.toml \
-        || fail "cargo fetch --locked --manifest-path runtime/Cargo.toml failed"
+    echo "setup: fetching the tree-sitter runtime's sources (runtime/Cargo.toml)"
+    "$cargo" fetch --quiet --manifest-path runtime/Cargo.toml \
+        || fail "cargo fetch --manifest-path runtime/Cargo.toml failed"
 fi
 
 tree_sitter=$(command -v tree-sitter || echo "$HOME/.cargo/bin/tree-sitter")
