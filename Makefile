@@ -47,7 +47,7 @@ grammar-highlights: setup
 # The Neovim plugin's parser, compiled from grammar/src.
 neovim: $(NVIM_PARSER)
 
-$(NVIM_PARSER): grammar/src/parser.c grammar/src/scanner.cc grammar/src/unicode_classes.h grammar/src/tree_sitter/parser.h
+$(NVIM_PARSER): grammar/src/parser.c grammar/src/scanner.cc grammar/src/runtime_lexer.h grammar/src/unicode_classes.h grammar/src/tree_sitter/parser.h
 	$(NVIM_PLUGIN)/build-parser.sh grammar/src $@
 
 # A YAML parser for the meta-block injection in the Neovim test.

@@ -56,7 +56,9 @@ std::vector<Diagnostic> Linter::diagnose(const TextDocumentIdentifier& textDocum
     std::vector<Diagnostic> diagnostics;
     ZantherDocument* document = analyzer->getDocumentByUri(textDocument.uri);
     // A tree without any syntax error holds neither error nor missing nodes.
-    if (document == nullptr) {
+    // The tree of an empty text is one empty error node: a document not
+    // written yet shows no syntax error.
+    if (document == nullptr || document->source.empty()) {
         return diagnostics;
     }
     if (ts_node_has_error(document->rootNode())) {

@@ -74,10 +74,12 @@ uint32_t captureIndex(const TSQuery* query, std::string_view name, bool& found) 
     return 0;
 }
 
-// Whether the node lies partly between the points (bytes are not bounded).
+// Whether the node lies partly between the points (bytes are not bounded),
+// as a query cursor takes it: an empty node at the start lies there.
 bool precedes(TSNode node, TSPoint start) {
     const TSPoint end = ts_node_end_point(node);
-    return end.row < start.row || (end.row == start.row && end.column <= start.column);
+    const bool empty = ts_node_start_byte(node) == ts_node_end_byte(node);
+    return isBefore(end, start) || (!empty && end.row == start.row && end.column == start.column);
 }
 
 bool follows(TSNode node, TSPoint end) {

@@ -84,7 +84,7 @@ void NodeTypeQuery::forEachCaptureWhere(TSNode root, Enter&& enter, Visit&& visi
         if (entered) {
             forEachCaptureOfNode(node, visit);
         }
-        if (entered && ts_node_end_byte(node) > 0 &&
+        if (entered &&
             (fromStart ? ts_tree_cursor_goto_first_child(&cursor) : goToFirstChildEndingAtOrAfter(&cursor, from))) {
             continue;
         }
@@ -105,11 +105,8 @@ void NodeTypeQuery::forEachCaptureOfNode(TSNode node, Visit&& visit) const {
 
 template <typename Visit>
 void NodeTypeQuery::forEachCaptureOfNode(TSNode node, TSSymbol symbol, Visit&& visit) const {
-    // A query cursor's range starts at byte 0 and takes no node that ends
-    // there (an empty node at the very start, as the error node of an empty
-    // text).
     const std::vector<uint32_t>* captures = capturesOf(symbol);
-    if (captures != nullptr && ts_node_end_byte(node) > 0) {
+    if (captures != nullptr) {
         for (const uint32_t index : *captures) {
             visit(TSQueryCapture{node, index});
         }

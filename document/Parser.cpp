@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <mutex>
 #include <string_view>
 
 #ifdef __SSE2__
@@ -75,47 +74,12 @@ void Parser::prepareQueries() {
                                  tree_sitter_zanther());
 }
 
-namespace {
-
-// Trees the runtime built wrongly and cannot release; see parseZanther. The
-// list itself is never destroyed either, so the trees stay reachable to the
-// end (and a leak checker does not take them for lost). Parsers on several
-// threads may add to it.
-void keepUnreleasable(TSTree* tree) {
-    static auto* const trees = new std::vector<TSTree*>();
-    static std::mutex mutex;
-    const std::lock_guard<std::mutex> lock(mutex);
-    trees->push_back(tree);
-}
-
-}  // namespace
-
-// The runtime keeps a node's child count in 16 bits. A syntax error with more
-// than 65,535 pieces in one node (the scanner refuses the known way to make
-// one, a long run of quotes) wraps that count: the node loses children, the
-// root then ends before the text does, and releasing the tree frees memory
-// twice. Such a tree is kept alive, never released, and the document gets
-// instead the tree of a lone quote: one syntax error over its first byte.
-// A re-parse that goes wrong so is kept alike and the text parsed afresh,
-// so that the document gets what loading its text would give it.
 TreePtr Parser::parseZanther(const std::string& text, const TSTree* previous) {
     const uint64_t undecidedBefore = tree_sitter_zanther_undecided_quotes();
-    TreePtr tree = parseZantherOnce(text, previous);
+    TreePtr tree(
+        ts_parser_parse_string(zantherParser.get(), previous, text.data(), static_cast<uint32_t>(text.size())));
     lastParseKeptTwoReadings_ = tree_sitter_zanther_undecided_quotes() != undecidedBefore;
     return tree;
-}
-
-TreePtr Parser::parseZantherOnce(const std::string& text, const TSTree* previous) {
-    TSTree* tree =
-        ts_parser_parse_string(zantherParser.get(), previous, text.data(), static_cast<uint32_t>(text.size()));
-    if (ts_node_end_byte(ts_tree_root_node(tree)) == text.size()) {
-        return TreePtr(tree);
-    }
-    keepUnreleasable(tree);
-    if (previous != nullptr) {
-        return parseZantherOnce(text, nullptr);
-    }
-    return TreePtr(ts_parser_parse_string(zantherParser.get(), nullptr, "\"", 1));
 }
 
 TreePtr Parser::parseYaml(std::string_view text) {

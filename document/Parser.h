@@ -121,7 +121,6 @@ public:
 
 private:
     void prepareQueries();
-    TreePtr parseZantherOnce(const std::string& text, const TSTree* previous);
     // The meta block `metaBlock`, a child of `owner`, as the walk finds it.
     static MetaBlockSource blockSourceOf(TSNode metaBlock, TSNode owner, const std::string& source);
     std::unique_ptr<MetaContext> parseBlock(MetaBlockSource block, bool withTree = true);

@@ -87,12 +87,14 @@ inline bool isBefore(TSPoint a, TSPoint b) {
 }
 
 // Move `cursor` to the first child of its node that ends at or after
-// `goal`, as ts_tree_cursor_goto_first_child_for_byte and _for_point do;
-// false, with the cursor left in place, when no child does. The runtime
-// gives up (and answers that no child does) where it goes down into a hidden
-// node whose visible children all end before the goal, as an element of the
-// document followed by its separator. The child is then found by halving
-// the children, and gone to by its first byte, which no earlier child holds.
+// `goal`; false, with the cursor left in place, when no child does. The
+// runtime's ts_tree_cursor_goto_first_child_for_byte and _for_point go to the
+// first child that ends after their goal, never to an empty child at the
+// very start; and they give up (and answer that no child does) where they go
+// down into a hidden node whose visible children all end before the goal, as
+// an element of the document followed by its separator. The child is then
+// found by halving the children, and gone to by its first byte, which no
+// earlier child ends after.
 template <typename EndsBefore>
 bool goToFirstChildNotEndingBefore(TSTreeCursor* cursor, EndsBefore&& endsBefore) {
     const TSNode parent = ts_tree_cursor_current_node(cursor);
@@ -112,7 +114,7 @@ bool goToFirstChildNotEndingBefore(TSTreeCursor* cursor, EndsBefore&& endsBefore
     }
     const TSNode child = ts_node_child(parent, low);
     const uint32_t start = ts_node_start_byte(child);
-    if (ts_node_end_byte(child) > start && ts_tree_cursor_goto_first_child_for_byte(cursor, start + 1) >= 0) {
+    if (ts_node_end_byte(child) > start && ts_tree_cursor_goto_first_child_for_byte(cursor, start) >= 0) {
         if (ts_node_eq(ts_tree_cursor_current_node(cursor), child)) {
             return true;
         }
@@ -127,12 +129,24 @@ bool goToFirstChildNotEndingBefore(TSTreeCursor* cursor, EndsBefore&& endsBefore
 }
 
 inline bool goToFirstChildEndingAtOrAfter(TSTreeCursor* cursor, uint32_t goal) {
-    return ts_tree_cursor_goto_first_child_for_byte(cursor, goal) >= 0 ||
+    if (goal == 0) {
+        return ts_tree_cursor_goto_first_child(cursor);
+    }
+    return ts_tree_cursor_goto_first_child_for_byte(cursor, goal - 1) >= 0 ||
            goToFirstChildNotEndingBefore(cursor, [goal](TSNode node) { return ts_node_end_byte(node) < goal; });
 }
 
+// The point just before `point`: a node ends after it when it ends at or
+// after `point`. Not for (0, 0).
+inline TSPoint pointBefore(TSPoint point) {
+    return point.column > 0 ? TSPoint{point.row, point.column - 1} : TSPoint{point.row - 1, UINT32_MAX};
+}
+
 inline bool goToFirstChildEndingAtOrAfter(TSTreeCursor* cursor, TSPoint goal) {
-    return ts_tree_cursor_goto_first_child_for_point(cursor, goal) >= 0 ||
+    if (goal.row == 0 && goal.column == 0) {
+        return ts_tree_cursor_goto_first_child(cursor);
+    }
+    return ts_tree_cursor_goto_first_child_for_point(cursor, pointBefore(goal)) >= 0 ||
            goToFirstChildNotEndingBefore(cursor,
                                          [goal](TSNode node) { return isBefore(ts_node_end_point(node), goal); });
 }

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 TREE_SITTER_CLI_VERSION=0.20.8
-APT_PACKAGES=(libtree-sitter-dev libyaml-cpp-dev googletest libgtest-dev cmake ninja-build pkg-config clang libclang-rt-14-dev neovim)
+APT_PACKAGES=(libyaml-cpp-dev googletest libgtest-dev cmake ninja-build clang libclang-rt-14-dev neovim)
 PYTHON_PACKAGES=(pybind11==2.13.6 scikit-build-core==0.10.7 pytest==8.4.2 attrs==26.1.0 cattrs==26.2.1 lsprotocol==2025.0.0 pygls==2.1.1 pytest-asyncio==1.5.0 pytest-lsp==1.0.1)
 
 # Stub generation and type checking of the module's stubs.
@@ -69,11 +69,23 @@ if [ ! -d editors/vscode/node_modules ] || [ editors/vscode/package-lock.json -n
     (cd editors/vscode && npm ci --ignore-scripts --no-audit --no-fund >/dev/null) || fail "npm ci in editors/vscode failed"
 fi
 
+cargo=$(command -v cargo || echo "$HOME/.cargo/bin/cargo")
+
+# The tree-sitter runtime the engine is built with: the C sources of the
+# crate runtime/Cargo.toml pins (with every crate the fetch resolves). CMake
+# finds them with cargo metadata (cmake/TreeSitterRuntime.cmake).
+if ! "$cargo" metadata --format-version 1 --offline --manifest-path runtime/Cargo.toml >/dev/null 2>&1; then
+    [ -x "$cargo" ] || fail "cargo is required to fetch the tree-sitter runtime's sources"
+    echo "setup: fetching the tree-sitter runtime's sources (runtime/Cargo.toml)"
+    "$cargo" fetch --quiet --manifest-path runtime/Cargo.toml \
+        || fail "cargo fetch --manifest-path runtime/Cargo.toml failed"
+fi
+
 tree_sitter=$(command -v tree-sitter || echo "$HOME/.cargo/bin/tree-sitter")
 if ! "$tree_sitter" --version 2>/dev/null | grep -q "tree-sitter $TREE_SITTER_CLI_VERSION"; then
-    command -v cargo >/dev/null 2>&1 || [ -x "$HOME/.cargo/bin/cargo" ] || fail "cargo is required to install tree-sitter-cli"
+    [ -x "$cargo" ] || fail "cargo is required to install tree-sitter-cli"
     echo "setup: installing tree-sitter-cli $TREE_SITTER_CLI_VERSION (takes a few minutes)"
-    "$(command -v cargo || echo "$HOME/.cargo/bin/cargo")" install tree-sitter-cli --version "$TREE_SITTER_CLI_VERSION" --locked \
+    "$cargo" install tree-sitter-cli --version "$TREE_SITTER_CLI_VERSION" --locked \
         || fail "cargo install tree-sitter-cli failed"
 fi
 echo "setup: ready"

@@ -208,18 +208,19 @@ TEST_F(ParserMetas, TreeRowsPlusLineOffsetAreDocumentRows) {
 }
 
 // Seventy thousand lines that each open a verbose environment make an error
-// node with more children than the runtime's 16-bit count holds; its tree
-// cannot be released. The document gets one syntax error instead, and
-// replacing or dropping its tree is safe (ASan checks the release).
-TEST(ParserZanther, TreeWithAnOverlongErrorNodeBecomesOneSyntaxError) {
+// node with more children than a 16-bit count holds (the runtime the engine
+// links counts in 32 bits). Its tree spans the whole text, and replacing or
+// dropping it is safe (ASan checks the release).
+TEST(ParserZanther, ErrorNodeWithMoreThan65535ChildrenSpansTheText) {
     Parser parser;
     std::string text = ".Section T\n\n";
     for (int line = 0; line < 70'000; line++) text += "\"a\n";
     TreePtr tree = parser.parseZanther(text);
     const TSNode root = ts_tree_root_node(tree.get());
-    EXPECT_STREQ(ts_node_type(root), "ERROR");
+    EXPECT_TRUE(ts_node_has_error(root));
     EXPECT_EQ(ts_node_start_byte(root), 0u);
-    EXPECT_EQ(ts_node_end_byte(root), 1u);
+    EXPECT_EQ(ts_node_end_byte(root), text.size());
+    EXPECT_GT(ts_node_child_count(root), 65'535u);
     tree = parser.parseZanther(text);
     tree = parser.parseZanther(".Section T\n\nText.\n");
     EXPECT_FALSE(ts_node_has_error(ts_tree_root_node(tree.get())));

@@ -902,6 +902,42 @@ INSTANTIATE_TEST_SUITE_P(
                                    "  .include a#.zan\n\n\n.section s#\n\nText.\n\n\n",
                                    5'000}));
 
+// Four megabytes of paragraphs with no header before them, or with a
+// character typed before the chapter's header: error recovery gathers the
+// paragraphs' tokens in one error node of more than 65,535 children, which a
+// runtime with 16-bit child counts wrapped; the process died in the parse or
+// freeing the tree. Each text is loaded afresh, then changed into the valid
+// chapter, whose tree replaces the broken one.
+struct LongBrokenText {
+    const char* name;
+    std::string (*broken)(const std::string& chapter);
+};
+
+class LongBrokenTexts : public IncrementalUpdate, public testing::WithParamInterface<LongBrokenText> {};
+
+TEST_P(LongBrokenTexts, ParseAndAnswerDiagnostics) {
+    std::string chapter = ".Chapter Long\n  label: ch\n\n";
+    for (int n = 0; chapter.size() < (4u << 20); ++n) {
+        const std::string id = std::to_string(n);
+        chapter += "Paragraph " + id + " with \"quoted\"#p-" + id + " words and $x^2$ math and \"emph\".emph text.\n" +
+                   "A second line .ref:ch of it.\n  label: p-" + id + "\n\n";
+    }
+    const std::string broken = GetParam().broken(chapter);
+    loadAfresh(broken);
+    const TextDocumentIdentifier document(workspace.uri);
+    EXPECT_FALSE(loaded.diagnose(document).empty());
+    EXPECT_EQ(ts_node_end_byte(loaded.getDocumentByUri(workspace.uri)->rootNode()), broken.size());
+    loaded.documentDidChange(document, chapter);
+    EXPECT_TRUE(loaded.diagnose(document).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FourMegabytes, LongBrokenTexts,
+    testing::Values(LongBrokenText{"CharacterBeforeTheHeader", [](const std::string& chapter) { return "x" + chapter; }},
+                    LongBrokenText{"NoHeader",
+                                   [](const std::string& chapter) { return chapter.substr(chapter.find("\n\n") + 2); }}),
+    [](const testing::TestParamInfo<LongBrokenText>& info) { return std::string(info.param.name); });
+
 // ---------------------------------------------------------------------------
 // The span between two texts, as the update gives it to the parser.
 

@@ -205,7 +205,7 @@ std::vector<Token> layoutTokens(std::string_view document) {
 
 TEST(GrammarLanguage, UsesAbi14AndNamesEveryNodeType) {
     const TSLanguage* language = tree_sitter_zanther();
-    EXPECT_EQ(ts_language_version(language), 14u);
+    EXPECT_EQ(ts_language_abi_version(language), 14u);
     EXPECT_EQ(ts_language_field_count(language), 0u);
 
     const char* namedTypes[] = {"source_file",
@@ -521,11 +521,13 @@ TEST(GrammarExtents, BlocksMetaBlocksAndFragileBodies) {
 // The scanner driven directly.
 
 // A lexer over a byte string (ASCII inputs) that records where the scanner
-// marked the token's end. Like the runtime's lexer, it keeps the position of
-// the lookahead (byte, row, byte column) right after the TSLexer, where the
-// scanner reads the column.
+// marked the token's end. Like the lexer of the runtime the engine links, it
+// keeps the position of the lookahead (byte, row, byte column) right after
+// the runtime's TSLexer, which ends with a `log` member that the grammar's
+// parser.h does not declare; the scanner reads the column there.
 struct FakeLexer {
     TSLexer lexer;
+    void (*log)(const TSLexer*, const char*, ...) = nullptr;
     uint32_t byte = 0;
     uint32_t row = 0;
     uint32_t byteColumn = 0;

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "runtime_lexer.h"
 #include "tree_sitter/parser.h"
 #include "unicode_classes.h"
 
@@ -63,24 +64,6 @@ bool isAlphanumeric(int32_t c) {
     if (c < 128)
         return isAsciiLetter(c) || (c >= '0' && c <= '9');
     return zanther_unicode::inRanges(zanther_unicode::kAlphanumericRanges, c);
-}
-
-// The runtime hands the scanner the TSLexer that opens its own lexer record;
-// the next member there is the position of the lookahead character: byte
-// offset, row and byte column. Reading the byte column is constant time,
-// where get_column re-reads the line from its start, which made every token
-// of a long line cost the length of the line before it.
-struct RuntimeLexerHead {
-    TSLexer lexer;
-    uint32_t byte;
-    uint32_t row;
-    uint32_t byteColumn;
-};
-
-uint32_t byteColumn(const TSLexer* lexer) {
-    uint32_t column = 0;
-    std::memcpy(&column, reinterpret_cast<const char*>(lexer) + offsetof(RuntimeLexerHead, byteColumn), sizeof column);
-    return column;
 }
 
 class Scanner {
