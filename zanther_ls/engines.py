@@ -275,11 +275,6 @@ class EngineSet:
             self.announced.difference_update(stayed)
             self.rename([(new, old) for old, new in stayed], moved=False)
 
-    def diagnose(self, uri: str) -> list[quarn.Diagnostic]:
-        """The syntax errors, then the reference and dialect diagnostics."""
-        engine = self.engine_for(uri)
-        return engine.diagnose(convert.document(uri)) + engine.check_document(convert.document(uri))
-
     def index_symbols(self) -> None:
         """Indexes every loaded document for symbols and checks now, while the
         editor shows the load, rather than on the first request after it."""

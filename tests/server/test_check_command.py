@@ -15,7 +15,7 @@ from conftest import EXAMPLES
 
 BROKEN = [
     "broken/chapters/one.zan:8:10: warning: Duplicate label 'thm-twice': also declared at main.zan:20",
-    "broken/chapters/one.zan:15:1: error: Syntax error",
+    "broken/chapters/one.zan:15:1: error: Syntax error [other-syntax-errors]",
     "broken/main.zan:4:10: error: Included file 'chapters/missing.zan' does not exist",
     "broken/main.zan:7:2: warning: Missing required field 'label'",
     "broken/main.zan:10:26: warning: Undefined label 'thm-nowhere'",
@@ -78,7 +78,8 @@ def test_a_reference_typed_up_to_its_at_sign_leaves_the_labels_below_defined(cop
     assert (done.returncode, done.stdout.splitlines()) == (
         1,
         [
-            "workspace/book/chapters/proofs.zan:4:31: error: Syntax error: MISSING verbose_inner_environment_at_end",
+            "workspace/book/chapters/proofs.zan:4:31: error: Syntax error: MISSING verbose_inner_environment_at_end"
+            " [other-syntax-errors]",
             "4 documents checked: 1 error, 0 warnings, 0 infos, 0 hints",
         ],
     )
@@ -131,6 +132,7 @@ def test_json_output(copies):
         "end_column": 19,
         "severity": "warning",
         "message": "Duplicate label 'thm-twice': also declared at main.zan:20",
+        "code": None,
     }
 
 

@@ -1,0 +1,40 @@
+"""The syntax guide, docs/syntax.md: one section per kind of syntax slip,
+whose anchor is the code of the explained diagnostics of that kind.
+
+Diagnostics link to the guide by a file: URI of the copy that ships inside
+the package (the wheel installs docs/syntax.md as zanther_ls/syntax.md), so
+the link works offline and in any editor; run from a source checkout, the
+checkout's docs/syntax.md is used. The setting "syntaxGuide" names another
+copy (a URL, or a file path), to which the section's anchor is appended.
+"""
+
+from __future__ import annotations
+
+import os
+from importlib import resources
+from pathlib import Path
+
+GUIDE_FILE = "syntax.md"
+
+
+def shipped_guide() -> Path:
+    """The guide installed with the package, else the source checkout's."""
+    installed = Path(str(resources.files("zanther_ls") / GUIDE_FILE))
+    if installed.is_file():
+        return installed
+    return Path(__file__).resolve().parents[1] / "docs" / GUIDE_FILE
+
+
+def guide_uri(setting: str | None) -> str:
+    """Where the links go: the setting as it is when it is a URL, a path
+    made a file: URI, or the shipped guide."""
+    if not setting:
+        return shipped_guide().resolve().as_uri()
+    if "://" in setting or setting.startswith("file:"):
+        return setting
+    return Path(os.path.abspath(os.path.expanduser(setting))).as_uri()
+
+
+def section(guide: str, code: str) -> str:
+    """The link to the guide's section on one kind of slip."""
+    return f"{guide.split('#', 1)[0]}#{code}"
