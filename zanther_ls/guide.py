@@ -5,7 +5,8 @@ Diagnostics link to the guide by a file: URI of the copy that ships inside
 the package (the wheel installs docs/syntax.md as zanther_ls/syntax.md), so
 the link works offline and in any editor; run from a source checkout, the
 checkout's docs/syntax.md is used. The setting "syntaxGuide" names another
-copy (a URL, or a file path), to which the section's anchor is appended.
+copy (a URL, or a file path, relative to the first workspace folder), to
+which the section's anchor is appended.
 """
 
 from __future__ import annotations
@@ -25,14 +26,15 @@ def shipped_guide() -> Path:
     return Path(__file__).resolve().parents[1] / "docs" / GUIDE_FILE
 
 
-def guide_uri(setting: str | None) -> str:
+def guide_uri(setting: str | None, first_folder: str | None) -> str:
     """Where the links go: the setting as it is when it is a URL, a path
     made a file: URI, or the shipped guide."""
     if not setting:
         return shipped_guide().resolve().as_uri()
     if "://" in setting or setting.startswith("file:"):
         return setting
-    return Path(os.path.abspath(os.path.expanduser(setting))).as_uri()
+    path = os.path.expanduser(setting)
+    return Path(os.path.normpath(os.path.join(first_folder or os.getcwd(), path))).as_uri()
 
 
 def section(guide: str, code: str) -> str:

@@ -223,7 +223,9 @@ class ZantherLanguageServer(LanguageServer):
         links = self.client_supports("text_document", "publish_diagnostics", "code_description_support")
         related = self.client_supports("text_document", "publish_diagnostics", "related_information")
         return convert.DiagnosticStyle(
-            guide=guide.guide_uri(self.settings().syntax_guide) if links else None,
+            guide=guide.guide_uri(self.settings().syntax_guide, self.folders[0] if self.folders else None)
+            if links
+            else None,
             related=self.spelling if related else None,
         )
 
