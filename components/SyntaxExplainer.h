@@ -6,11 +6,16 @@
 // error at the YAML's own place.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "bindings/protocol.h"
 #include "components/Component.h"
 
+class SlipText;
+struct Slip;
+struct ByteFix;
+struct SlipSite;
 class ZantherDocument;
 
 class SyntaxExplainer : public Component {
@@ -22,4 +27,15 @@ public:
     const QueryTable& getQueryStringByName() const override { return queryStringsByName; }
 
     static const QueryTable queryStringsByName;
+
+private:
+    void explainGrammarErrors(const ZantherDocument& document, const std::string& uri, const SlipText& text,
+                              std::vector<ExplainedDiagnostic>& explained);
+    static void explainRefusedMetaBlocks(const ZantherDocument& document, std::vector<ExplainedDiagnostic>& explained);
+
+    std::vector<ByteFix> checkedFixes(TSNode root, const SlipSite& site, const SlipText& text,
+                                             const Slip& slip) const;
+
+    // Parses the text around a fix, to check that the fix mends its slip.
+    ParserPtr checkParser;
 };

@@ -77,6 +77,9 @@ EXTENSION_NAMES = {
     "RichCompletionItem",
     "RichCompletionList",
     "DocumentLink",
+    "ExplainedDiagnostic",
+    "SyntaxFix",
+    "DiagnosticRelatedInformation",
 }
 EXTENSION_METHODS = {
     "outline",
@@ -97,6 +100,7 @@ EXTENSION_METHODS = {
     "dialect_complete",
     "dialect_diagnose",
     "unreadable_paths",
+    "explain_syntax",
 }
 
 
