@@ -1,0 +1,89 @@
+"""Likely slips the grammar accepts: lines meant as a part's meta block that
+become its body, and meta lines at an odd indentation. Each is a warning
+with a fix that leaves a document without any diagnostic."""
+
+import pytest
+
+import quarn
+from markup import parse
+from test_meta_block_syntax import META, after_edit, ends, explain
+from test_meta_ranges import apply
+
+
+def warnings(found):
+    return [d for d in found if d.severity == quarn.DiagnosticSeverity.Warning]
+
+
+# Each case: a document with one slip, its place marked, a distinctive piece
+# of the message, and the range of the part header named as related (None
+# when the slip is inside a meta block).
+SLIPS = {
+    "one space under the header": (
+        ".Section A\n[[ ]]label: x\n\nBody.\n", "indented by one space, so it becomes the part's body", (0, 10)),
+    "a tab under the header, at the end of the file": (
+        ".Chapter Café\n[[\t]]label: x\n", "indented by a tab", (0, 13)),
+    "several fields": (
+        ".Section A\n[[ ]]label: x\n title: y\n\nBody.\n", "indented by one space", (0, 10)),
+    "under the second part": (
+        ".Section A\n\nText.\n\n\n.Section B\n[[ ]]label: x\n", "indented by one space", (5, 10)),
+    "a blank line between header and fields": (
+        ".Section A\n[[\n]]  label: x\n  title: y\n\nBody.\n", "A blank line separates these lines", (0, 10)),
+    "a blank line, then the only content": (
+        ".Section A\n[[\n]]  label: x\n", "A blank line separates", (0, 10)),
+    "three spaces nested under a field": (
+        ".Section A\n  authors:\n[[   ]]name: x\n\nBody.\n", "indented by 3 spaces; a nested meta line", None),
+    "five spaces nested under a field of an object": (
+        ".Section A\n\n.Theorem:\n  label: t\n  see:\n[[     ]]- u\n\n  Body.\n", "so 4 here", None),
+}
+
+
+@pytest.mark.parametrize("marked, message, header", SLIPS.values(), ids=SLIPS.keys())
+def test_a_likely_slip_is_a_warning_whose_fix_leaves_a_clean_document(analyzer, workspace, marked, message, header):
+    document = parse(marked)
+    found = explain(analyzer, workspace, document.text)
+    assert analyzer.diagnose(quarn.TextDocumentIdentifier(workspace.uri("a.zan"))) == []
+    assert len(found) == 1, [d.message for d in found]
+    (warning,) = warnings(found)
+    assert message in warning.message
+    assert warning.code == META and warning.source == "source"
+    assert ends(warning.range) == document.ranges[0]
+    if header is None:
+        assert warning.related == []
+    else:
+        (related,) = warning.related
+        assert related.location.uri == workspace.uri("a.zan")
+        assert ends(related.location.range) == ((header[0], 0), header)
+    (fix,) = warning.fixes
+    assert after_edit(analyzer, workspace, apply(document.text, fix.edits)) == ([], [])
+
+
+# Texts that look a little like those slips but are plausibly meant.
+MEANT = {
+    "a body line directly under the header": ".Section A\nBody: text.\n",
+    "a body starting with a space, not a field": ".Section A\n Some text.\n",
+    "a field-like line, then prose": ".Section A\n label: x\nand more text.\n",
+    "an indented block of prose after a blank line": ".Section A\n\n  Indented text.\n",
+    "a capitalised word and a colon in an indented block": ".Section A\n\n  Note: read this.\n",
+    "an indented block of two paragraphs": ".Section A\n\n  note: a\n\n  More.\n",
+    "two blank lines, then an indented block": ".Section A\n\n\n  label: x\n",
+    "an object body after its blank line": ".Section A\n\n.Theorem:\n\n  label: x\n",
+    "a real meta block with a blank line before the body": ".Section A\n  label: x\n\n  Indented body.\n",
+    "a meta block with a block scalar at 3 spaces": ".Section A\n  note: |\n   odd text\n\nBody.\n",
+    "a plain value continued at 3 spaces": ".Section A\n  title: a long\n   title\n\nBody.\n",
+    "a flow list continued at 3 spaces": ".Section A\n  tags: [a,\n   b]\n\nBody.\n",
+}
+
+
+@pytest.mark.parametrize("text", MEANT.values(), ids=MEANT.keys())
+def test_text_that_is_plausibly_meant_gets_no_warning(analyzer, workspace, text):
+    assert [d.message for d in warnings(explain(analyzer, workspace, text))] == []
+
+
+def test_a_warning_goes_once_the_writer_mends_the_slip(analyzer, workspace):
+    found = explain(analyzer, workspace, ".Section A\n label: x\n\nBody.\n")
+    assert [ends(d.range) for d in warnings(found)] == [((1, 0), (1, 1))]
+    # Half-way: the writer has typed "  " but the line still has a space too many.
+    errors, found = after_edit(analyzer, workspace, ".Section A\n   label: x\n\nBody.\n")
+    assert warnings(found) == []
+    errors, found = after_edit(analyzer, workspace, ".Section A\n  label: x\n\nBody.\n")
+    assert (errors, found) == ([], [])
