@@ -36,6 +36,8 @@ KINDS = [
 KIND_CODES = {code for _, code in KINDS}
 HEADINGS = {code: heading for heading, code in KINDS}
 
+# An object body that is not indented under its header.
+UNINDENTED = ".Section Results\n\n.Theorem:\n\nBody.\n"
 # A missing colon, and a reference to a label that no document declares.
 BROKEN = '.Section Results\n\n.Theorem\n\n  See "the start"#nowhere.\n'
 
@@ -116,9 +118,10 @@ async def test_links_to_the_guide_only_for_clients_that_take_them(client, paper,
 async def test_related_places_only_for_clients_that_take_them(client, paper):
     """Every related place the engine names is sent, in the client's
     spelling, to a client that announces relatedInformation."""
-    (paper / "a.zan").write_text(".Section Results\n\n.Theorem:\nBody.\n", encoding="utf-8")
+    (paper / "a.zan").write_text(UNINDENTED, encoding="utf-8")
     document = quarn.TextDocumentIdentifier(uri(paper / "a.zan"))
     related = [e for e in engine_on(paper).explain_syntax(document) if e.related]
+    assert related, "the body's header is a related place"
     await start(client, [paper], caps=capabilities("visual-studio-code"))
     found = [d for d in client.diagnostics[await open_document(client, paper / "a.zan")] if d.code is not None]
     sent = [d for d in found if d.related_information]
@@ -128,7 +131,7 @@ async def test_related_places_only_for_clients_that_take_them(client, paper):
 
 
 async def test_related_places_are_left_out_for_a_client_without_them(client, paper):
-    (paper / "a.zan").write_text(".Section Results\n\n.Theorem:\nBody.\n", encoding="utf-8")
+    (paper / "a.zan").write_text(UNINDENTED, encoding="utf-8")
     await start(client, [paper], caps=no_client_support())
     found = client.diagnostics[await open_document(client, paper / "a.zan")]
     assert found and all(d.related_information is None for d in found)
@@ -139,7 +142,7 @@ async def test_an_empty_or_new_document_gets_no_diagnostic(client, paper, text):
     await start(client, [paper])
     new = paper / "new.zan"
     document = await open_document(client, new, text)
-    assert client.diagnostics[document] == []
+    assert list(client.diagnostics[document]) == []
 
 
 async def test_documents_refreshed_with_their_project_get_explained_diagnostics(client, paper):
@@ -205,7 +208,7 @@ def test_the_guide_has_one_section_per_kind_in_order():
 
 
 EXAMPLE = re.compile(r"^## (?P<heading>[^\n]+)$|^```(?P<info>zan(?: slip)?)\n(?P<text>.*?)^```\n", re.MULTILINE | re.DOTALL)
-SAYS = re.compile(r"\A\s*> (?P<severity>error|warning), line (?P<line>\d+): (?P<message>.+)$", re.MULTILINE)
+SAYS = re.compile(r"\s*> (?P<severity>error|warning), line (?P<line>\d+): (?P<message>.+)$", re.MULTILINE)
 
 
 def guide_examples() -> list[tuple[str, str, str, tuple | None]]:

@@ -126,7 +126,7 @@ async def test_a_held_diagnostic_is_not_shown_for_a_text_that_changed(client, pa
     await publication_where(client, typist.document, for_version(replaced))
     await asyncio.sleep(1.0)  # twice the pause: a held publication would have come
     assert not any(undefined("pre")(diagnostics) for diagnostics in client.published[typist.document])
-    assert client.published[typist.document][-1] == []
+    assert list(client.published[typist.document][-1]) == []
 
 
 async def test_odd_changes_during_the_pause_lose_nothing(client, paper):

@@ -75,7 +75,7 @@ def asked_for(params: types.CodeActionParams, found: list[Fixable]) -> list[tupl
 
 def wants_quick_fixes(only: list[str] | None) -> bool:
     """Whether the kinds the client asks for (all by default) take in quickfix."""
-    return not only or any(QUICK_FIX == kind or QUICK_FIX.startswith(f"{kind}.") for kind in only)
+    return not only or any(kind in ("", QUICK_FIX) or QUICK_FIX.startswith(f"{kind}.") for kind in only)
 
 
 def actions(
