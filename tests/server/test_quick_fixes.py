@@ -20,6 +20,8 @@ SLIPS = [
     ("headers", ".section Results\n\nText.\n"),
     ("quotes-and-maths", ".Section Results\n\nThe sum $a + b is open.\n"),
     ("meta-blocks", ".Section Results\n label: results\n\nText.\n"),
+    ("meta-blocks", ".Section Results\n  label: results\n   author: me\n\nText.\n"),
+    ("indentation", ".Section Results\n\n.Theorem:\n\n\tA statement.\n"),
 ]
 
 
@@ -88,7 +90,7 @@ def replace_all(client, document: str, version: int, text: str) -> None:
 
 
 @pytest.mark.parametrize("editor", ["visual-studio-code", "neovim"])
-@pytest.mark.parametrize("code, text", SLIPS, ids=[code for code, _ in SLIPS])
+@pytest.mark.parametrize("code, text", SLIPS, ids=[f"{code}-{number}" for number, (code, _) in enumerate(SLIPS)])
 async def test_a_quick_fix_removes_its_slip(client, paper, editor, code, text):
     await start(client, [paper], caps=capabilities(editor))
     document = await open_document(client, paper / "a.zan", text)
