@@ -255,7 +255,7 @@ class ZantherLanguageServer(LanguageServer):
         if answer is None:
             return
         found, others = answer
-        if self.documents.get(uri) is document and document is not None:
+        if document is not None and self.documents.get(uri) is document:  # still open, not opened again
             self.typing_pause.publish_own(document, version, found)
         self.project_publisher.publish_changed(self, others)
 

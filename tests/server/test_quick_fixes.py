@@ -155,3 +155,13 @@ async def test_a_hostile_client_gets_empty_answers(client, paper):
         assert await code_actions(client, asked_uri, asked_range, diagnostics) == [], (asked_uri, asked_range)
     # The whole text is a range too: its one fix.
     assert len(await code_actions(client, document, types.Range(start=origin, end=far), [])) == 1
+
+
+async def test_a_client_without_code_action_literals_gets_none(client, paper):
+    """Such a client takes only commands, and the fixes are edits."""
+    caps = capabilities("neovim")
+    caps.text_document.code_action.code_action_literal_support = None
+    await start(client, [paper], caps=caps)
+    document = await open_document(client, paper / "a.zan", SLIPS[2][1])
+    [slip] = syntax_of(client, document)
+    assert await code_actions(client, document, slip.range, [slip]) == []

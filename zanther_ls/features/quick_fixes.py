@@ -9,7 +9,8 @@ document, which is the editor's when the request arrives: an answer whose
 document changed before it was sent is empty, and a client that takes
 versioned edits gets the version with the edit, so that it never applies a
 fix to another text. Anything else (a document that is not open, a range
-outside the text) gets an empty answer.
+outside the text, a client that takes no code action literals) gets an
+empty answer.
 """
 
 from __future__ import annotations
@@ -112,8 +113,13 @@ def register(server: ZantherLanguageServer) -> None:
     async def code_action(ls: ZantherLanguageServer, params: types.CodeActionParams) -> list[types.CodeAction]:
         uri = params.text_document.uri
         document = ls.documents.get(uri)
-        if document is None or dialect_file.is_dialect_document(uri) or not wants_quick_fixes(params.context.only):
-            return []
+        if (
+            document is None
+            or dialect_file.is_dialect_document(uri)
+            or not wants_quick_fixes(params.context.only)
+            or not ls.client_supports("text_document", "code_action", "code_action_literal_support")
+        ):
+            return []  # a client without code action literals takes only commands, and there is none
         version = document.version
         style = ls.diagnostic_style()
         found = await ls.ask(uri, [], lambda engine: fixable(engine, uri, style))
