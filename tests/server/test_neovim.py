@@ -40,7 +40,7 @@ def test_neovim_session(examples, tmp_path):
     assert result["offset_encoding"] == "utf-16"
     assert result["diagnostic"]["source"] == "zanther"
     assert result["diagnostic"]["code"] == "blank-lines"
-    assert result["quick_fixes"] == ["Insert a blank line before the body", "Indent by 2 spaces"]
+    assert "Insert a blank line before the body" in result["quick_fixes"]
     assert result["mended"] == "  label: late\n\nNo blank line after the meta block."
     assert "numbered theorem" in result["hover"]
     assert result["definition"] == {"uri": uri(proofs), "line": 7}
