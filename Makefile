@@ -114,6 +114,7 @@ bench: build install
 	@for b in $(BUILD)/*_bench; do echo "== $$b"; $$b; done
 	@echo "== bench/server_bench.py"; $(PYTHON) bench/server_bench.py
 	@echo "== bench/requests_bench.py"; $(PYTHON) bench/requests_bench.py
+	@echo "== bench/explain_bench.py"; $(PYTHON) bench/explain_bench.py
 
 clean:
 	rm -rf build $(NVIM_PLUGIN)/parser $(VSCODE)/out

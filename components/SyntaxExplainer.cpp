@@ -52,7 +52,7 @@ std::vector<SlipSite> findSites(TSNode root) {
     return sites;
 }
 
-Slip explainSite(const SlipSite& site, const SlipText& text) {
+std::optional<Slip> explainByFamily(const SlipSite& site, const SlipText& text) {
     using Family = std::optional<Slip> (*)(const SlipSite&, const SlipText&);
     static const Family families[] = {
         explainInclude,      explainQuoteOrMaths, explainLabelOrShortEnvironment, explainHeader,
@@ -60,6 +60,43 @@ Slip explainSite(const SlipSite& site, const SlipText& text) {
     };
     for (const Family family : families) {
         if (auto slip = family(site, text)) {
+            return slip;
+        }
+    }
+    return std::nullopt;
+}
+
+// Nodes looked at inside an error node that no family explains at its start.
+constexpr int innerNodesLooked = 512;
+
+// An error node can hold the whole structure around its slip (an object
+// whose paragraph breaks off in a quote): the slip is then one of the nodes
+// inside it, an error or missing node, a quote or a "$".
+std::optional<Slip> explainInside(const SlipSite& site, const SlipText& text) {
+    std::optional<Slip> found;
+    int looked = 0;
+    walkTree(site.node, [&](TSNode node, TSNode parent) {
+        if (found || ++looked > innerNodesLooked) {
+            return false;
+        }
+        const std::string_view type = ts_node_type(node);
+        const bool missing = ts_node_is_missing(node);
+        // A quote or "$" of a finished environment or formula is no slip.
+        const bool loose = (type == "\"" || type == "$") && hasType(parent, "ERROR");
+        if (type == "ERROR" || missing || loose) {
+            found = explainByFamily(SlipSite{node, parent, missing}, text);
+        }
+        return !found && ts_node_child_count(node) > 0;
+    });
+    return found;
+}
+
+Slip explainSite(const SlipSite& site, const SlipText& text) {
+    if (auto slip = explainByFamily(site, text)) {
+        return std::move(*slip);
+    }
+    if (!site.missing && !site.emptyFormula) {
+        if (auto slip = explainInside(site, text)) {
             return std::move(*slip);
         }
     }
@@ -96,29 +133,52 @@ private:
     TSPoint anchor;
 };
 
-// The smallest stretch of text around `site` that parses on its own: the
-// top-level piece that holds it, from the piece before it to the piece after
-// it (a mend may join or split pieces), or the whole text.
-std::pair<uint32_t, uint32_t> windowAround(TSNode root, const SlipSite& site, uint32_t size) {
-    if (hasType(root, "ERROR")) {
-        return {0, size};
+// Whether the line at `at` starts a top-level piece: a part header or an
+// include in the first column, at the start of the text or after a blank line.
+bool startsPiece(const SlipText& text, uint32_t at) {
+    const std::string_view line = text.line(at);
+    if (lineshape::partHeaderType(line) == 0 && !(lineshape::isInclude(line) && line[0] == '.')) {
+        return false;
     }
+    const uint32_t above = text.previousLine(at);
+    return above == SlipText::none || text.blank(above);
+}
+
+// Lines looked at, each way, for the pieces around a site.
+constexpr int windowSearchLines = 4000;
+
+// The start of the `count`-th piece that starts at or before the line of
+// `byte`, or the start of the text.
+uint32_t pieceStartBefore(const SlipText& text, uint32_t byte, int count) {
+    uint32_t at = text.lineStart(byte);
+    for (int i = 0; i < windowSearchLines && at != SlipText::none; ++i, at = text.previousLine(at)) {
+        if (startsPiece(text, at) && --count == 0) {
+            return at;
+        }
+    }
+    return 0;
+}
+
+// The start of the `count`-th piece that starts after the line of `byte`,
+// or the end of the text.
+uint32_t pieceStartAfter(const SlipText& text, uint32_t byte, int count) {
+    uint32_t at = text.nextLine(byte);
+    for (int i = 0; i < windowSearchLines && at != SlipText::none; ++i, at = text.nextLine(at)) {
+        if (startsPiece(text, at) && --count == 0) {
+            return at;
+        }
+    }
+    return static_cast<uint32_t>(text.text.size());
+}
+
+// A stretch of text around `site` that parses on its own as the document
+// does there: from the start of the top-level piece before the one that
+// holds the site to the end of the piece after it (a mend may join or split
+// pieces). Found in the text's lines, so that its cost stays local.
+std::pair<uint32_t, uint32_t> windowAround(const SlipText& text, const SlipSite& site) {
     const uint32_t start = ts_node_start_byte(site.node);
-    const uint32_t count = ts_node_child_count(root);
-    for (uint32_t i = 0; i < count; ++i) {
-        const TSNode child = ts_node_child(root, i);
-        if (ts_node_end_byte(child) < start || (ts_node_end_byte(child) == start && i + 1 < count)) {
-            continue;
-        }
-        const uint32_t from = i > 0 ? ts_node_start_byte(ts_node_child(root, i - 1)) : 0;
-        const uint32_t until = i + 1 < count ? ts_node_end_byte(ts_node_child(root, i + 1)) : size;
-        const TSNode first = ts_node_child(root, i > 0 ? i - 1 : 0);
-        if (hasType(first, "ERROR") || !ts_node_is_named(first)) {
-            return {0, until};
-        }
-        return {from, until};
-    }
-    return {0, size};
+    const uint32_t end = std::max(start, ts_node_end_byte(site.node));
+    return {pieceStartBefore(text, start, 2), pieceStartAfter(text, end, 2)};
 }
 
 // The first byte of an error in a fresh parse of `text`, or none.
@@ -134,6 +194,9 @@ uint32_t firstErrorByte(TSParser* parser, const std::string& text) {
 // Windows larger than this are not parsed again to check a fix: the first
 // candidate is offered as it is.
 constexpr uint32_t largestCheckedWindow = 256 * 1024;
+// The bytes parsed to check fixes in one request, at most: a text with
+// slips everywhere offers fixes for the first of them.
+constexpr uint64_t checkedBytesPerRequest = 2 * 1024 * 1024;
 
 // Whether `fix` mends the slip: parsed with the fix, the window holds no
 // error before the end of the line where the fix ends.
@@ -197,18 +260,23 @@ ExplainedDiagnostic toDiagnostic(const ZantherDocument& document, const std::str
 // The slip's candidate fixes that mend it, checked by parsing the text
 // around the site with each: the first that holds, or every one that holds
 // where the slip may be either of two.
-std::vector<ByteFix> SyntaxExplainer::checkedFixes(TSNode root, const SlipSite& site, const SlipText& text,
-                                                   const Slip& slip) const {
+std::vector<ByteFix> SyntaxExplainer::checkedFixes(const SlipSite& site, const SlipText& text, const Slip& slip) {
     std::vector<ByteFix> fixes;
     if (slip.fixes.empty()) {
         return fixes;
     }
-    const auto window = windowAround(root, site, static_cast<uint32_t>(text.text.size()));
-    if (window.second - window.first > largestCheckedWindow) {
+    const auto window = windowAround(text, site);
+    const uint32_t size = window.second - window.first;
+    if (size > largestCheckedWindow) {
         fixes.push_back(slip.fixes.front());
         return fixes;
     }
     for (const ByteFix& candidate : slip.fixes) {
+        // Past the budget of one request, fixes are left out rather than offered unchecked.
+        if (checkedBytes + size > checkedBytesPerRequest) {
+            break;
+        }
+        checkedBytes += size;
         if (fixHolds(checkParser.get(), text, window, candidate)) {
             fixes.push_back(candidate);
             if (!slip.alternatives) {
@@ -226,6 +294,7 @@ SyntaxExplainer::SyntaxExplainer(ZantherAnalyzer* analyzer) : Component(analyzer
 
 std::vector<ExplainedDiagnostic> SyntaxExplainer::explainSyntax(const TextDocumentIdentifier& textDocument) {
     std::vector<ExplainedDiagnostic> explained;
+    checkedBytes = 0;
     const ZantherDocument* document = analyzer->getDocumentByUri(textDocument.uri);
     if (document == nullptr) {
         return explained;
@@ -243,11 +312,14 @@ std::vector<ExplainedDiagnostic> SyntaxExplainer::explainSyntax(const TextDocume
 }
 
 // One diagnostic per slip: a site that the slip before it already covers,
-// or that gives the same diagnostic again, is the same slip.
+// or that gives the same diagnostic again, is the same slip; so is an error
+// that no family explains, in the same top-level piece after an explained
+// slip (what error recovery made of the text after the slip).
 void SyntaxExplainer::explainGrammarErrors(const ZantherDocument& document, const std::string& uri, const SlipText& text,
                                            std::vector<ExplainedDiagnostic>& explained) {
     const TSNode root = document.rootNode();
     uint32_t covered = 0;
+    uint32_t cascadeUntil = 0;
     const size_t first = explained.size();
     for (const SlipSite& site : findSites(root)) {
         const uint32_t start = ts_node_start_byte(site.node);
@@ -256,19 +328,28 @@ void SyntaxExplainer::explainGrammarErrors(const ZantherDocument& document, cons
         }
         Slip slip = explainSite(site, text);
         covered = std::max(covered, slip.coversUntil);
+        if (slip.code == slipcode::other) {
+            if (start < cascadeUntil) {
+                continue;
+            }
+        } else {
+            cascadeUntil = pieceStartAfter(text, std::max(slip.end, ts_node_end_byte(site.node)), 1);
+        }
         const PointFinder points(text.text, start, ts_node_start_point(site.node));
-        std::vector<ByteFix> fixes = checkedFixes(root, site, text, slip);
+        std::vector<ByteFix> fixes = checkedFixes(site, text, slip);
         ExplainedDiagnostic diagnostic = toDiagnostic(document, uri, points, std::move(slip), std::move(fixes));
-        const bool repeated = std::any_of(explained.begin() + first, explained.end(), [&](const ExplainedDiagnostic& d) {
-            return d.code == diagnostic.code && d.message == diagnostic.message && sameRange(d.range, diagnostic.range);
-        });
+        // The nodes of one slip come one after another.
+        const bool repeated = explained.size() > first && explained.back().code == diagnostic.code &&
+                              explained.back().message == diagnostic.message &&
+                              sameRange(explained.back().range, diagnostic.range);
         if (!repeated) {
             explained.push_back(std::move(diagnostic));
         }
     }
 }
 
-// A meta block nested too deeply for the YAML parser, as the linter reports it.
+// A meta block nested too deeply for the YAML parser, as the linter reports
+// it: the YAML checks leave such a block alone, it is no slip of their kind.
 void SyntaxExplainer::explainRefusedMetaBlocks(const ZantherDocument& document,
                                                std::vector<ExplainedDiagnostic>& explained) {
     for (const auto& metaBlock : document.metaBlocks) {
@@ -282,7 +363,7 @@ void SyntaxExplainer::explainRefusedMetaBlocks(const ZantherDocument& document,
                              " levels of \"[\" and \"{\"";
         diagnostic.source = diagnosticSource;
         diagnostic.severity = DiagnosticSeverity::Error;
-        diagnostic.code = slipcode::metaBlocks;
+        diagnostic.code = slipcode::other;
         explained.push_back(std::move(diagnostic));
     }
 }

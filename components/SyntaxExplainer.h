@@ -33,9 +33,10 @@ private:
                               std::vector<ExplainedDiagnostic>& explained);
     static void explainRefusedMetaBlocks(const ZantherDocument& document, std::vector<ExplainedDiagnostic>& explained);
 
-    std::vector<ByteFix> checkedFixes(TSNode root, const SlipSite& site, const SlipText& text,
-                                             const Slip& slip) const;
+    std::vector<ByteFix> checkedFixes(const SlipSite& site, const SlipText& text, const Slip& slip);
 
     // Parses the text around a fix, to check that the fix mends its slip.
     ParserPtr checkParser;
+    // Bytes parsed so far in this request to check fixes.
+    uint64_t checkedBytes = 0;
 };

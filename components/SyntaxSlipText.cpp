@@ -64,10 +64,11 @@ bool SlipText::indentHasTab(uint32_t byte) const {
 }
 
 uint32_t SlipText::blankLinesBefore(uint32_t byte, uint32_t& above) const {
+    // Comment lines among the blank lines neither count nor end them.
     uint32_t count = 0;
     uint32_t at = previousLine(byte);
-    while (at != none && blank(at)) {
-        ++count;
+    while (at != none && (blank(at) || text[at] == '%')) {
+        count += text[at] != '%';
         at = previousLine(at);
     }
     above = at;
@@ -91,6 +92,18 @@ bool SlipText::allBlank() const {
         }
     }
     return true;
+}
+
+std::string SlipText::lineBreaks(uint32_t byte, uint32_t count) const {
+    const uint32_t start = lineStart(byte);
+    const uint32_t line = start > 0 ? lineStart(start - 1) : start;
+    const size_t feed = text.find('\n', line);
+    const bool crlf = feed != std::string_view::npos && feed > line && text[feed - 1] == '\r';
+    std::string breaks;
+    for (uint32_t i = 0; i < count; ++i) {
+        breaks += crlf ? "\r\n" : "\n";
+    }
+    return breaks;
 }
 
 namespace lineshape {
@@ -169,3 +182,103 @@ std::string excerpt(std::string_view text, size_t limit) {
 }
 
 }  // namespace lineshape
+
+namespace slips {
+
+uint32_t siteStart(const SlipSite& site) {
+    return ts_node_start_byte(site.node);
+}
+
+uint32_t siteEnd(const SlipSite& site) {
+    return ts_node_end_byte(site.node);
+}
+
+bool isError(const SlipSite& site) {
+    return !site.missing && !site.emptyFormula;
+}
+
+// The first line from the line of `byte` on that is neither blank nor a
+// comment line, or none.
+uint32_t contentLineFrom(const SlipText& text, uint32_t byte) {
+    uint32_t at = text.nextContentLine(byte, 8);
+    for (int i = 0; i < 64 && at != SlipText::none && text.text[at] == '%'; ++i) {
+        const uint32_t next = text.nextLine(at);
+        at = next == SlipText::none ? SlipText::none : text.nextContentLine(next, 8);
+    }
+    return at;
+}
+
+// The first non-blank line from the site's line on, within the site (or the
+// line right after it).
+uint32_t firstContentLine(const SlipSite& site, const SlipText& text) {
+    // An error that starts at the end of a line starts with the line after it.
+    uint32_t from = siteStart(site);
+    const std::string_view rest = text.text.substr(from, text.lineEnd(from) - std::min(from, text.lineEnd(from)));
+    if (rest.find_first_not_of(' ') == std::string_view::npos && text.nextLine(from) != SlipText::none) {
+        from = text.nextLine(from);
+    }
+    const uint32_t at = contentLineFrom(text, from);
+    if (at == SlipText::none || at > siteEnd(site)) {
+        return SlipText::none;
+    }
+    return at;
+}
+
+// Whether the line of `byte` sits in a meta block: the non-blank lines
+// directly above it (no blank line between) lead up to a header line less
+// indented than it.
+bool isMetaLine(const SlipText& text, uint32_t byte) {
+    const uint32_t indent = text.indentWidth(byte);
+    uint32_t at = text.previousLine(byte);
+    for (int i = 0; i < 64 && at != SlipText::none && !text.blank(at); ++i, at = text.previousLine(at)) {
+        const std::string_view l = text.line(at);
+        if (text.indentWidth(at) < indent &&
+            (lineshape::partHeaderType(l) > 0 || lineshape::structureHeader(l, true))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+ByteFix insertFix(std::string title, uint32_t at, std::string text) {
+    return ByteFix{std::move(title), {ByteEdit{at, at, std::move(text)}}};
+}
+
+// Re-indents the lines from `first` on that share its indentation and follow
+// it without a blank line, by `delta` spaces (the indentation is rewritten as
+// spaces).
+ByteFix reindentFix(const SlipText& text, uint32_t first, int delta, std::string title) {
+    ByteFix fix{std::move(title), {}};
+    const uint32_t width = text.indentWidth(first);
+    for (uint32_t at = text.lineStart(first); at != SlipText::none && !text.blank(at); at = text.nextLine(at)) {
+        if (at != text.lineStart(first) && text.indentWidth(at) != width) {
+            break;
+        }
+        const int wanted = std::max(0, static_cast<int>(text.spaces(at)) + delta);
+        fix.edits.push_back(ByteEdit{at, at + text.indentWidth(at), std::string(static_cast<size_t>(wanted), ' ')});
+    }
+    return fix;
+}
+
+ByteFix setIndentFix(const SlipText& text, uint32_t lineAt, uint32_t wanted) {
+    const uint32_t start = text.lineStart(lineAt);
+    return ByteFix{"Indent by " + lineshape::spacesWord(wanted),
+                   {ByteEdit{start, start + text.indentWidth(start), std::string(wanted, ' ')}}};
+}
+
+// Whether the lines from `at` on, to the next blank line, are followed by a
+// more indented line after that blank line (a body after a meta block).
+bool followedByBody(const SlipText& text, uint32_t at) {
+    const uint32_t width = text.indentWidth(at);
+    uint32_t line = at;
+    for (int i = 0; i < 64 && line != SlipText::none && !text.blank(line); ++i) {
+        line = text.nextLine(line);
+    }
+    if (line == SlipText::none) {
+        return false;
+    }
+    const uint32_t next = text.nextContentLine(line, 2);
+    return next != SlipText::none && text.indentWidth(next) + 2 >= width && text.indentWidth(next) > 0;
+}
+
+}  // namespace slips

@@ -83,13 +83,16 @@ public:
     uint32_t indentWidth(uint32_t byte) const;   // leading spaces and tabs
     bool indentHasTab(uint32_t byte) const;
     uint32_t spaces(uint32_t byte) const { return indentWidth(byte); }
-    // Blank lines directly above the line of `byte`; `above` is set to the
-    // start of the non-blank line above them, or none.
+    // Blank lines directly above the line of `byte` (comment lines among
+    // them skipped); `above` is set to the start of the line above them, or none.
     uint32_t blankLinesBefore(uint32_t byte, uint32_t& above) const;
     // The next non-blank line from the line of `byte` on (that line
     // included), or none; at most `limit` lines are looked at.
     uint32_t nextContentLine(uint32_t byte, int limit = 64) const;
     bool allBlank() const;
+    // `count` line breaks written as the text writes the one that ends the
+    // line above `byte` (or, at the first line, the line of `byte`).
+    std::string lineBreaks(uint32_t byte, uint32_t count) const;
 
     std::string_view text;
 };
@@ -119,3 +122,29 @@ std::string spacesWord(uint32_t count);
 // A short quote of the writer's text, cut at `limit` characters.
 std::string excerpt(std::string_view text, size_t limit = 30);
 }  // namespace lineshape
+
+// Reading a site and the lines around it, and the edits most fixes are made of.
+namespace slips {
+uint32_t siteStart(const SlipSite& site);
+uint32_t siteEnd(const SlipSite& site);
+// An error node (not a missing node or an empty formula).
+bool isError(const SlipSite& site);
+// The first line from the line of `byte` on that is neither blank nor a
+// comment line, or none.
+uint32_t contentLineFrom(const SlipText& text, uint32_t byte);
+// The first such line of the site, from the line where it starts (or the
+// next, where it starts at the end of a line) to its end; or none.
+uint32_t firstContentLine(const SlipSite& site, const SlipText& text);
+// Whether the line of `byte` sits in a meta block: the lines directly above
+// it (no blank line between) lead up to a header line less indented than it.
+bool isMetaLine(const SlipText& text, uint32_t byte);
+// Whether the lines from `at` on, to the next blank line, are followed by a
+// more indented line after that blank line (a body after a meta block).
+bool followedByBody(const SlipText& text, uint32_t at);
+ByteFix insertFix(std::string title, uint32_t at, std::string text);
+// Re-indents the lines from `first` on that share its indentation and follow
+// it without a blank line, by `delta` spaces (written as spaces).
+ByteFix reindentFix(const SlipText& text, uint32_t first, int delta, std::string title);
+// Sets the indentation of the line of `lineAt` to `wanted` spaces.
+ByteFix setIndentFix(const SlipText& text, uint32_t lineAt, uint32_t wanted);
+}  // namespace slips

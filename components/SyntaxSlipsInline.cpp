@@ -49,10 +49,26 @@ std::string unexpected(std::string_view text) {
     const std::string shown = lineshape::excerpt(text);
     return shown.empty() ? std::string("Unexpected line break here.") : "Unexpected text here: \"" + shown + "\".";
 }
+// What a missing token is, in words: never the grammar's own names.
 std::string missing(std::string_view type) {
+    if (type == "\n" || type == "\r\n") {
+        return "A line break is missing here.";
+    }
+    if (type == " ") {
+        return "A space is missing here.";
+    }
+    if (type == "verbose_inner_environment_type") {
+        return "A name is missing after the closing quote and \".\", as in \"text\".emph.";
+    }
+    if (type == "filename") {
+        return "A file name is missing here.";
+    }
+    const bool named = !type.empty() && (std::isalpha(static_cast<unsigned char>(type[0])) || type[0] == '_');
+    if (named) {
+        return "The line breaks off here, before what it has begun is complete.";
+    }
     return "The line breaks off here: \"" + std::string(type) + "\" is expected.";
 }
-const char* const missingLayout = "The line breaks off here, before what it has begun is complete.";
 }  // namespace otherMessages
 
 bool lowercase(char c) {
@@ -73,6 +89,31 @@ uint32_t paragraphEnd(const SlipText& text, uint32_t byte) {
         }
     }
     return at == SlipText::none ? static_cast<uint32_t>(text.text.size()) : at;
+}
+
+// The start of the paragraph holding `byte`: the line after the blank line
+// above it (or the start of the text).
+uint32_t paragraphStart(const SlipText& text, uint32_t byte) {
+    uint32_t at = text.lineStart(byte);
+    for (int i = 0; i < 256; ++i) {
+        const uint32_t above = text.previousLine(at);
+        if (above == SlipText::none || text.blank(above)) {
+            break;
+        }
+        at = above;
+    }
+    return at;
+}
+
+// Whether the `sign` at `at` closes what one before it in its paragraph
+// opened: an odd number of them stands before it.
+bool closesPair(const SlipText& text, uint32_t at, char sign) {
+    const uint32_t from = paragraphStart(text, at);
+    size_t count = 0;
+    for (uint32_t i = from; i < at; ++i) {
+        count += text.text[i] == sign;
+    }
+    return count % 2 == 1;
 }
 
 std::optional<Slip> explainQuote(const SlipText& text, uint32_t open) {
@@ -150,16 +191,30 @@ std::optional<Slip> explainQuoteOrMaths(const SlipSite& site, const SlipText& te
         }
         return unclosedFormula(text, open);
     }
-    if (start >= text.text.size()) {
+    // An error may begin with the line breaks before its first character.
+    uint32_t first = start;
+    while (first < ts_node_end_byte(site.node) &&
+           (text.text[first] == '\n' || text.text[first] == '\r' || text.text[first] == ' ')) {
+        ++first;
+    }
+    if (first >= text.text.size() || first >= ts_node_end_byte(site.node)) {
         return std::nullopt;
+    }
+    if (text.text[first] == '"') {
+        if (closesPair(text, first, '"')) {
+            return std::nullopt;
+        }
+        return explainQuote(text, first);
     }
     if (text.text[start] == '"') {
         return explainQuote(text, start);
     }
     if (text.text[start] == '$' && ts_node_end_byte(site.node) == start + 1) {
-        return explainDisplayMaths(text, start);
+        if (auto slip = explainDisplayMaths(text, start)) {
+            return slip;
+        }
     }
-    if (text.text[start] == '$') {
+    if (text.text[start] == '$' && !closesPair(text, start, '$')) {
         const size_t close = text.text.find('$', start + 1);
         if (close == std::string_view::npos || close >= paragraphEnd(text, start)) {
             return unclosedFormula(text, start);
@@ -178,9 +233,11 @@ std::optional<Slip> explainLabelOrShortEnvironment(const SlipSite& site, const S
             return slipAt(slipcode::labelsAndShortEnvironments, labelMessages::emptyLabel(sign), at, at + 1);
         }
         if (type == "short_inner_environment_body") {
-            const size_t dot = text.text.rfind('.', start);
-            const std::string_view name =
-                dot == std::string_view::npos ? std::string_view() : text.text.substr(dot + 1, start - dot - 2);
+            // The name between the "." and the ":" just before the missing body.
+            const size_t dot = start >= 2 ? text.text.rfind('.', start - 2) : std::string_view::npos;
+            const std::string_view name = dot == std::string_view::npos || dot + 2 > start
+                                              ? std::string_view()
+                                              : text.text.substr(dot + 1, start - dot - 2);
             return slipAt(slipcode::labelsAndShortEnvironments, labelMessages::noBody(name), start, start);
         }
         return std::nullopt;
@@ -199,6 +256,12 @@ std::optional<Slip> explainLabelOrShortEnvironment(const SlipSite& site, const S
     if (n >= rest.size() || rest[n] != ':' || n + 1 >= rest.size() || rest[n + 1] == ' ') {
         return std::nullopt;
     }
+    const unsigned char next = static_cast<unsigned char>(rest[n + 1]);
+    if (next < 0x80 && !labelChar(static_cast<char>(next)) && next != '/') {
+        // ".ref:.x": what follows the colon cannot begin a body.
+        const uint32_t place = start + static_cast<uint32_t>(n + 1);
+        return slipAt(slipcode::labelsAndShortEnvironments, labelMessages::noBody(rest.substr(1, n - 1)), place, place);
+    }
     const uint32_t end = ts_node_end_byte(site.node) <= text.lineEnd(start) ? ts_node_end_byte(site.node)
                                                                              : start + static_cast<uint32_t>(n + 1);
     if (n == 2) {
@@ -208,23 +271,29 @@ std::optional<Slip> explainLabelOrShortEnvironment(const SlipSite& site, const S
         return slipAt(slipcode::labelsAndShortEnvironments, labelMessages::atBlockStart(rest.substr(1, n - 1)), start,
                       end);
     }
-    (void)labelChar;
     return std::nullopt;
 }
 
 Slip explainOther(const SlipSite& site, const SlipText& text) {
     const uint32_t start = ts_node_start_byte(site.node);
     if (site.missing) {
-        const std::string_view type = ts_node_type(site.node);
-        const bool hidden = !type.empty() && type[0] == '_';
-        return slipAt(slipcode::other, hidden ? otherMessages::missingLayout : otherMessages::missing(type), start,
-                      start);
+        return slipAt(slipcode::other, otherMessages::missing(ts_node_type(site.node)), start, start);
     }
     const uint32_t end = std::min(ts_node_end_byte(site.node), text.lineEnd(start));
     // Where the error begins with blank lines, the unexpected text is the first after them.
     uint32_t shown = start;
-    while (shown < text.text.size() && (text.text[shown] == '\n' || text.text[shown] == ' ' || text.text[shown] == '\r')) {
-        ++shown;
+    for (;;) {
+        while (shown < text.text.size() &&
+               (text.text[shown] == '\n' || text.text[shown] == ' ' || text.text[shown] == '\r')) {
+            ++shown;
+        }
+        // Comment lines are no part of what is unexpected.
+        const uint32_t next = text.nextLine(shown);
+        if (shown >= text.text.size() || text.text[shown] != '%' || shown != text.lineStart(shown) ||
+            next == SlipText::none || next >= ts_node_end_byte(site.node)) {
+            break;
+        }
+        shown = next;
     }
     if (shown < ts_node_end_byte(site.node)) {
         const uint32_t shownEnd = std::min(ts_node_end_byte(site.node), text.lineEnd(shown));

@@ -1,38 +1,15 @@
-// Slips of the layout: includes, part headers, blank lines, colons after
-// names, indentation.
+// Slips of the layout: blank lines and indentation.
 #include <string>
 
 #include "components/SyntaxSlips.h"
+
+using namespace slips;
 
 namespace {
 
 // --- Messages, one place per family -----------------------------------------
 
-namespace includeMessages {
-std::string indented(uint32_t spaces) {
-    return "This include is indented by " + lineshape::spacesWord(spaces) + "; an include starts in the first column.";
-}
-const char* const noFileName = "This include has no file name; write it after \".include \", as in \".include chapter.zan\".";
-const char* const partAfter =
-    "A part header directly follows this include; a part after an include needs a blank line before it.";
-std::string afterPart(uint32_t count) {
-    return std::string("An include after a part needs two blank lines before it; there is ") +
-           (count == 0 ? "none." : "only one.");
-}
-}  // namespace includeMessages
 
-namespace headerMessages {
-std::string lowerCaseType(std::string_view type) {
-    return "The part type \"" + std::string(type) +
-           "\" starts with a lower-case letter; a part type starts with an upper-case letter.";
-}
-const char* const noTitle =
-    "This part header has no title; a part header is \".\", the part type, one space and a title, as in \".Section "
-    "Introduction\".";
-const char* const startsWithParagraph =
-    "The document starts with a paragraph; a document starts with a part header, as in \".Section Introduction\", or "
-    "with an include.";
-}  // namespace headerMessages
 
 namespace blankLineMessages {
 std::string beforePart(uint32_t count) {
@@ -46,6 +23,8 @@ std::string noBlankAfterHeader(bool object, std::string_view name) {
            "\" needs a blank line between its header and its body; the lines directly under a header are its meta "
            "block.";
 }
+const char* const spacesAtEnd =
+    "The text ends with a line of only spaces; the last line ends with a line break, or the spaces go.";
 const char* const noBlankAfterMeta =
     "This line directly follows a meta block but is not indented like it: a meta line is indented by 2 spaces under "
     "its header, and the body is separated from the meta block by a blank line.";
@@ -56,21 +35,13 @@ std::string tooMany(uint32_t count, bool afterHeader) {
 }
 }  // namespace blankLineMessages
 
-namespace colonMessages {
-std::string missing(bool object, std::string_view name) {
-    return std::string(object ? "The object name \"" : "The environment name \"") + std::string(name) +
-           "\" needs a colon after it.";
-}
-std::string textAfter(bool object, std::string_view text) {
-    return std::string(object ? "An object header" : "An environment header") +
-           " ends at its colon; the text after it, \"" + lineshape::excerpt(text) + "\", cannot stand there.";
-}
-const char* const afterPartType =
-    "A part type takes no colon: a part header is \".\", the part type, one space and a title, as in \".Section "
-    "Introduction\".";
-}  // namespace colonMessages
+
 
 namespace indentationMessages {
+std::string noBody(bool object, std::string_view name) {
+    return std::string(object ? "The object \"" : "The environment \"") + std::string(name) +
+           "\" has no body; its body follows its header (and meta block) after a blank line, indented by 2 spaces.";
+}
 std::string odd(uint32_t spaces, bool meta) {
     return meta ? "This meta line is indented by " + lineshape::spacesWord(spaces) +
                       "; meta lines are indented by 2 spaces under their header."
@@ -95,333 +66,217 @@ std::string tooFar(uint32_t spaces, bool meta) {
 const char* const unexpected = "The indentation does not fit here: a region opens or closes where the layout does not allow it.";
 }  // namespace indentationMessages
 
-// --- Helpers ------------------------------------------------------------------
+}  // namespace
 
-uint32_t siteStart(const SlipSite& site) {
-    return ts_node_start_byte(site.node);
+// --- Blank lines --------------------------------------------------------------
+
+namespace {
+
+// A part header at `at` with fewer than two blank lines above it.
+Slip partHeaderTooEarly(const SlipText& text, uint32_t at, uint32_t blanks) {
+    Slip slip = slipAt(slipcode::blankLines, blankLineMessages::beforePart(blanks), at, at + 1);
+    slip.fixes.push_back(
+        insertFix(blanks == 0 ? "Insert two blank lines" : "Insert a blank line", at, text.lineBreaks(at, 2 - blanks)));
+    return slip;
 }
 
-uint32_t siteEnd(const SlipSite& site) {
-    return ts_node_end_byte(site.node);
+// Whether a line starts a part, an include, an object or an environment.
+bool startsStructure(std::string_view line) {
+    return lineshape::partHeaderType(line) > 0 || lineshape::isInclude(line) || lineshape::structureHeader(line, true);
 }
 
-bool isError(const SlipSite& site) {
-    return !site.missing && !site.emptyFormula;
-}
-
-// The first non-blank line from the site's line on, within the site (or the
-// line right after it).
-uint32_t firstContentLine(const SlipSite& site, const SlipText& text) {
-    // An error that starts at the end of a line starts with the line after it.
-    uint32_t from = siteStart(site);
-    const std::string_view rest = text.text.substr(from, text.lineEnd(from) - std::min(from, text.lineEnd(from)));
-    if (rest.find_first_not_of(' ') == std::string_view::npos && text.nextLine(from) != SlipText::none) {
-        from = text.nextLine(from);
-    }
-    const uint32_t at = text.nextContentLine(from, 8);
-    if (at == SlipText::none || at > siteEnd(site)) {
-        return SlipText::none;
-    }
-    return at;
-}
-
-// Whether the line of `byte` sits in a meta block: the non-blank lines
-// directly above it (no blank line between) lead up to a header line less
-// indented than it.
-bool isMetaLine(const SlipText& text, uint32_t byte) {
-    const uint32_t indent = text.indentWidth(byte);
-    uint32_t at = text.previousLine(byte);
-    for (int i = 0; i < 64 && at != SlipText::none && !text.blank(at); ++i, at = text.previousLine(at)) {
-        const std::string_view l = text.line(at);
-        if (text.indentWidth(at) < indent &&
-            (lineshape::partHeaderType(l) > 0 || lineshape::structureHeader(l, true))) {
-            return true;
-        }
-    }
-    return false;
-}
-
-ByteFix insertFix(std::string title, uint32_t at, std::string text) {
-    return ByteFix{std::move(title), {ByteEdit{at, at, std::move(text)}}};
-}
-
-// Re-indents the lines from `first` on that share its indentation and follow
-// it without a blank line, by `delta` spaces (the indentation is rewritten as
-// spaces).
-ByteFix reindentFix(const SlipText& text, uint32_t first, int delta, std::string title) {
-    ByteFix fix{std::move(title), {}};
-    const uint32_t width = text.indentWidth(first);
-    for (uint32_t at = text.lineStart(first); at != SlipText::none && !text.blank(at); at = text.nextLine(at)) {
-        if (at != text.lineStart(first) && text.indentWidth(at) != width) {
-            break;
-        }
-        const int wanted = std::max(0, static_cast<int>(text.spaces(at)) + delta);
-        fix.edits.push_back(ByteEdit{at, at + text.indentWidth(at), std::string(static_cast<size_t>(wanted), ' ')});
-    }
-    return fix;
-}
-
-ByteFix setIndentFix(const SlipText& text, uint32_t lineAt, uint32_t wanted) {
-    const uint32_t start = text.lineStart(lineAt);
-    return ByteFix{"Indent by " + lineshape::spacesWord(wanted),
-                   {ByteEdit{start, start + text.indentWidth(start), std::string(wanted, ' ')}}};
-}
-
-// Whether the lines from `at` on, to the next blank line, are followed by a
-// more indented line after that blank line (a body after a meta block).
-bool followedByBody(const SlipText& text, uint32_t at) {
-    const uint32_t width = text.indentWidth(at);
-    uint32_t line = at;
-    for (int i = 0; i < 64 && line != SlipText::none && !text.blank(line); ++i) {
-        line = text.nextLine(line);
-    }
-    if (line == SlipText::none) {
+// Whether a line is shaped like a meta field: a key without spaces and ":".
+bool looksLikeField(std::string_view line) {
+    const size_t first = line.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
         return false;
     }
-    const uint32_t next = text.nextContentLine(line, 2);
-    return next != SlipText::none && text.indentWidth(next) + 2 >= width && text.indentWidth(next) > 0;
+    const std::string_view trimmed = line.substr(first);
+    const size_t colon = trimmed.find(':');
+    return colon != std::string_view::npos && colon > 0 && trimmed.substr(0, colon).find(' ') == std::string_view::npos &&
+           (colon + 1 == trimmed.size() || trimmed[colon + 1] == ' ');
+}
+
+// An object or environment header, ending at its colon, whose body is
+// missing: the lines directly under it are its meta block, and no more
+// indented line follows after a blank line. Lines under it that read as text
+// are more likely the body without its blank line.
+std::optional<Slip> explainHeaderWithoutBody(const SlipText& text, uint32_t at) {
+    const std::string_view l = text.line(at);
+    const auto header = lineshape::structureHeader(l, true);
+    if (!header || l.find_first_not_of(' ', header->first + header->second + 1) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const bool object = l[header->first] >= 'A' && l[header->first] <= 'Z';
+    const std::string_view name = l.substr(header->first, header->second);
+    const uint32_t next = text.nextLine(at);
+    const bool linesUnder = next != SlipText::none && next < text.text.size() && !text.blank(next) &&
+                            text.indentWidth(next) > text.indentWidth(at);
+    if (linesUnder && followedByBody(text, next)) {
+        return std::nullopt;
+    }
+    if (linesUnder && !looksLikeField(text.line(next))) {
+        Slip slip = slipAt(slipcode::blankLines, blankLineMessages::noBlankAfterHeader(object, name), next, next);
+        slip.fixes.push_back(insertFix("Insert a blank line", next, text.lineBreaks(next, 1)));
+        return slip;
+    }
+    if (!linesUnder) {
+        // Something follows after a blank line: no body only where it is the next header.
+        const uint32_t below = next == SlipText::none ? SlipText::none : text.nextContentLine(next, 4);
+        if (below != SlipText::none && !startsStructure(text.line(below))) {
+            return std::nullopt;
+        }
+    }
+    return slipAt(slipcode::indentation, indentationMessages::noBody(object, name), at + header->first,
+                  at + header->first + header->second);
 }
 
 }  // namespace
 
-// --- Includes -----------------------------------------------------------------
+namespace {
 
-std::optional<Slip> explainInclude(const SlipSite& site, const SlipText& text) {
-    if (!isError(site)) {
+// The last line holds only spaces and no line break: while a writer starts
+// a new line at the end of the text.
+std::optional<Slip> spacesEndingTheText(const SlipSite& site, const SlipText& text) {
+    const uint32_t end = static_cast<uint32_t>(text.text.size());
+    const uint32_t lastLine = text.lineStart(end);
+    if (siteStart(site) < lastLine || lastLine >= end || !text.blank(lastLine)) {
         return std::nullopt;
     }
-    const uint32_t last = text.lineStart(siteEnd(site));
-    for (uint32_t at = text.lineStart(siteStart(site)); at != SlipText::none && at <= last; at = text.nextLine(at)) {
-        const std::string_view l = text.line(at);
-        if (!lineshape::isInclude(l)) {
-            continue;
-        }
-        const uint32_t indent = text.indentWidth(at);
-        if (indent > 0) {
-            Slip slip = slipAt(slipcode::includes, includeMessages::indented(indent), at, at + indent);
-            slip.fixes.push_back(ByteFix{"Move the include to the first column", {ByteEdit{at, at + indent, ""}}});
-            return slip;
-        }
-        if (l.find_first_not_of(' ', 8) == std::string_view::npos) {
-            const uint32_t end = text.lineEnd(at);
-            return slipAt(slipcode::includes, includeMessages::noFileName, end, end);
-        }
-        uint32_t above = SlipText::none;
-        const uint32_t blanks = text.blankLinesBefore(at, above);
-        if (above != SlipText::none && blanks < 2 && !lineshape::isInclude(text.line(above))) {
-            Slip slip = slipAt(slipcode::includes, includeMessages::afterPart(blanks), at, at + 1);
-            slip.fixes.push_back(insertFix(blanks == 0 ? "Insert two blank lines" : "Insert a blank line", at,
-                                           std::string(2 - blanks, '\n')));
-            return slip;
-        }
-        const uint32_t next = text.nextLine(at);
-        if (next != SlipText::none && lineshape::partHeaderType(text.line(next)) > 0) {
-            Slip slip = slipAt(slipcode::includes, includeMessages::partAfter, next, next + 1);
-            slip.fixes.push_back(insertFix("Insert a blank line", next, "\n"));
-            slip.related = std::make_pair(at, text.lineEnd(at));
-            slip.relatedMessage = "the include";
-            return slip;
-        }
-    }
-    return std::nullopt;
+    Slip slip = slipAt(slipcode::blankLines, blankLineMessages::spacesAtEnd, lastLine, end);
+    slip.fixes.push_back(ByteFix{"Remove the spaces", {ByteEdit{lastLine, end, ""}}});
+    slip.fixes.push_back(ByteFix{"End the line", {ByteEdit{end, end, text.lineBreaks(end, 1)}}});
+    return slip;
 }
 
-// --- Headers ------------------------------------------------------------------
+// An object or environment that took its body's lines for its meta block,
+// and whose body the parser then looks for in vain.
+std::optional<Slip> bodyTakenForMetaBlock(const SlipSite& site, const SlipText& text) {
+    if (!hasType(site.parent, "zobject") && !hasType(site.parent, "classic_outer_environment") &&
+        !hasType(site.parent, "fragile_outer_environment")) {
+        return std::nullopt;
+    }
+    return explainHeaderWithoutBody(text, text.lineStart(ts_node_start_byte(site.parent)));
+}
 
-std::optional<Slip> explainHeader(const SlipSite& site, const SlipText& text) {
-    if (site.missing) {
-        const std::string type = ts_node_type(site.node);
-        const bool title = type == "document_part_title" ||
-                           (type == "text" && hasType(site.parent, "document_part_title"));
-        if (!title) {
-            return std::nullopt;
-        }
-        const uint32_t end = text.lineEnd(siteStart(site));
-        return slipAt(slipcode::headers, headerMessages::noTitle, end, end);
-    }
-    if (!isError(site)) {
+// A whole part that error recovery set aside, because the header after it
+// comes too early: the slip is at that header.
+std::optional<Slip> partSetAside(const SlipSite& site, const SlipText& text) {
+    const TSNode first = ts_node_named_child(site.node, 0);
+    const uint32_t end = siteEnd(site);
+    if (ts_node_is_null(first) || !hasType(first, "document_part") || ts_node_has_error(first) ||
+        end >= text.text.size() || end != text.lineStart(end) || lineshape::partHeaderType(text.line(end)) == 0) {
         return std::nullopt;
     }
-    const uint32_t at = firstContentLine(site, text);
-    if (at == SlipText::none) {
+    uint32_t above = SlipText::none;
+    const uint32_t blanks = text.blankLinesBefore(end, above);
+    if (above == SlipText::none || blanks >= 2) {
         return std::nullopt;
     }
+    return partHeaderTooEarly(text, end, blanks);
+}
+
+// An error of nothing but blank lines: too many of them.
+std::optional<Slip> tooManyBlankLines(const SlipSite& site, const SlipText& text) {
+    uint32_t first = text.lineStart(siteStart(site));
+    if (!text.blank(first)) {
+        first = text.nextLine(first);
+    }
+    if (first == SlipText::none) {
+        return std::nullopt;
+    }
+    uint32_t above = SlipText::none;
+    uint32_t count = text.blankLinesBefore(first, above) + 1;
+    uint32_t last = first;
+    for (uint32_t n = text.nextLine(first); n != SlipText::none && text.blank(n) && n < text.text.size();
+         n = text.nextLine(n)) {
+        ++count;
+        last = n;
+    }
+    if (count < 2) {
+        return std::nullopt;
+    }
+    const bool afterHeader = above != SlipText::none && !text.line(above).empty() && text.line(above).back() == ':';
+    const uint32_t firstBlank = above == SlipText::none ? 0 : text.nextLine(above);
+    const uint32_t keepEnd = text.nextLine(firstBlank);
+    const uint32_t dropEnd = text.nextLine(last);
+    Slip slip = slipAt(slipcode::blankLines, blankLineMessages::tooMany(count, afterHeader), keepEnd, keepEnd);
+    if (dropEnd != SlipText::none) {
+        slip.fixes.push_back(ByteFix{"Remove the extra blank lines", {ByteEdit{keepEnd, dropEnd, ""}}});
+    }
+    return slip;
+}
+
+// A line at `at` directly under a meta block, less indented than it: a meta
+// line dedented, or the body without its blank line. Both fixes are offered
+// where the line reads as a field.
+std::optional<Slip> lineUnderMetaBlock(const SlipText& text, uint32_t at, uint32_t above) {
+    if (!isMetaLine(text, above) || text.indentWidth(at) >= text.indentWidth(above) || text.indentWidth(at) % 2 != 0) {
+        return std::nullopt;
+    }
+    Slip slip = slipAt(slipcode::blankLines, blankLineMessages::noBlankAfterMeta, at, at);
+    slip.fixes.push_back(insertFix("Insert a blank line before the body", at, text.lineBreaks(at, 1)));
+    // Only a line shaped like a meta field may belong to the block.
+    if (looksLikeField(text.line(at))) {
+        slip.fixes.insert(slip.fixes.begin(), setIndentFix(text, at, text.indentWidth(above)));
+        slip.alternatives = true;
+    }
+    return slip;
+}
+
+// An object header after a paragraph with one blank line between.
+std::optional<Slip> objectTooEarly(const SlipText& text, uint32_t at, uint32_t above) {
     const std::string_view l = text.line(at);
-    // ".section Intro": a lower-case type word with a title after it.
-    if (l.size() > 2 && l[0] == '.' && l[1] >= 'a' && l[1] <= 'z' && !lineshape::isInclude(l)) {
-        size_t n = 1;
-        while (n < l.size() && std::isalpha(static_cast<unsigned char>(l[n]))) {
-            ++n;
-        }
-        if (n < l.size() && l[n] == ' ' && n + 1 < l.size() && l[n + 1] != ' ') {
-            Slip slip = slipAt(slipcode::headers, headerMessages::lowerCaseType(l.substr(1, n - 1)), at + 1,
-                               at + static_cast<uint32_t>(n));
-            slip.fixes.push_back(ByteFix{"Capitalise the part type",
-                                         {ByteEdit{at + 1, at + 2, std::string(1, static_cast<char>(l[1] - 'a' + 'A'))}}});
-            return slip;
-        }
-    }
-    // ".Section" alone on its line, where the next lines are not its body.
-    if (auto name = lineshape::structureHeader(l, false)) {
-        const uint32_t next = text.nextLine(at) == SlipText::none ? SlipText::none : text.nextContentLine(text.nextLine(at), 4);
-        const bool bodyBelow = next != SlipText::none && text.indentWidth(next) > 0;
-        if (name->first == 1 && l[0] == '.' && l[1] >= 'A' && l[1] <= 'Z' && !bodyBelow &&
-            l.find_first_not_of(' ', name->first + name->second) == std::string_view::npos) {
-            const uint32_t end = text.lineEnd(at);
-            return slipAt(slipcode::headers, headerMessages::noTitle, end, end);
-        }
-    }
-    // A document that starts with text rather than a header or an include.
-    if (text.nextContentLine(0, 64) == at && l[0] != '.' && l[0] != '%') {
-        return slipAt(slipcode::headers, headerMessages::startsWithParagraph, at, text.lineEnd(at));
-    }
-    return std::nullopt;
-}
-
-// --- Blank lines --------------------------------------------------------------
-
-std::optional<Slip> explainBlankLines(const SlipSite& site, const SlipText& text) {
-    if (!isError(site)) {
+    const auto object = lineshape::structureHeader(l, true);
+    if (!object || l[object->first] < 'A' || l[object->first] > 'Z' || l[object->first - 1] != '.' ||
+        lineshape::partHeaderType(text.line(above)) > 0 || lineshape::structureHeader(text.line(above), true)) {
         return std::nullopt;
     }
-    const uint32_t at = firstContentLine(site, text);
-    if (at == SlipText::none) {
-        // Nothing but blank lines: too many of them.
-        uint32_t above = SlipText::none;
-        uint32_t first = text.lineStart(siteStart(site));
-        if (!text.blank(first)) {
-            first = text.nextLine(first);
-        }
-        if (first == SlipText::none) {
-            return std::nullopt;
-        }
-        uint32_t count = text.blankLinesBefore(first, above) + 1;
-        uint32_t last = first;
-        for (uint32_t n = text.nextLine(first); n != SlipText::none && text.blank(n) && n < text.text.size();
-             n = text.nextLine(n)) {
-            ++count;
-            last = n;
-        }
-        if (count < 2) {
-            return std::nullopt;
-        }
-        const bool afterHeader = above != SlipText::none && !text.line(above).empty() && text.line(above).back() == ':';
-        const uint32_t firstBlank = above == SlipText::none ? 0 : text.nextLine(above);
-        const uint32_t keepEnd = text.nextLine(firstBlank);
-        const uint32_t dropEnd = text.nextLine(last);
-        Slip slip = slipAt(slipcode::blankLines, blankLineMessages::tooMany(count, afterHeader), keepEnd, keepEnd);
-        if (dropEnd != SlipText::none) {
-            slip.fixes.push_back(ByteFix{"Remove the extra blank lines", {ByteEdit{keepEnd, dropEnd, ""}}});
-        }
+    const uint32_t indent = text.indentWidth(at);
+    Slip slip = slipAt(slipcode::blankLines, blankLineMessages::beforeObject(1), at + indent, at + indent + 1);
+    slip.fixes.push_back(insertFix("Insert a blank line", at, text.lineBreaks(at, 1)));
+    return slip;
+}
+
+// The blank lines above the first line of text that the error holds.
+std::optional<Slip> blankLinesAbove(const SlipSite& site, const SlipText& text, uint32_t at) {
+    if (auto slip = explainHeaderWithoutBody(text, at)) {
         return slip;
     }
-    const std::string_view l = text.line(at);
     uint32_t above = SlipText::none;
     const uint32_t blanks = text.blankLinesBefore(at, above);
     if (above == SlipText::none || blanks >= 2) {
         return std::nullopt;
     }
-    const std::string missing(2 - blanks, '\n');
-    const char* title = blanks == 0 ? "Insert two blank lines" : "Insert a blank line";
-    if (lineshape::partHeaderType(l) > 0 && at >= siteStart(site)) {
-        Slip slip = slipAt(slipcode::blankLines, blankLineMessages::beforePart(blanks), at, at + 1);
-        slip.fixes.push_back(insertFix(title, at, missing));
-        return slip;
+    if (lineshape::partHeaderType(text.line(at)) > 0 && at >= siteStart(site)) {
+        return partHeaderTooEarly(text, at, blanks);
     }
-    if (const auto header = lineshape::structureHeader(l, true)) {
-        const uint32_t next = text.nextLine(at);
-        const bool object = l[header->first] >= 'A' && l[header->first] <= 'Z';
-        const bool endsAtColon = l.find_first_not_of(' ', header->first + header->second + 1) == std::string_view::npos;
-        if (endsAtColon && next != SlipText::none && !text.blank(next) && text.indentWidth(next) > text.indentWidth(at) &&
-            !followedByBody(text, next)) {
-            Slip slip = slipAt(slipcode::blankLines,
-                               blankLineMessages::noBlankAfterHeader(object, l.substr(header->first, header->second)),
-                               next, next);
-            slip.fixes.push_back(insertFix("Insert a blank line", next, "\n"));
-            return slip;
-        }
+    if (blanks == 0) {
+        return lineUnderMetaBlock(text, at, above);
     }
-    if (blanks == 0 && isMetaLine(text, above) && text.indentWidth(at) < text.indentWidth(above) &&
-        text.indentWidth(at) % 2 == 0) {
-        Slip slip = slipAt(slipcode::blankLines, blankLineMessages::noBlankAfterMeta, at, at);
-        const ByteFix indent = setIndentFix(text, at, text.indentWidth(above));
-        const ByteFix blankLine = insertFix("Insert a blank line before the body", at, "\n");
-        // A line shaped like a meta field most likely belongs to the block.
-        const std::string_view trimmed = l.substr(text.indentWidth(at));
-        const size_t colon = trimmed.find(": ");
-        const bool field = colon != std::string_view::npos && trimmed.substr(0, colon).find(' ') == std::string_view::npos;
-        slip.fixes = field ? std::vector<ByteFix>{indent, blankLine} : std::vector<ByteFix>{blankLine, indent};
-        slip.alternatives = true;
-        return slip;
-    }
-    if (const auto object = lineshape::structureHeader(l, true)) {
-        const bool upper = l[object->first] >= 'A' && l[object->first] <= 'Z';
-        const bool afterPartHeader = lineshape::partHeaderType(text.line(above)) > 0;
-        if (upper && l[object->first - 1] == '.' && blanks == 1 && !afterPartHeader &&
-            !lineshape::structureHeader(text.line(above), true)) {
-            const uint32_t indent = text.indentWidth(at);
-            Slip slip = slipAt(slipcode::blankLines, blankLineMessages::beforeObject(blanks), at + indent,
-                               at + indent + 1);
-            slip.fixes.push_back(insertFix(title, at, missing));
-            return slip;
-        }
-    }
-    return std::nullopt;
+    return objectTooEarly(text, at, above);
 }
 
-// --- Colons -------------------------------------------------------------------
+}  // namespace
 
-std::optional<Slip> explainColon(const SlipSite& site, const SlipText& text) {
-    if (site.missing) {
-        if (std::string_view(ts_node_type(site.node)) != ":") {
-            return std::nullopt;
-        }
-        const uint32_t place = siteStart(site);
-        const std::string_view l = text.line(place);
-        const auto name = lineshape::structureHeader(l, false);
-        const bool object = name && l[name->first] >= 'A' && l[name->first] <= 'Z';
-        const std::string nameText = name ? std::string(l.substr(name->first, name->second)) : std::string();
-        Slip slip = slipAt(slipcode::colons, colonMessages::missing(object, nameText), place, place);
-        slip.fixes.push_back(insertFix("Add the colon", place, ":"));
+std::optional<Slip> explainBlankLines(const SlipSite& site, const SlipText& text) {
+    if (site.emptyFormula) {
+        return std::nullopt;
+    }
+    if (auto slip = spacesEndingTheText(site, text)) {
         return slip;
     }
     if (!isError(site)) {
         return std::nullopt;
     }
-    const uint32_t last = text.lineStart(siteEnd(site));
-    for (uint32_t at = text.lineStart(siteStart(site)); at != SlipText::none && at <= last; at = text.nextLine(at)) {
-        const std::string_view l = text.line(at);
-        const uint32_t next = text.nextContentLine(text.nextLine(at) == SlipText::none ? at : text.nextLine(at), 4);
-        const bool bodyBelow = next != SlipText::none && next != at && text.indentWidth(next) > text.indentWidth(at);
-        if (const auto name = lineshape::structureHeader(l, false)) {
-            const uint32_t end = name->first + name->second;
-            if (bodyBelow && l.find_first_not_of(' ', end) == std::string_view::npos) {
-                const bool object = l[name->first] >= 'A' && l[name->first] <= 'Z';
-                Slip slip = slipAt(slipcode::colons, colonMessages::missing(object, l.substr(name->first, name->second)),
-                                   at + end, at + end);
-                slip.fixes.push_back(insertFix("Add the colon", at + end, ":"));
-                return slip;
-            }
-        }
-        if (const auto name = lineshape::structureHeader(l, true)) {
-            const uint32_t colon = name->first + name->second;
-            const size_t after = l.find_first_not_of(' ', colon + 1);
-            if (after == std::string_view::npos) {
-                continue;
-            }
-            const bool object = l[name->first] >= 'A' && l[name->first] <= 'Z';
-            if (bodyBelow) {
-                return slipAt(slipcode::colons, colonMessages::textAfter(object, l.substr(after)),
-                              at + static_cast<uint32_t>(after), at + static_cast<uint32_t>(l.size()));
-            }
-            if (object && name->first == 1 && l[0] == '.' && at == text.lineStart(at) && l[colon + 1] == ' ') {
-                Slip slip = slipAt(slipcode::colons, colonMessages::afterPartType, at + colon, at + colon + 1);
-                slip.fixes.push_back(ByteFix{"Remove the colon", {ByteEdit{at + colon, at + colon + 1, ""}}});
-                return slip;
-            }
-        }
+    if (auto slip = bodyTakenForMetaBlock(site, text)) {
+        return slip;
     }
-    return std::nullopt;
+    if (auto slip = partSetAside(site, text)) {
+        return slip;
+    }
+    const uint32_t at = firstContentLine(site, text);
+    return at == SlipText::none ? tooManyBlankLines(site, text) : blankLinesAbove(site, text, at);
 }
 
 // --- Indentation --------------------------------------------------------------
@@ -445,50 +300,55 @@ std::optional<uint32_t> bodyHeaderAbove(const SlipText& text, uint32_t at) {
     return above;
 }
 
-std::optional<Slip> explainLineIndentation(const SlipText& text, uint32_t at) {
+// A tab in the indentation: replaced by two spaces each, or by the levels
+// around that width.
+Slip tabIndent(const SlipText& text, uint32_t at) {
     const uint32_t width = text.indentWidth(at);
     const uint32_t start = text.lineStart(at);
-    if (text.indentHasTab(at)) {
-        Slip slip = slipAt(slipcode::indentation, indentationMessages::tab, start, start + width);
-        std::string spaces;
-        for (char c : text.line(at).substr(0, width)) {
-            spaces += c == '\t' ? "  " : " ";
-        }
-        slip.fixes.push_back(ByteFix{"Replace the tab with spaces", {ByteEdit{start, start + width, spaces}}});
-        const uint32_t rounded = static_cast<uint32_t>(spaces.size()) & ~1u;
-        for (uint32_t wanted : {rounded, rounded + 2, rounded >= 2 ? rounded - 2 : rounded}) {
-            if (wanted != spaces.size()) {
-                slip.fixes.push_back(setIndentFix(text, at, wanted));
-            }
-        }
-        return slip;
+    Slip slip = slipAt(slipcode::indentation, indentationMessages::tab, start, start + width);
+    std::string spaces;
+    for (char c : text.line(at).substr(0, width)) {
+        spaces += c == '\t' ? "  " : " ";
     }
-    const bool meta = isMetaLine(text, at);
-    if (width % 2 == 1) {
-        Slip slip = slipAt(slipcode::indentation, indentationMessages::odd(width, meta), start, start + width);
-        slip.fixes.push_back(setIndentFix(text, at, width - 1));
-        slip.fixes.push_back(setIndentFix(text, at, width + 1));
-        return slip;
-    }
-    if (const auto header = bodyHeaderAbove(text, at)) {
-        const uint32_t headerIndent = text.indentWidth(*header);
-        if (width <= headerIndent) {
-            const std::string_view h = text.line(*header);
-            const auto name = lineshape::structureHeader(h, true);
-            const bool object = h[name->first] >= 'A' && h[name->first] <= 'Z';
-            Slip slip = slipAt(slipcode::indentation,
-                               indentationMessages::bodyNotIndented(object, h.substr(name->first, name->second)),
-                               start + width, start + width);
-            slip.fixes.push_back(reindentFix(text, at, static_cast<int>(headerIndent + 2 - width), "Indent the body"));
-            slip.related = std::make_pair(*header, text.lineEnd(*header));
-            slip.relatedMessage = "the header of this body";
-            return slip;
+    slip.fixes.push_back(ByteFix{"Replace the tab with spaces", {ByteEdit{start, start + width, spaces}}});
+    const uint32_t rounded = static_cast<uint32_t>(spaces.size()) & ~1u;
+    for (uint32_t wanted : {rounded, rounded + 2, rounded >= 2 ? rounded - 2 : rounded}) {
+        if (wanted != spaces.size()) {
+            slip.fixes.push_back(setIndentFix(text, at, wanted));
         }
     }
+    return slip;
+}
+
+// The first line of a body at `at`, not indented deeper than its header.
+std::optional<Slip> bodyNotIndented(const SlipText& text, uint32_t at) {
+    const auto header = bodyHeaderAbove(text, at);
+    const uint32_t width = text.indentWidth(at);
+    if (!header || width > text.indentWidth(*header)) {
+        return std::nullopt;
+    }
+    const std::string_view h = text.line(*header);
+    const auto name = lineshape::structureHeader(h, true);
+    const bool object = h[name->first] >= 'A' && h[name->first] <= 'Z';
+    const uint32_t place = text.lineStart(at) + width;
+    Slip slip = slipAt(slipcode::indentation,
+                       indentationMessages::bodyNotIndented(object, h.substr(name->first, name->second)), place, place);
+    slip.fixes.push_back(
+        reindentFix(text, at, static_cast<int>(text.indentWidth(*header) + 2 - width), "Indent the body"));
+    slip.related = std::make_pair(*header, text.lineEnd(*header));
+    slip.relatedMessage = "the header of this body";
+    return slip;
+}
+
+// A line indented more than one level deeper than the line directly above
+// it, or less deep within the same paragraph or meta block.
+std::optional<Slip> offTheLineAbove(const SlipText& text, uint32_t at, bool meta) {
     const uint32_t above = text.previousLine(at);
     if (above == SlipText::none || text.blank(above)) {
         return std::nullopt;
     }
+    const uint32_t width = text.indentWidth(at);
+    const uint32_t start = text.lineStart(at);
     const uint32_t aboveWidth = text.indentWidth(above);
     const std::string_view aboveLine = text.line(above);
     const bool aboveIsHeader = lineshape::partHeaderType(aboveLine) > 0 || lineshape::structureHeader(aboveLine, true);
@@ -499,14 +359,33 @@ std::optional<Slip> explainLineIndentation(const SlipText& text, uint32_t at) {
                                          "Indent by " + lineshape::spacesWord(aboveWidth + 2)));
         return slip;
     }
-    if (width < aboveWidth && !aboveIsHeader) {
-        Slip slip = slipAt(slipcode::indentation,
-                           meta ? indentationMessages::odd(width, true) : indentationMessages::strayDedent(width, aboveWidth),
-                           start, start + width);
-        slip.fixes.push_back(setIndentFix(text, at, aboveWidth));
+    if (width >= aboveWidth || aboveIsHeader) {
+        return std::nullopt;
+    }
+    Slip slip = slipAt(slipcode::indentation,
+                       meta ? indentationMessages::odd(width, true) : indentationMessages::strayDedent(width, aboveWidth),
+                       start, start + width);
+    slip.fixes.push_back(setIndentFix(text, at, aboveWidth));
+    return slip;
+}
+
+std::optional<Slip> explainLineIndentation(const SlipText& text, uint32_t at) {
+    if (text.indentHasTab(at)) {
+        return tabIndent(text, at);
+    }
+    const uint32_t width = text.indentWidth(at);
+    const bool meta = isMetaLine(text, at);
+    if (width % 2 == 1) {
+        const uint32_t start = text.lineStart(at);
+        Slip slip = slipAt(slipcode::indentation, indentationMessages::odd(width, meta), start, start + width);
+        slip.fixes.push_back(setIndentFix(text, at, width - 1));
+        slip.fixes.push_back(setIndentFix(text, at, width + 1));
         return slip;
     }
-    return std::nullopt;
+    if (auto slip = bodyNotIndented(text, at)) {
+        return slip;
+    }
+    return offTheLineAbove(text, at, meta);
 }
 
 }  // namespace

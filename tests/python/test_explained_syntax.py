@@ -63,14 +63,24 @@ SLIPS = [
      "blank-lines", "part header needs two blank lines before it; there is only one", True),
     ("part-after-no-blank-line", ".Section A\n\nText.\n[[.]]Section B\n\nMore.\n",
      "blank-lines", "there is none", True),
+    # Error recovery sets the whole part before aside: the slip is still the header.
+    ("part-after-one-blank-line-after-object",
+     ".Section A\n\nText.\n\n\n.Section B\n\n.Theorem:\n\n  Body.\n\n[[.]]Section C\n\nMore.\n",
+     "blank-lines", "there is only one", True),
+    ("part-after-one-blank-line-and-a-comment", ".Section A\n\nText.\n% A comment.\n\n[[.]]Section B\n\nMore.\n",
+     "blank-lines", "there is only one", True),
     ("object-after-one-blank-line", ".Section A\n\nText.\n\n[[.]]Theorem:\n\n  Body.\n",
      "blank-lines", "An object needs two blank lines before it", True),
     ("two-blank-lines-after-object-header", ".Section A\n\n.Theorem:\n\n[[]]\n  Body.\n",
      "blank-lines", "There are 2 blank lines here", True),
     ("object-body-directly-under-header", ".Section A\n\n.Theorem:\n[[]]  Body.\n",
      "blank-lines", "needs a blank line between its header and its body", True),
+    ("environment-body-directly-under-header",
+     ".Section A\n\nText.\n\n.proof:\n[[]]  Entia non sunt.\n\n\n.Section B\n\nMore.\n",
+     "blank-lines", "The environment \"proof\" needs a blank line between its header and its body", True),
     ("body-directly-under-meta-block", ".Section A\n  label: a\n[[]]Text.\n",
      "blank-lines", "directly follows a meta block", True),
+    ("spaces-at-end-of-text", ".Section A\n\nText.\n\n[[  ]]", "blank-lines", "ends with a line of only spaces", True),
     # Indentation
     ("odd-indentation", ".Section A\n\nText.\n\n[[   ]]Indented.\n",
      "indentation", "indented by 3 spaces; indentation goes in steps of two", True),
@@ -78,6 +88,9 @@ SLIPS = [
      "indentation", "indented by 3 spaces", True),
     ("tab", ".Section A\n\n.Theorem:\n\n[[\t]]Body.\n",
      "indentation", "indented with a tab", True),
+    ("object-without-body", ".Section A\n\n.[[Theorem]]:\n", "indentation", "The object \"Theorem\" has no body", False),
+    ("object-with-meta-block-without-body", ".Section A\n\n.[[Theorem]]:\n  label: a\n\n\n.Section B\n\nText.\n",
+     "indentation", "has no body", False),
     ("body-not-indented", ".Section A\n\n.Theorem:\n\n[[]]Body.\n",
      "indentation", "body of the object \"Theorem\" is not indented", True),
     ("environment-body-not-indented", ".Section A\n\nText.\n\n.proof:\n\n[[]]Body.\n",
@@ -106,14 +119,18 @@ SLIPS = [
     # Headers
     ("lower-case-part-type", ".[[section]] Intro\n\nText.\n",
      "headers", "starts with a lower-case letter", True),
+    ("tab-after-part-type", ".Section[[\t]]Ideas\n\nText.\n", "headers", "is followed by one space and the title", True),
     ("lower-case-part-type-later", ".Section A\n\nText.\n\n\n.[[section]] B\n\nMore.\n",
      "headers", "\"section\" starts with a lower-case letter", True),
     ("missing-title", ".Section[[]]\n\nText.\n", "headers", "has no title", False),
     ("missing-title-after-space", ".Section [[]]\n\nText.\n", "headers", "has no title", False),
+    ("only-a-comment", "% A comment, and no part yet.\n[[]]", "headers", "The document holds no part yet", False),
     ("starts-with-paragraph", "[[Text.]]\n\n.Section A\n\nMore.\n",
      "headers", "The document starts with a paragraph", False),
     # Quotes and maths
     ("unclosed-quote", '.Section A\n\nSome [["]]quote here.\nMore text.\n',
+     "quotes-and-maths", "This quote is never closed", False),
+    ("unclosed-quote-starting-a-paragraph", '.Section A\n  label: a\n\n[["]]an unclosed quote\n',
      "quotes-and-maths", "This quote is never closed", False),
     ("closing-quote-without-ending", '.Section A\n\nSome "quote[["]] here.\n',
      "quotes-and-maths", "This closing quote has nothing after it", False),
@@ -136,10 +153,15 @@ SLIPS = [
      "labels-and-short-environments", "has one letter", False),
     ("no-body-after-colon", ".Section A\n\nText .ref:[[]] here.\n",
      "labels-and-short-environments", "no body follows its colon", False),
+    ("no-body-before-a-dot", ".Section A\n\nText .ref:[[]].x here.\n",
+     "labels-and-short-environments", "\".ref:\" starts a short environment", False),
     ("dotted-word-and-colon", ".Section A\n\nText with.emph:[[]] here.\n",
      "labels-and-short-environments", "a dotted word followed by a colon", False),
     # Includes
     ("include-without-file-name", ".include [[]]\n", "includes", "This include has no file name", False),
+    ("include-being-typed", ".include a.zan\n\n[[.inc]]\n", "includes", "\".inc\" is an unfinished include", False),
+    ("include-without-space", ".include a.zan\n\n.include[[]]b.zan\n", "includes", "followed by one space", True),
+    ("lone-dot", ".include a.zan\n\n[[.]]\n", "headers", "alone on its line starts nothing", False),
     ("include-indented", ".include a.zan\n[[  ]].include b.zan\n",
      "includes", "This include is indented by 2 spaces", True),
     ("include-directly-followed-by-part", ".include a.zan\n[[.]]Section A\n\nText.\n",
@@ -231,6 +253,27 @@ def test_several_slips_in_one_document(explain):
             assert len(left) == len(found) - 1 and diagnostic.code not in [d.code for d in left]
 
 
+PARAGRAPH = 'A paragraph with $x$ and "a quote".emph in it.\nIts second line.\n'
+
+
+@pytest.mark.parametrize(
+    "marked, codes",
+    [
+        # Without its ".", the first header makes a paragraph of everything
+        # before the next part; the part after it is explained on its own.
+        ("[[Chapter Introduction]]\n  label: intro\n\nText here.\n\n  An indented paragraph.\n\n"
+         ".quote:\n\n  Entia non sunt.\n\n\n.Section B\n\nSome [[$]]x\n", ["headers", "quotes-and-maths"]),
+        # After an odd indentation the paragraphs below are error nodes whose
+        # closing "$" and quotes close what opened before them.
+        (".Section A\n\n" + PARAGRAPH + "\n[[   ]]" + "\n".join([PARAGRAPH] * 4), ["indentation"]),
+    ],
+)
+def test_errors_that_follow_from_a_slip_are_that_slip(explain, marked, codes):
+    document = parse(marked)
+    found = explain(document.text)
+    assert [(d.code, as_range(d.range)) for d in found] == list(zip(codes, document.ranges))
+
+
 def test_huge_document_with_slips(explain):
     part = ".Section Part{}\n  label: p{}\n\nSome text with $x$ and \"q\".emph here.\n\nMore text.\n"
     parts = [part.format(i, i) for i in range(12000)]
@@ -251,3 +294,66 @@ def test_diagnose_is_unchanged(explain, analyzer, workspace):
     explain(".Section A\n\nText.\n\n.Section B\n\nMore.\n")
     found = analyzer.diagnose(doc(workspace.uri("a.zan")))
     assert [(d.message, d.range.start.line) for d in found] == [("Syntax error", 4)]
+
+
+@pytest.mark.parametrize(
+    "text, mended",
+    [
+        (".Section A\r\n\r\nText.\r\n\r\n.Section B\r\n\r\nMore.\r\n",
+         ".Section A\r\n\r\nText.\r\n\r\n\r\n.Section B\r\n\r\nMore.\r\n"),
+        (".Section A\r\n  label: a\r\nText.\r\n", ".Section A\r\n  label: a\r\n\r\nText.\r\n"),
+        (".Section A\r\n\r\nSome $x\r\n", ".Section A\r\n\r\nSome $x$\r\n"),
+    ],
+)
+def test_fixes_keep_the_line_breaks_of_the_text(explain, text, mended):
+    [diagnostic] = explain(text)
+    assert apply_edits(text, diagnostic.fixes[0].edits) == mended
+
+
+def test_unknown_document_gives_nothing(analyzer, workspace):
+    analyzer.load_workspace(workspace.uri())
+    assert analyzer.explain_syntax(doc(workspace.uri("missing.zan"))) == []
+
+
+def edited_texts(seed, count):
+    """The example documents with a few random typing slips each."""
+    import random
+    from pathlib import Path
+
+    root = Path(__file__).resolve().parents[2] / "examples" / "workspace"
+    texts = [p.read_text(encoding="utf-8") for p in sorted(root.rglob("*.zan"))]
+    rng = random.Random(seed)
+    for _ in range(count):
+        text = rng.choice(texts)
+        for _ in range(rng.randint(1, 2)):
+            at = rng.randrange(len(text) + 1)
+            kind = rng.randrange(4)
+            if kind == 0:
+                text = text[:at] + text[at + 1 :]
+            elif kind == 1:
+                text = text[:at] + rng.choice(["\n", " ", '"', "$", ":", ".", "\t", "#", "@", "é", "\n\n"]) + text[at:]
+            elif kind == 2:
+                text = text[:at]
+            else:
+                text = text[:at] + text[at + rng.randint(1, 20) :]
+        yield text
+
+
+def test_typing_slips_in_the_examples(explain):
+    """Whatever the slip: ranges inside the text, no grammar names, and every fix mends its own slip."""
+    for text in edited_texts(seed=25, count=300):
+        lines = text.split("\n")
+        for diagnostic in explain(text):
+            ranges = [diagnostic.range] + [e.range for f in diagnostic.fixes for e in f.edits]
+            for r in ranges:
+                start, end = (r.start.line, r.start.character), (r.end.line, r.end.character)
+                assert start <= end and end[0] < len(lines), (text, diagnostic.message)
+                assert end[1] <= len(lines[end[0]].encode("utf-16-le")) // 2, (text, diagnostic.message)
+            grammar_names = ("_ex_", "MISSING", "ERROR", "inner_environment", "document_part", "zobject", "Syntax error")
+            assert not any(name in diagnostic.message for name in grammar_names), diagnostic.message
+            for fix in diagnostic.fixes:
+                after = explain(apply_edits(text, fix.edits))
+                same = [d for d in after if (d.code, d.message, as_range(d.range)) ==
+                        (diagnostic.code, diagnostic.message, as_range(diagnostic.range))]
+                assert same == [], (text, fix.title)
+            explain(text)
