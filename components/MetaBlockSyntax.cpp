@@ -9,26 +9,6 @@
 
 namespace {
 
-// Whether the block's YAML is a mapping, or holds nothing: a lone scalar
-// or list defines no field and was not meant as a meta block.
-bool holdsMappingOrNothing(TSNode root) {
-    for (uint32_t i = 0; i < ts_node_named_child_count(root); ++i) {
-        const TSNode document = ts_node_named_child(root, i);
-        for (uint32_t j = 0; j < ts_node_named_child_count(document); ++j) {
-            const TSNode content = ts_node_named_child(document, j);
-            if (hasType(content, "comment")) {
-                continue;
-            }
-            const TSNode inner = ts_node_named_child(content, 0);
-            if (ts_node_is_null(inner) ||
-                !(hasType(inner, "block_mapping") || hasType(inner, "flow_mapping"))) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 std::string quoted(std::string_view text) {
     return text.size() <= 24 ? "\"" + std::string(text) + "\"" : std::string("this");
 }
@@ -175,18 +155,18 @@ void explainBlock(const MetaPlace& place, TSNode root, bool broken, std::vector<
 }  // namespace
 
 void explainMetaBlockSyntax(const ZantherDocument& document, std::vector<ExplainedDiagnostic>& found) {
-    for (const auto& block : document.metaBlocks) {
-        // A block nested too deeply was not parsed; the linter says so.
-        if (block->nestedTooDeeply || uint64_t{block->byteOffset} + block->byteLength > document.source.size()) {
-            continue;
-        }
-        const std::string_view text = std::string_view(document.source).substr(block->byteOffset, block->byteLength);
-        TreePtr reread;
-        const TSNode root = ts_tree_root_node(meantYaml(document, *block, text, reread));
-        const bool broken = ts_node_has_error(root);
-        if (!broken && holdsMappingOrNothing(root)) {
-            continue;
-        }
-        explainBlock(MetaPlace{document, *block, text}, root, broken, found);
-    }
+    // A block nested too deeply was not parsed; the linter says so.
+    thread_local SlipCache cache;
+    checkMetaBlocks(
+        cache, document,
+        [&](const MetaContext& block, std::string_view text, std::vector<ExplainedDiagnostic>& inBlock) {
+            const MetaYaml yaml = readMetaYaml(document, block, text);
+            if (yaml == MetaYaml::Fields) {
+                return;
+            }
+            TreePtr reread;
+            const TSNode root = ts_tree_root_node(meantYaml(document, block, text, reread));
+            explainBlock(MetaPlace{document, block, text}, root, yaml == MetaYaml::Broken, inBlock);
+        },
+        found);
 }

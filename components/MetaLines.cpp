@@ -1,6 +1,9 @@
 #include "components/MetaLines.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_map>
+#include <utility>
 
 #include "document/Parser.h"
 #include "document/ZantherDocument.h"
@@ -184,6 +187,80 @@ const TSTree* meantYaml(const ZantherDocument& document, const MetaContext& bloc
     return reread.get();
 }
 
+namespace {
+
+// Whether the tree's YAML is a mapping, or holds nothing: a lone scalar or
+// list defines no field and was not meant as a meta block.
+bool holdsMappingOrNothing(TSNode root) {
+    for (uint32_t i = 0; i < ts_node_named_child_count(root); ++i) {
+        const TSNode document = ts_node_named_child(root, i);
+        for (uint32_t j = 0; j < ts_node_named_child_count(document); ++j) {
+            const TSNode content = ts_node_named_child(document, j);
+            if (hasType(content, "comment")) {
+                continue;
+            }
+            const TSNode inner = ts_node_named_child(content, 0);
+            if (ts_node_is_null(inner) || !(hasType(inner, "block_mapping") || hasType(inner, "flow_mapping"))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Whether the first line of `text` with content starts with a plain key and
+// its colon: valid YAML that starts so is a mapping.
+bool startsWithKey(std::string_view text) {
+    const size_t start = text.find_first_not_of(" \r\n");
+    if (start == std::string_view::npos) {
+        return false;
+    }
+    const std::string_view line = text.substr(start, 66);
+    const size_t key = plainKeyLength(line);
+    if (key == 0 || key > 64) {
+        return false;
+    }
+    const size_t after = key + 1;
+    return after < line.size() && (line[after] == ' ' || line[after] == '\n' || line[after] == '\r');
+}
+
+MetaYaml verdictOf(const TSTree* tree, std::string_view text) {
+    const TSNode root = ts_tree_root_node(tree);
+    if (ts_node_has_error(root)) {
+        return MetaYaml::Broken;
+    }
+    return startsWithKey(text) || holdsMappingOrNothing(root) ? MetaYaml::Fields : MetaYaml::NoFields;
+}
+
+}  // namespace
+
+MetaYaml readMetaYaml(const ZantherDocument& document, const MetaContext& block, std::string_view text) {
+    const TSTree* tree = document.metaTree(block);
+    if (!ts_node_has_error(ts_tree_root_node(tree)) || text.find("\n%") == std::string_view::npos) {
+        return verdictOf(tree, text);
+    }
+    // Comment lines inside a block are common (a comment line right after a
+    // paragraph's meta block belongs to it): the verdicts of their texts are
+    // kept, so that a keystroke elsewhere parses none of them again.
+    // Keyed by the text's hash, holding the text, so that a look-up
+    // allocates nothing.
+    thread_local std::unordered_multimap<size_t, std::pair<std::string, MetaYaml>> verdicts;
+    const size_t hash = std::hash<std::string_view>()(text);
+    const auto [first, last] = verdicts.equal_range(hash);
+    for (auto found = first; found != last; ++found) {
+        if (found->second.first == text) {
+            return found->second.second;
+        }
+    }
+    if (verdicts.size() >= 1 << 16) {
+        verdicts.clear();
+    }
+    const TreePtr reread = document.parser->parseYaml(withYamlComments(text));
+    const MetaYaml verdict = verdictOf(reread.get(), text);
+    verdicts.emplace(hash, std::make_pair(std::string(text), verdict));
+    return verdict;
+}
+
 std::vector<MetaIndentSlip> metaIndentSlips(const MetaLayout& layout, bool deepToo) {
     std::vector<MetaIndentSlip> slips;
     std::vector<uint32_t> levels;  // the indentations open above the line, rising
@@ -327,4 +404,39 @@ void reportMetaSlips(const MetaPlace& place, const MetaLayout& layout, const std
         }
         found.push_back(std::move(diagnostic));
     }
+}
+
+void checkMetaBlocks(SlipCache& cache, const ZantherDocument& document, const MetaBlockCheck& check,
+                     std::vector<ExplainedDiagnostic>& found) {
+    const auto inRows = [&](const SlipRows& rows, std::vector<UnitSlip>& into) {
+        const auto& blocks = document.metaBlocks;
+        // Blocks do not overlap: only the one before the first that starts
+        // in the rows may reach into them from above.
+        auto block = std::lower_bound(blocks.begin(), blocks.end(), rows.first,
+                                      [](const std::unique_ptr<MetaContext>& meta, uint32_t row) {
+                                          return meta->lineOffset < row;
+                                      });
+        if (block != blocks.begin()) {
+            --block;
+        }
+        std::vector<ExplainedDiagnostic> inBlock;
+        for (; block != blocks.end() && (*block)->lineOffset <= rows.last; ++block) {
+            const MetaContext& meta = **block;
+            if (meta.nestedTooDeeply || uint64_t{meta.byteOffset} + meta.byteLength > document.source.size()) {
+                continue;
+            }
+            const std::string_view text = std::string_view(document.source).substr(meta.byteOffset, meta.byteLength);
+            const SlipRows unit{meta.lineOffset,
+                                meta.lineOffset + static_cast<uint32_t>(std::count(text.begin(), text.end(), '\n'))};
+            if (!rows.reaches(unit.first, unit.last)) {
+                continue;
+            }
+            inBlock.clear();
+            check(meta, text, inBlock);
+            for (ExplainedDiagnostic& diagnostic : inBlock) {
+                into.push_back(UnitSlip{unit, std::move(diagnostic)});
+            }
+        }
+    };
+    cache.find(document, inRows, found);
 }

@@ -5,12 +5,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "bindings/protocol.h"
+#include "components/SlipCache.h"
 #include "document/TreeSitter.h"
 
 class MetaContext;
@@ -56,6 +58,17 @@ MetaLayout layOutMetaLines(std::string_view text);
 
 // The text the YAML of a block means: its comment lines as YAML comments.
 std::string withYamlComments(std::string_view text);
+// What the YAML of a block is, its comment lines read as YAML comments.
+enum class MetaYaml {
+    Fields,    // a mapping, or nothing at all
+    NoFields,  // a lone scalar or list: valid YAML that defines no field
+    Broken,    // not valid YAML
+};
+// Costs a check of the block's tree, or, for a block with comment lines
+// whose tree has an error, a parse of its text the first time that text is
+// seen on this thread.
+MetaYaml readMetaYaml(const ZantherDocument& document, const MetaContext& block, std::string_view text);
+
 // The YAML tree of `block` (whose text is `text`) as its comment lines
 // leave it: its own tree, unless that has an error and the block holds
 // comment lines; the tree of withYamlComments is then kept in `reread`.
@@ -124,3 +137,13 @@ void reportMetaSlips(const MetaPlace& place, const MetaLayout& layout, const std
 
 // The code of every diagnostic about meta blocks.
 extern const char* const metaBlocksCode;
+
+// What one check finds in one meta block (its text `text`).
+using MetaBlockCheck =
+    std::function<void(const MetaContext& block, std::string_view text, std::vector<ExplainedDiagnostic>& found)>;
+
+// Runs `check` on the meta blocks of `document` that `cache` does not hold
+// the findings of, and appends the findings of every block to `found`.
+// Blocks nested too deeply for the YAML parser are left out.
+void checkMetaBlocks(SlipCache& cache, const ZantherDocument& document, const MetaBlockCheck& check,
+                     std::vector<ExplainedDiagnostic>& found);

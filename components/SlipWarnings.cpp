@@ -1,5 +1,6 @@
 #include "components/SlipWarnings.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,29 +29,50 @@ bool hasOddIndentation(std::string_view text) {
 
 // Meta lines indented by 3 spaces (or another odd count) that the YAML
 // still reads, as a deeper level or a continued value.
-void warnOfOddMetaIndentation(const ZantherDocument& document, std::vector<ExplainedDiagnostic>& found) {
-    for (const auto& block : document.metaBlocks) {
-        if (block->nestedTooDeeply || uint64_t{block->byteOffset} + block->byteLength > document.source.size()) {
-            continue;
-        }
-        const std::string_view text = std::string_view(document.source).substr(block->byteOffset, block->byteLength);
-        if (!hasOddIndentation(text)) {
-            continue;
-        }
-        TreePtr reread;
-        if (ts_node_has_error(ts_tree_root_node(meantYaml(document, *block, text, reread)))) {
-            continue;
-        }
-        const MetaLayout layout = layOutMetaLines(text);
-        std::vector<MetaSlip> slips;
-        for (const MetaIndentSlip& slip : metaIndentSlips(layout, false)) {
-            slips.push_back(indentSlip(layout, slip));
-        }
-        if (!slips.empty() && mendsCleanly(document, text, slips)) {
-            reportMetaSlips(MetaPlace{document, *block, text}, layout, slips, DiagnosticSeverity::Warning, true,
-                            found);
-        }
+void warnOfOddIndentation(const MetaPlace& place, std::vector<ExplainedDiagnostic>& found) {
+    const MetaLayout layout = layOutMetaLines(place.text);
+    std::vector<MetaSlip> slips;
+    for (const MetaIndentSlip& slip : metaIndentSlips(layout, false)) {
+        slips.push_back(indentSlip(layout, slip));
     }
+    if (!slips.empty() && mendsCleanly(place.document, place.text, slips)) {
+        reportMetaSlips(place, layout, slips, DiagnosticSeverity::Warning, true, found);
+    }
+}
+
+// "Text.", then "  more text" directly below: the indented lines become the
+// paragraph's meta block, which defines no field. A blank line between
+// them makes them the indented block they look like. Lines that look like
+// a field with a slip in it are the YAML check's.
+void warnOfProseAsMetaBlock(const MetaPlace& place, std::vector<ExplainedDiagnostic>& found) {
+    const MetaLayout layout = layOutMetaLines(place.text);
+    const bool fieldLike = std::any_of(layout.lines.begin(), layout.lines.end(),
+                                       [](const MetaLine& line) { return plainKeyLength(line.content) > 0; });
+    if (layout.lines.empty() || fieldLike || layout.lines.front().row != 1) {
+        return;
+    }
+    const MetaLine& first = layout.lines.front();
+    MetaSlip slip{0, first.start, first.contentStart(),
+                  "This indented line becomes the paragraph's meta block, but it is no \"key: value\" field; an "
+                  "indented block after a paragraph needs a blank line before it.",
+                  "Add a blank line before it", {}};
+    slip.edits.push_back(MetaEdit{0, first.start, first.start, "\n"});
+    reportMetaSlips(place, layout, {slip}, DiagnosticSeverity::Warning, true, found);
+}
+
+void warnOfMetaLineSlips(const ZantherDocument& document, std::vector<ExplainedDiagnostic>& found) {
+    thread_local SlipCache cache;
+    checkMetaBlocks(
+        cache, document,
+        [&](const MetaContext& block, std::string_view text, std::vector<ExplainedDiagnostic>& inBlock) {
+            const MetaPlace place{document, block, text};
+            if (block.structureType == "text_block" && readMetaYaml(document, block, text) == MetaYaml::NoFields) {
+                warnOfProseAsMetaBlock(place, inBlock);
+            } else if (hasOddIndentation(text) && readMetaYaml(document, block, text) == MetaYaml::Fields) {
+                warnOfOddIndentation(place, inBlock);
+            }
+        },
+        found);
 }
 
 // A line of the source: its start and its text without the line end.
@@ -149,6 +171,9 @@ public:
         : document(document), source(document.source), found(found) {}
 
     void check(TSNode node) {
+        if (!mayHoldSlip(ts_node_start_byte(node))) {
+            return;
+        }
         const std::optional<PartHead> head = partWithoutMeta(node);
         if (!head) {
             return;
@@ -168,6 +193,24 @@ public:
     }
 
 private:
+    // A look at the bytes after the header line that starts at `start`,
+    // which spares the tree of almost every part: the line below starts
+    // with one space or a tab, or is blank and followed by two spaces and a
+    // lower-case letter.
+    bool mayHoldSlip(size_t start) const {
+        const size_t feed = source.find('\n', start);
+        if (feed == std::string_view::npos || feed + 2 >= source.size()) {
+            return false;
+        }
+        const std::string_view below = source.substr(feed + 1, 5);
+        if (below[0] == '\t' || (below[0] == ' ' && below[1] != ' ')) {
+            return true;
+        }
+        const size_t blank = below[0] == '\n' ? 1 : below.substr(0, 2) == "\r\n" ? 2 : 0;
+        const std::string_view after = below.substr(blank);
+        return blank > 0 && after.size() >= 3 && after.substr(0, 2) == "  " && after[2] >= 'a' && after[2] <= 'z';
+    }
+
     // ".Section A" and then " label: intro", by one space or a tab: the
     // scanner takes the line for the body, not for a meta block.
     void metaIndentedWrongly(const PartHead& head, TSNode paragraph, const SourceLine& line) {
@@ -250,11 +293,29 @@ void warnOfLikelySlips(const ZantherDocument& document, std::vector<ExplainedDia
     if (!document.tree) {
         return;
     }
-    PartSlips parts(document, found);
-    const TSNode root = document.rootNode();
-    const uint32_t count = ts_node_named_child_count(root);
-    for (uint32_t i = 0; i < count; ++i) {
-        parts.check(ts_node_named_child(root, i));
-    }
-    warnOfOddMetaIndentation(document, found);
+    thread_local SlipCache cache;
+    const auto inRows = [&](const SlipRows& rows, std::vector<UnitSlip>& into) {
+        std::vector<ExplainedDiagnostic> inPart;
+        PartSlips parts(document, inPart);
+        TSTreeCursor cursor = ts_tree_cursor_new(document.rootNode());
+        for (bool more = goToFirstChildEndingAtOrAfter(&cursor, TSPoint{rows.first, 0}); more;
+             more = ts_tree_cursor_goto_next_sibling(&cursor)) {
+            const TSNode node = ts_tree_cursor_current_node(&cursor);
+            const SlipRows unit{ts_node_start_point(node).row, ts_node_end_point(node).row};
+            if (unit.first > rows.last) {
+                break;
+            }
+            if (unit.last < rows.first) {
+                continue;
+            }
+            parts.check(node);
+            for (ExplainedDiagnostic& diagnostic : inPart) {
+                into.push_back(UnitSlip{unit, std::move(diagnostic)});
+            }
+            inPart.clear();
+        }
+        ts_tree_cursor_delete(&cursor);
+    };
+    cache.find(document, inRows, found);
+    warnOfMetaLineSlips(document, found);
 }

@@ -1,11 +1,13 @@
 // The likely-slip warnings and the meta-block errors against every valid text
 // at hand: the grammar corpus, the examples, the benchmark documents and
 // generated documents. No text the grammar reads without error gets a
-// warning, and no meta block that yaml-cpp reads as a mapping gets an error.
+// warning, and no meta block that yaml-cpp reads as a mapping gets an error;
+// on broken texts (the fuzz seeds) both checks keep their places in the text.
 
 #include <gtest/gtest.h>
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -50,6 +52,24 @@ std::string describe(const ExplainedDiagnostic& diagnostic) {
            " " + diagnostic.message;
 }
 
+// Broken text is the normal case: both checks run on it too, and whatever
+// they report lies in the text, its fixes included.
+void expectPlacesInText(const ZantherDocument& document, const std::string& name) {
+    std::vector<ExplainedDiagnostic> found;
+    warnOfLikelySlips(document, found);
+    explainMetaBlockSyntax(document, found);
+    const auto lines = static_cast<uint32_t>(std::count(document.source.begin(), document.source.end(), '\n') + 1);
+    const auto inText = [&](const Range& range) { return range.start.line < lines && range.end.line < lines; };
+    for (const ExplainedDiagnostic& diagnostic : found) {
+        EXPECT_TRUE(inText(diagnostic.range)) << name << ": " << describe(diagnostic);
+        for (const SyntaxFix& fix : diagnostic.fixes) {
+            for (const TextEdit& edit : fix.edits) {
+                EXPECT_TRUE(inText(edit.range)) << name << ": a fix of " << describe(diagnostic);
+            }
+        }
+    }
+}
+
 struct Source {
     const char* name;
     std::vector<Text> (*texts)();
@@ -81,6 +101,7 @@ TEST_P(SlipChecks, ValidTextsGetNoWarningAndReadableMetaBlocksNoError) {
         std::string source = text.content;
         document->updateSource(source);
         if (ts_node_has_error(document->rootNode())) {
+            expectPlacesInText(*document, text.name);
             continue;
         }
         std::vector<ExplainedDiagnostic> warnings;
@@ -104,6 +125,7 @@ TEST_P(SlipChecks, ValidTextsGetNoWarningAndReadableMetaBlocksNoError) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, SlipChecks,
     testing::Values(Source{"corpus", corpusInputs},
+                    Source{"fuzz_seeds", [] { return filesBelow(sourceDir / "fuzz" / "seeds" / "zanther", ""); }},
                     Source{"examples", [] { return filesBelow(sourceDir / "examples", ".zan"); }},
                     Source{"benchmark_documents", benchmarkDocuments},
                     Source{"generated", generatedDocuments}),

@@ -32,6 +32,10 @@ SLIPS = {
         ".Section A\n[[\n]]  label: x\n", "A blank line separates", (0, 10)),
     "three spaces nested under a field": (
         ".Section A\n  authors:\n[[   ]]name: x\n\nBody.\n", "indented by 3 spaces; a nested meta line", None),
+    "prose indented under a paragraph": (
+        ".Section A\n\nText.\n[[  ]]more text here\n", "becomes the paragraph's meta block", None),
+    "a list indented under a paragraph's second line": (
+        ".Section A\n\nText.\nMore.\n[[  ]]- one\n  - two\n\nEnd.\n", "needs a blank line before it", None),
     "five spaces nested under a field of an object": (
         ".Section A\n\n.Theorem:\n  label: t\n  see:\n[[     ]]- u\n\n  Body.\n", "so 4 here", None),
 }
@@ -71,6 +75,8 @@ MEANT = {
     "a meta block with a block scalar at 3 spaces": ".Section A\n  note: |\n   odd text\n\nBody.\n",
     "a plain value continued at 3 spaces": ".Section A\n  title: a long\n   title\n\nBody.\n",
     "a flow list continued at 3 spaces": ".Section A\n  tags: [a,\n   b]\n\nBody.\n",
+    "a paragraph's meta block with fields": ".Section A\n\nText.\n  label: p\n  see: q\n",
+    "an indented block after a paragraph and a blank line": ".Section A\n\nText.\n\n  more text\n",
 }
 
 
@@ -87,3 +93,59 @@ def test_a_warning_goes_once_the_writer_mends_the_slip(analyzer, workspace):
     assert warnings(found) == []
     errors, found = after_edit(analyzer, workspace, ".Section A\n  label: x\n\nBody.\n")
     assert (errors, found) == ([], [])
+
+
+def described(found):
+    def place(range_):
+        return ends(range_)
+
+    return [
+        (
+            place(d.range), d.message, d.severity, d.code,
+            [(f.title, [(place(e.range), e.new_text) for e in f.edits]) for f in d.fixes],
+            [(r.location.uri, place(r.location.range), r.message) for r in d.related],
+        )
+        for d in found
+    ]
+
+
+# A document with slips in several parts, and the edits a writer makes in
+# turn: most leave a slip or a syntax error, some mend one, some move the
+# parts below by adding or taking away lines.
+TYPED_BASE = (
+    ".Section One\n label: one\n\nText of one.\n\n\n"
+    ".Section Two\n  tags: [a, b]\n  title: Two\n\nText of two.\n  label: p\n% a comment\n\n\n"
+    ".Section Three\n\n  label: three\n\n\n"
+    ".Section Four\n  authors:\n   name: x\n\nText of four.\n"
+)
+TYPED_EDITS = [
+    ("  tags: [a, b]", "  tags: [a, b"),
+    ("  title: Two", "  title:Two"),
+    ("Text of one.", "Text of one.\nand more"),
+    ("  title:Two", "  title: Two"),
+    ("  tags: [a, b\n", "  tags: [a, b]\n"),
+    (".Section Three\n\n", ".Section Three\n"),
+    ("Text of one.\nand more", "Text of one."),
+    (" label: one\n", "  label: one\n"),
+    ("   name: x", "    name: x"),
+    ("Text of two.\n", "Text of two.\n\n\nNew block.\n"),
+    ("  label: three", " label: three"),
+    (".Section Four\n", ".Section Four\n\n"),
+    ("% a comment\n\n\n.Section Three\n label: three\n\n\n", "% a comment\n\n\n"),
+]
+
+
+def test_checks_after_each_edit_give_what_a_fresh_load_gives(analyzer, workspace, dialect_path):
+    text = TYPED_BASE
+    explain(analyzer, workspace, text)
+    identifier = quarn.TextDocumentIdentifier(workspace.uri("a.zan"))
+    for old, new in TYPED_EDITS:
+        assert old in text, old
+        text = text.replace(old, new, 1)
+        analyzer.document_did_change(identifier, text)
+        typed = described(analyzer.explain_syntax(identifier))
+        fresh = quarn.ZantherAnalyzer()
+        fresh.set_dialect(dialect_path)
+        workspace.write("a.zan", text)
+        fresh.load_workspace(workspace.uri())
+        assert typed == described(fresh.explain_syntax(identifier)), (old, new)
