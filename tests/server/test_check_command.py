@@ -23,8 +23,8 @@ BROKEN = [
     "broken/chapters/meta.zan:2:1: warning: This line is indented by one space, so it becomes the part's body; meta"
     " lines are indented by 2 spaces under their header. [meta-blocks]",
     "broken/chapters/one.zan:8:10: warning: Duplicate label 'thm-twice': also declared at main.zan:20",
-    'broken/chapters/one.zan:16:1: error: Unexpected text here: ""an unclosed verbose environme…".'
-    " [other-syntax-errors]",
+    "broken/chapters/one.zan:16:1: error: This quote is never closed; a quoted stretch ends with a closing quote"
+    ' followed by "." and a name, by "@" and a label, or by "#" and a label. [quotes-and-maths]',
     "broken/main.zan:4:10: error: Included file 'chapters/missing.zan' does not exist",
     "broken/main.zan:7:2: warning: Missing required field 'label'",
     "broken/main.zan:10:26: warning: Undefined label 'thm-nowhere'",
