@@ -165,7 +165,7 @@ def findings(engine: quarn.ZantherAnalyzer) -> tuple[int, list[Finding]]:
                     column=columns.character(path, start.line, start.character) + 1,
                     end_line=end.line + 1,
                     end_column=columns.character(path, end.line, end.character) + 1,
-                    severity=SEVERITIES.get(diagnostic.severity, "error"),
+                    severity=SEVERITIES[diagnostic.severity or types.DiagnosticSeverity.Error],
                     message=diagnostic.message,
                     code=str(diagnostic.code) if diagnostic.code is not None else None,
                 )

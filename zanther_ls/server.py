@@ -222,12 +222,8 @@ class ZantherLanguageServer(LanguageServer):
         syntax guide and related places, each where it announces support."""
         links = self.client_supports("text_document", "publish_diagnostics", "code_description_support")
         related = self.client_supports("text_document", "publish_diagnostics", "related_information")
-        return convert.DiagnosticStyle(
-            guide=guide.guide_uri(self.settings().syntax_guide, self.folders[0] if self.folders else None)
-            if links
-            else None,
-            related=self.spelling if related else None,
-        )
+        guide_uri = guide.guide_uri(self.settings().syntax_guide, self.folders[0] if self.folders else None)
+        return convert.DiagnosticStyle(guide=guide_uri if links else None, related=self.spelling if related else None)
 
     async def analyse(self, uri: str, update: Callable[[EngineSet], None], newest_only: bool = False) -> None:
         """Runs `update` on the engines, then publishes the document's

@@ -15,6 +15,7 @@ empty answer.
 
 from __future__ import annotations
 
+from collections.abc import Sequence
 from dataclasses import dataclass
 from typing import TYPE_CHECKING
 
@@ -74,7 +75,7 @@ def asked_for(params: types.CodeActionParams, found: list[Fixable]) -> list[tupl
     return [(item.diagnostic, item) for item in found if _meets(item.diagnostic.range, params.range)]
 
 
-def wants_quick_fixes(only: list[str] | None) -> bool:
+def wants_quick_fixes(only: Sequence[str] | None) -> bool:
     """Whether the kinds the client asks for (all by default) take in quickfix."""
     return not only or any(kind in ("", QUICK_FIX) or QUICK_FIX.startswith(f"{kind}.") for kind in only)
 
@@ -122,7 +123,8 @@ def register(server: ZantherLanguageServer) -> None:
             return []  # a client without code action literals takes only commands, and there is none
         version = document.version
         style = ls.diagnostic_style()
-        found = await ls.ask(uri, [], lambda engine: fixable(engine, uri, style))
+        nothing: list[Fixable] = []
+        found = await ls.ask(uri, nothing, lambda engine: fixable(engine, uri, style))
         if ls.documents.get(uri) is not document or document.version != version:
             return []  # computed on a text the editor no longer has
         versioned = ls.client_supports("workspace", "workspace_edit", "document_changes")
