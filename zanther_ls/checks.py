@@ -43,10 +43,9 @@ def labels_version(engines: EngineSet, uri: str) -> int:
 
 
 def own_diagnostics(engines: EngineSet, uri: str, style: convert.DiagnosticStyle) -> OwnDiagnostics:
-    engine = engines.engine_for(uri)
     return OwnDiagnostics(
-        syntax=convert.explained_diagnostics(engine.explain_syntax(convert.document(uri)), style),
-        project=convert.diagnostics(engine.check_document(convert.document(uri))),
+        syntax=convert.explained_diagnostics(engines.explained_syntax(uri), style),
+        project=convert.diagnostics(engines.engine_for(uri).check_document(convert.document(uri))),
     )
 
 
@@ -56,15 +55,19 @@ def _key(diagnostic: quarn.Diagnostic) -> tuple:
 
 
 def explained_entry(
-    engine: quarn.ZantherAnalyzer, entry: quarn.DocumentDiagnostics, style: convert.DiagnosticStyle
+    engine: quarn.ZantherAnalyzer,
+    entry: quarn.DocumentDiagnostics,
+    style: convert.DiagnosticStyle,
+    engines: EngineSet | None = None,
 ) -> list[types.Diagnostic]:
     """An entry of `check_project` or `check_workspace`, which holds the bare
     syntax errors of `diagnose` and then the project diagnostics, with the
-    bare ones replaced by the explained ones."""
+    bare ones replaced by the explained ones (those `engines` keep, if given)."""
     document = convert.document(entry.uri)
     bare = {_key(diagnostic) for diagnostic in engine.diagnose(document)}
     checked = [diagnostic for diagnostic in entry.diagnostics if _key(diagnostic) not in bare]
-    return convert.explained_diagnostics(engine.explain_syntax(document), style) + convert.diagnostics(checked)
+    explained = engines.explained_syntax(entry.uri, engine) if engines is not None else engine.explain_syntax(document)
+    return convert.explained_diagnostics(explained, style) + convert.diagnostics(checked)
 
 
 def other_documents(engines: EngineSet, uri: str, style: convert.DiagnosticStyle) -> ProjectDiagnostics:
@@ -74,7 +77,7 @@ def other_documents(engines: EngineSet, uri: str, style: convert.DiagnosticStyle
     found: ProjectDiagnostics = {}
     for entry in engine.check_project(convert.document(uri)):
         if convert.to_path(entry.uri) != path:
-            found[entry.uri] = explained_entry(engine, entry, style)
+            found[entry.uri] = explained_entry(engine, entry, style, engines)
     return found
 
 
@@ -85,7 +88,7 @@ def every_document(engines: EngineSet, uris: list[str], style: convert.Diagnosti
     engines_of = {id(engine): engine for engine in (engines.engine_for(uri) for uri in uris)}
     for engine in engines_of.values():
         for entry in engine.check_workspace():
-            found[entry.uri] = explained_entry(engine, entry, style)
+            found[entry.uri] = explained_entry(engine, entry, style, engines)
     return found
 
 

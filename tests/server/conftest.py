@@ -176,15 +176,17 @@ async def diagnostics_of(client: LanguageClient, document_uri: str) -> list[type
     return await asyncio.wait_for(next_publication(), TIMEOUT)
 
 
-async def publication_where(client: LanguageClient, document_uri: str, wanted) -> int:
+async def publication_where(client: LanguageClient, document_uri: str, wanted, after: int = 0) -> int:
     """Waits for a publication of the document's diagnostics for which
     `wanted(diagnostics, version)` holds, and returns its index in
-    `client.published[document_uri]` (earlier ones count too)."""
+    `client.published[document_uri]` (those from index `after` on count,
+    earlier ones too)."""
 
     def found() -> int | None:
         versions = client.published_versions.get(document_uri, [])
-        for index, diagnostics in enumerate(client.published.get(document_uri, [])):
-            if wanted(diagnostics, versions[index]):
+        published = client.published.get(document_uri, [])
+        for index in range(after, len(published)):
+            if wanted(published[index], versions[index]):
                 return index
         return None
 

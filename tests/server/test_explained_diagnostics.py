@@ -6,6 +6,7 @@ are the kinds, and its examples say what the engine does."""
 
 from __future__ import annotations
 
+import asyncio
 import importlib.metadata
 import re
 import tempfile
@@ -13,7 +14,7 @@ from pathlib import Path
 
 import pytest
 import quarn
-from conftest import capabilities, diagnostics_of, open_document, start, uri
+from conftest import capabilities, diagnostics_of, open_document, publication_where, start, uri
 from lsprotocol import types
 from pygls import uris
 
@@ -56,6 +57,12 @@ def engine_on(folder: Path) -> quarn.ZantherAnalyzer:
     engine.set_dialect(str(DEFAULT_DIALECT))
     engine.load_workspace(uri(folder), lambda loaded, total: None)
     return engine
+
+
+async def until_published(client, document_uri: str, wanted, after: int = 0) -> list[types.Diagnostic]:
+    """The first publication for the document, from the `after`-th on, that `wanted` accepts."""
+    index = await publication_where(client, document_uri, lambda found, version: wanted(list(found)), after)
+    return list(client.published[document_uri][index])
 
 
 def no_client_support() -> types.ClientCapabilities:
@@ -257,3 +264,34 @@ def test_each_example_of_the_guide_gets_what_the_guide_says(guide_engine, code, 
 def test_every_section_shows_a_right_example_and_a_slip():
     shown = {(code, info) for code, info, _, _ in EXAMPLES}
     assert shown == {(code, info) for _, code in KINDS for info in ["zan", "zan slip"]}
+
+
+async def test_a_refresh_explains_the_text_a_document_has_now(client, paper):
+    """b.zan is mended on disk by another program, then a.zan drops the label
+    b.zan refers to: b.zan's refreshed diagnostics name the missing label
+    and no longer the slip it had before."""
+    (paper / "a.zan").write_text(".Section Start\n  label: start\n\nText.\n", encoding="utf-8")
+    b = paper / "b.zan"
+    b.write_text('.Section B\n\nSee "the start"#start.\n\n.Section C\n', encoding="utf-8")
+    await start(client, [paper])
+    a = await open_document(client, paper / "a.zan")
+    b_uri = uri(b)
+    client.workspace_did_change_watched_files(
+        types.DidChangeWatchedFilesParams(changes=[types.FileEvent(uri=b_uri, type=types.FileChangeType.Changed)])
+    )
+    slip = await until_published(client, b_uri, lambda found: [d.code for d in found] == ["blank-lines"])
+    assert slip[0].range.start.line == 4
+
+    b.write_text('.Section B\n\nSee "the start"#start.\n\n\n.Section C\n', encoding="utf-8")
+    client.workspace_did_change_watched_files(
+        types.DidChangeWatchedFilesParams(changes=[types.FileEvent(uri=b_uri, type=types.FileChangeType.Changed)])
+    )
+    mended = await publication_where(client, b_uri, lambda found, version: list(found) == [])
+    client.text_document_did_change(
+        types.DidChangeTextDocumentParams(
+            text_document=types.VersionedTextDocumentIdentifier(uri=a, version=2),
+            content_changes=[types.TextDocumentContentChangeWholeDocument(text=".Section Start\n\nText.\n")],
+        )
+    )
+    refreshed = await until_published(client, b_uri, lambda found: found != [], after=mended + 1)
+    assert [(d.code, d.message) for d in refreshed] == [(None, "Undefined label 'start'")]
