@@ -100,6 +100,14 @@ def range_(value: quarn.Range) -> types.Range:
     )
 
 
+def ranges_meet(first: types.Range, second: types.Range) -> bool:
+    """Whether two ranges overlap or touch."""
+    return (first.start.line, first.start.character) <= (second.end.line, second.end.character) and (
+        first.end.line,
+        first.end.character,
+    ) >= (second.start.line, second.start.character)
+
+
 def location(value: quarn.Location, spelling: UriSpelling) -> types.Location | None:
     if not value.uri:
         return None

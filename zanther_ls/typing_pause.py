@@ -19,18 +19,13 @@ from collections.abc import Callable
 
 from lsprotocol import types
 
+from zanther_ls import convert
 from zanther_ls.checks import OwnDiagnostics
 from zanther_ls.text import TextDocument
 
 PAUSE = 0.5  # seconds without a change to the document
 
 Publish = Callable[[str, list[types.Diagnostic], int | None], None]
-
-
-def touches(diagnostic: types.Range, word: types.Range) -> bool:
-    """Whether the ranges overlap or meet."""
-    start, end = (diagnostic.start.line, diagnostic.start.character), (diagnostic.end.line, diagnostic.end.character)
-    return start <= (word.end.line, word.end.character) and end >= (word.start.line, word.start.character)
 
 
 class TypingPause:
@@ -52,7 +47,7 @@ class TypingPause:
         word = document.word_at_last_edit() if wait > 0 else None
         shown, held = found.syntax[:], False
         for diagnostic in found.project:
-            if word is not None and touches(diagnostic.range, word):
+            if word is not None and convert.ranges_meet(diagnostic.range, word):
                 held = True
             else:
                 shown.append(diagnostic)

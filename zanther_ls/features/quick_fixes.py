@@ -52,13 +52,6 @@ def _key(diagnostic: types.Diagnostic) -> tuple:
     return start.line, start.character, end.line, end.character, diagnostic.message
 
 
-def _meets(first: types.Range, second: types.Range) -> bool:
-    return (first.start.line, first.start.character) <= (second.end.line, second.end.character) and (
-        first.end.line,
-        first.end.character,
-    ) >= (second.start.line, second.start.character)
-
-
 def _backwards(value: types.Range) -> bool:
     return (value.start.line, value.start.character) > (value.end.line, value.end.character)
 
@@ -72,7 +65,7 @@ def asked_for(params: types.CodeActionParams, found: list[Fixable]) -> list[tupl
         return [(diagnostic, current[_key(diagnostic)]) for diagnostic in named if _key(diagnostic) in current]
     if _backwards(params.range):
         return []
-    return [(item.diagnostic, item) for item in found if _meets(item.diagnostic.range, params.range)]
+    return [(item.diagnostic, item) for item in found if convert.ranges_meet(item.diagnostic.range, params.range)]
 
 
 def wants_quick_fixes(only: Sequence[str] | None) -> bool:
