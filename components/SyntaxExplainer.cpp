@@ -181,14 +181,19 @@ std::pair<uint32_t, uint32_t> windowAround(const SlipText& text, const SlipSite&
     return {pieceStartBefore(text, start, 2), pieceStartAfter(text, end, 2)};
 }
 
-// The first byte of an error in a fresh parse of `text`, or none.
-uint32_t firstErrorByte(TSParser* parser, const std::string& text) {
+// The first byte of an error in a fresh parse of `text` that reaches past
+// `from` (errors before it are other slips), or none.
+uint32_t firstErrorByte(TSParser* parser, const std::string& text, uint32_t from) {
     TreePtr tree(ts_parser_parse_string(parser, nullptr, text.data(), static_cast<uint32_t>(text.size())));
     if (!tree) {
         return 0;
     }
-    const std::vector<SlipSite> sites = findSites(ts_tree_root_node(tree.get()));
-    return sites.empty() ? SlipText::none : ts_node_start_byte(sites.front().node);
+    for (const SlipSite& site : findSites(ts_tree_root_node(tree.get()))) {
+        if (ts_node_end_byte(site.node) > from || ts_node_start_byte(site.node) >= from) {
+            return ts_node_start_byte(site.node);
+        }
+    }
+    return SlipText::none;
 }
 
 // Windows larger than this are not parsed again to check a fix: the first
@@ -199,9 +204,13 @@ constexpr uint32_t largestCheckedWindow = 256 * 1024;
 constexpr uint64_t checkedBytesPerRequest = 2 * 1024 * 1024;
 
 // Whether `fix` mends the slip: parsed with the fix, the window holds no
-// error before the end of the line where the fix ends.
+// error from the line where the fix begins to the end of the line where it
+// ends (the slips of the text before it are left as they are).
 bool fixHolds(TSParser* parser, const SlipText& text, std::pair<uint32_t, uint32_t> window, const ByteFix& fix) {
     std::vector<ByteEdit> edits = fix.edits;
+    if (edits.empty()) {
+        return false;
+    }
     std::sort(edits.begin(), edits.end(), [](const ByteEdit& a, const ByteEdit& b) { return a.start < b.start; });
     std::string fixed;
     uint32_t at = window.first;
@@ -218,7 +227,9 @@ bool fixHolds(TSParser* parser, const SlipText& text, std::pair<uint32_t, uint32
     fixed.append(text.text.substr(at, window.second - at));
     const size_t feed = fixed.find('\n', lastEnd);
     const uint32_t mendedUntil = feed == std::string::npos ? static_cast<uint32_t>(fixed.size()) : feed;
-    const uint32_t error = firstErrorByte(parser, fixed);
+    // Bytes before the line of the first edit are the same in both texts.
+    const uint32_t from = SlipText(fixed).lineStart(edits.front().start - window.first);
+    const uint32_t error = firstErrorByte(parser, fixed, from);
     return error == SlipText::none || error > mendedUntil;
 }
 

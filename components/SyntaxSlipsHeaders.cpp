@@ -9,6 +9,10 @@ using namespace slips;
 
 namespace {
 
+// Lines of an error node looked at, at most: an error node may hold the
+// rest of a long text.
+constexpr uint32_t linesLooked = 64;
+
 // --- Messages, one place per family -----------------------------------------
 
 namespace includeMessages {
@@ -96,7 +100,8 @@ std::optional<Slip> explainInclude(const SlipSite& site, const SlipText& text) {
         return std::nullopt;
     }
     const uint32_t last = text.lineStart(siteEnd(site));
-    for (uint32_t at = text.lineStart(siteStart(site)); at != SlipText::none && at <= last; at = text.nextLine(at)) {
+    for (uint32_t at = text.lineStart(siteStart(site)), looked = 0; at != SlipText::none && at <= last && looked < linesLooked;
+         at = text.nextLine(at), ++looked) {
         const std::string_view l = text.line(at);
         if (auto slip = explainUnfinishedInclude(text, at)) {
             return slip;
@@ -239,6 +244,54 @@ std::optional<Slip> explainHeader(const SlipSite& site, const SlipText& text) {
 
 // --- Colons -------------------------------------------------------------------
 
+namespace {
+
+bool upperName(std::string_view line, std::pair<uint32_t, uint32_t> name) {
+    return line[name.first] >= 'A' && line[name.first] <= 'Z';
+}
+
+// The colon a name needs, inserted at `place`, the end of the name.
+Slip missingColon(bool object, std::string_view name, uint32_t place) {
+    Slip slip = slipAt(slipcode::colons, colonMessages::missing(object, name), place, place);
+    slip.fixes.push_back(insertFix("Add the colon", place, ":"));
+    return slip;
+}
+
+// The colon slips of the header line at `at`: a name with a body below but
+// no colon, text after the colon of a header with a body, or ".Type: Title".
+std::optional<Slip> colonOfLine(const SlipText& text, uint32_t at) {
+    const std::string_view l = text.line(at);
+    const uint32_t next = text.nextContentLine(text.nextLine(at) == SlipText::none ? at : text.nextLine(at), 4);
+    const bool bodyBelow = next != SlipText::none && next != at && text.indentWidth(next) > text.indentWidth(at);
+    if (const auto name = lineshape::structureHeader(l, false)) {
+        const uint32_t end = name->first + name->second;
+        if (bodyBelow && l.find_first_not_of(' ', end) == std::string_view::npos) {
+            return missingColon(upperName(l, *name), l.substr(name->first, name->second), at + end);
+        }
+    }
+    const auto name = lineshape::structureHeader(l, true);
+    if (!name) {
+        return std::nullopt;
+    }
+    const uint32_t colon = name->first + name->second;
+    const size_t after = l.find_first_not_of(' ', colon + 1);
+    if (after == std::string_view::npos) {
+        return std::nullopt;
+    }
+    if (bodyBelow) {
+        return slipAt(slipcode::colons, colonMessages::textAfter(upperName(l, *name), l.substr(after)),
+                      at + static_cast<uint32_t>(after), at + static_cast<uint32_t>(l.size()));
+    }
+    if (upperName(l, *name) && name->first == 1 && l[0] == '.' && l[colon + 1] == ' ') {
+        Slip slip = slipAt(slipcode::colons, colonMessages::afterPartType, at + colon, at + colon + 1);
+        slip.fixes.push_back(ByteFix{"Remove the colon", {ByteEdit{at + colon, at + colon + 1, ""}}});
+        return slip;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<Slip> explainColon(const SlipSite& site, const SlipText& text) {
     if (site.missing) {
         if (std::string_view(ts_node_type(site.node)) != ":") {
@@ -247,46 +300,17 @@ std::optional<Slip> explainColon(const SlipSite& site, const SlipText& text) {
         const uint32_t place = siteStart(site);
         const std::string_view l = text.line(place);
         const auto name = lineshape::structureHeader(l, false);
-        const bool object = name && l[name->first] >= 'A' && l[name->first] <= 'Z';
-        const std::string nameText = name ? std::string(l.substr(name->first, name->second)) : std::string();
-        Slip slip = slipAt(slipcode::colons, colonMessages::missing(object, nameText), place, place);
-        slip.fixes.push_back(insertFix("Add the colon", place, ":"));
-        return slip;
+        return missingColon(name && upperName(l, *name), name ? l.substr(name->first, name->second) : std::string_view(),
+                            place);
     }
     if (!isError(site)) {
         return std::nullopt;
     }
     const uint32_t last = text.lineStart(siteEnd(site));
-    for (uint32_t at = text.lineStart(siteStart(site)); at != SlipText::none && at <= last; at = text.nextLine(at)) {
-        const std::string_view l = text.line(at);
-        const uint32_t next = text.nextContentLine(text.nextLine(at) == SlipText::none ? at : text.nextLine(at), 4);
-        const bool bodyBelow = next != SlipText::none && next != at && text.indentWidth(next) > text.indentWidth(at);
-        if (const auto name = lineshape::structureHeader(l, false)) {
-            const uint32_t end = name->first + name->second;
-            if (bodyBelow && l.find_first_not_of(' ', end) == std::string_view::npos) {
-                const bool object = l[name->first] >= 'A' && l[name->first] <= 'Z';
-                Slip slip = slipAt(slipcode::colons, colonMessages::missing(object, l.substr(name->first, name->second)),
-                                   at + end, at + end);
-                slip.fixes.push_back(insertFix("Add the colon", at + end, ":"));
-                return slip;
-            }
-        }
-        if (const auto name = lineshape::structureHeader(l, true)) {
-            const uint32_t colon = name->first + name->second;
-            const size_t after = l.find_first_not_of(' ', colon + 1);
-            if (after == std::string_view::npos) {
-                continue;
-            }
-            const bool object = l[name->first] >= 'A' && l[name->first] <= 'Z';
-            if (bodyBelow) {
-                return slipAt(slipcode::colons, colonMessages::textAfter(object, l.substr(after)),
-                              at + static_cast<uint32_t>(after), at + static_cast<uint32_t>(l.size()));
-            }
-            if (object && name->first == 1 && l[0] == '.' && at == text.lineStart(at) && l[colon + 1] == ' ') {
-                Slip slip = slipAt(slipcode::colons, colonMessages::afterPartType, at + colon, at + colon + 1);
-                slip.fixes.push_back(ByteFix{"Remove the colon", {ByteEdit{at + colon, at + colon + 1, ""}}});
-                return slip;
-            }
+    for (uint32_t at = text.lineStart(siteStart(site)), looked = 0; at != SlipText::none && at <= last && looked < linesLooked;
+         at = text.nextLine(at), ++looked) {
+        if (auto slip = colonOfLine(text, at)) {
+            return slip;
         }
     }
     return std::nullopt;

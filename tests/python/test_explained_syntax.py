@@ -274,6 +274,18 @@ def test_errors_that_follow_from_a_slip_are_that_slip(explain, marked, codes):
     assert [(d.code, as_range(d.range)) for d in found] == list(zip(codes, document.ranges))
 
 
+def test_a_slip_after_another_still_gets_its_fix(explain):
+    # The text parsed to check a fix holds the slip of the part before it.
+    text = "".join(f".Section P{i}\n\nSome $x{i} here.\n\n\n" for i in range(3))
+    found = explain(text)
+    assert [d.code for d in found] == ["quotes-and-maths"] * 3
+    assert all(len(d.fixes) == 1 for d in found)
+    mended = text
+    for diagnostic in reversed(found):
+        mended = apply_edits(mended, diagnostic.fixes[0].edits)
+    assert errors(explain(mended)) == []
+
+
 def test_huge_document_with_slips(explain):
     part = ".Section Part{}\n  label: p{}\n\nSome text with $x$ and \"q\".emph here.\n\nMore text.\n"
     parts = [part.format(i, i) for i in range(12000)]
