@@ -1,5 +1,6 @@
 #include "components/MetaBlockSyntax.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -33,9 +34,10 @@ void unclosedBrackets(const MetaLayout& layout, std::vector<MetaSlip>& slips) {
         size_t last = first;
         std::string closers;
         while (last < open.size() && open[last].line == open[first].line) {
-            closers.insert(closers.begin(), open[last].symbol == '[' ? ']' : '}');
+            closers.push_back(open[last].symbol == '[' ? ']' : '}');
             ++last;
         }
+        std::reverse(closers.begin(), closers.end());
         const MetaOpening& bracket = open[first];
         const MetaLine& line = layout.lines[bracket.line];
         const bool list = bracket.symbol == '[';
@@ -47,6 +49,31 @@ void unclosedBrackets(const MetaLayout& layout, std::vector<MetaSlip>& slips) {
         slip.edits.push_back(MetaEdit{bracket.line, line.contentEnd(), line.contentEnd(), closers});
         slips.push_back(std::move(slip));
         first = last;
+    }
+}
+
+// "  \tlabel: x": YAML indents with spaces only. The tabs go, or become
+// the two spaces of a level under a field that opens one.
+void tabsInIndentation(const MetaLayout& layout, std::vector<MetaSlip>& slips) {
+    const MetaLine* previous = nullptr;
+    for (size_t index = 0; index < layout.lines.size(); ++index) {
+        const MetaLine& line = layout.lines[index];
+        if (line.insideValue) {
+            continue;
+        }
+        const size_t tabs = line.content.find_first_not_of(" \t");
+        if (line.content[0] == '\t' && tabs != std::string_view::npos) {
+            const bool nested = previous != nullptr && previous->opensNesting && line.indent <= previous->indent;
+            const uint32_t wanted = nested ? previous->indent + 2 : line.indent;
+            MetaSlip slip{index, line.contentStart(), line.contentStart() + static_cast<uint32_t>(tabs),
+                          "This meta line is indented with a tab; meta lines are indented with spaces, 2 for each "
+                          "level.",
+                          "Indent this meta line by " + std::to_string(wanted) + " spaces", {}};
+            slip.edits.push_back(
+                MetaEdit{index, line.start, slip.to, std::string(wanted, ' ')});
+            slips.push_back(std::move(slip));
+        }
+        previous = &line;
     }
 }
 
@@ -137,6 +164,9 @@ void explainBlock(const MetaPlace& place, TSNode root, bool broken, std::vector<
     unclosedQuotes(layout, slips);
     unclosedBrackets(layout, slips);
     colonsWithoutSpace(layout, slips);
+    if (broken) {
+        tabsInIndentation(layout, slips);
+    }
     if (broken) {
         for (const MetaIndentSlip& slip : metaIndentSlips(layout, true)) {
             slips.push_back(indentSlip(layout, slip));

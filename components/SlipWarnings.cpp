@@ -114,9 +114,10 @@ bool looksLikeField(std::string_view text) {
 }
 
 // Whether `rest`, a line after its expected indentation, continues a meta
-// block begun by a field: another field, a list item, or a deeper line.
+// block begun by a field: another field, a list item, or a line indented
+// deeper by spaces.
 bool continuesFields(std::string_view rest) {
-    return looksLikeField(rest) || rest.substr(0, 2) == "- " || (!rest.empty() && (rest[0] == ' ' || rest[0] == '\t'));
+    return looksLikeField(rest) || rest.substr(0, 2) == "- " || (!rest.empty() && rest[0] == ' ');
 }
 
 std::optional<TSNode> firstNamedChildOfType(TSNode node, std::string_view type) {
@@ -146,8 +147,8 @@ std::optional<PartHead> partWithoutMeta(TSNode part) {
     return PartHead{part, *title, *body};
 }
 
-// The text block that holds `line` and the lines of it that follow, if
-// every one of them starts with `indent` and reads as meta fields.
+// Whether the lines of `textBlock` from `first` on all start with `indent`
+// and read as meta lines, the first of them a field.
 bool linesReadAsFields(std::string_view source, TSNode textBlock, const SourceLine& first, std::string_view indent) {
     if (utils::getChild(textBlock, "meta_block")) {
         return false;
@@ -274,7 +275,12 @@ private:
 
     void finish(const PartHead& head, ExplainedDiagnostic warning, SyntaxFix fix) {
         const TSPoint start = ts_node_start_point(head.part);
-        const TSPoint end = ts_node_end_point(head.title);
+        TSPoint end = ts_node_end_point(head.title);
+        // The title keeps the carriage return of a CRLF line end.
+        const uint32_t endByte = ts_node_end_byte(head.title);
+        if (endByte > 0 && end.column > 0 && source[endByte - 1] == '\r') {
+            --end.column;
+        }
         warning.related.push_back(DiagnosticRelatedInformation{
             Location(utils::pathToUri(document.documentPath), range(start.row, start.column, end.row, end.column)),
             "The part header"});

@@ -54,6 +54,10 @@ SLIPS = {
         ".Section A\n\n.Theorem:\n  label: t\n[[   ]]see: u\n\n  Body.\n", "indented by 3 spaces", True),
     "under a paragraph, with a comment line above": (
         ".Section A\n\nText.\n  label: p\n% a comment\n[[   ]]title: q\n", "indented by 3 spaces", True),
+    "a tab after the indentation": (
+        ".Section A\n  title: One\n  [[\t]]label: x\n\nBody.\n", "indented with a tab", True),
+    "a tab for a nested level": (
+        ".Section A\n  authors:\n  [[\t]]name: x\n\nBody.\n", "indented with a tab", True),
     "with CRLF line ends": (".Section A\r\n  tags: [[[]]a, b\r\n\r\nBody.\r\n", '"[" is not closed', True),
     "a value that cannot be read": (".Section A\n  [[title: a: b]]\n\nBody.\n", 'cannot be read at "title: a: b"', False),
 }
@@ -125,3 +129,15 @@ def test_a_block_nested_too_deeply_is_left_to_its_own_diagnostic(analyzer, works
     found = explain(analyzer, workspace, text)
     assert [d.message for d in found if d.code == META] == []
     assert any("nested too deeply" in d.message for d in found)
+
+
+def test_a_block_that_starts_inside_a_line_is_placed_from_there(analyzer, workspace):
+    # Indented too deeply for its header, the block starts after a syntax
+    # error, inside its first line; columns after "é" count UTF-16 units.
+    document = parse('.Section Café\n    é: [["]]x\n\nBody.\n')
+    found = meta_diagnostics(explain(analyzer, workspace, document.text))
+    assert [ends(d.range) for d in found] == document.ranges
+    (fix,) = found[0].fixes
+    _, explained = after_edit(analyzer, workspace, apply(document.text, fix.edits))
+    assert meta_diagnostics(explained) == []
+    assert any(d.code != META for d in explained)

@@ -2,6 +2,8 @@
 become its body, and meta lines at an odd indentation. Each is a warning
 with a fix that leaves a document without any diagnostic."""
 
+import random
+
 import pytest
 
 import quarn
@@ -28,6 +30,8 @@ SLIPS = {
         ".Section A\n\nText.\n\n\n.Section B\n[[ ]]label: x\n", "indented by one space", (5, 10)),
     "a blank line between header and fields": (
         ".Section A\n[[\n]]  label: x\n  title: y\n\nBody.\n", "A blank line separates these lines", (0, 10)),
+    "a blank line, with CRLF line ends": (
+        ".Section A\r\n[[\r\n]]  label: x\r\n\r\nBody.\r\n", "A blank line separates", (0, 10)),
     "a blank line, then the only content": (
         ".Section A\n[[\n]]  label: x\n", "A blank line separates", (0, 10)),
     "three spaces nested under a field": (
@@ -149,3 +153,26 @@ def test_checks_after_each_edit_give_what_a_fresh_load_gives(analyzer, workspace
         workspace.write("a.zan", text)
         fresh.load_workspace(workspace.uri())
         assert typed == described(fresh.explain_syntax(identifier)), (old, new)
+
+
+@pytest.mark.parametrize("seed", range(4))
+def test_random_keystrokes_give_what_a_fresh_load_gives(analyzer, workspace, dialect_path, seed):
+    # Characters that make and mend the slips: layout, colons, brackets,
+    # quotes, comment lines.
+    rng = random.Random(seed)
+    text = TYPED_BASE
+    explain(analyzer, workspace, text)
+    identifier = quarn.TextDocumentIdentifier(workspace.uri("a.zan"))
+    for _ in range(40):
+        at = rng.randrange(len(text) + 1)
+        if rng.random() < 0.4 and at < len(text):
+            text = text[:at] + text[at + 1 :]
+        else:
+            text = text[:at] + rng.choice([" ", "  ", "\n", "\t", ":", "[", "]", '"', "%", "x", "é"]) + text[at:]
+        analyzer.document_did_change(identifier, text)
+        typed = described(analyzer.explain_syntax(identifier))
+        fresh = quarn.ZantherAnalyzer()
+        fresh.set_dialect(dialect_path)
+        workspace.write("a.zan", text)
+        fresh.load_workspace(workspace.uri())
+        assert typed == described(fresh.explain_syntax(identifier)), repr(text)
