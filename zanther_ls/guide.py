@@ -11,6 +11,7 @@ which the section's anchor is appended.
 
 from __future__ import annotations
 
+import functools
 import os
 from importlib import resources
 from pathlib import Path
@@ -18,8 +19,10 @@ from pathlib import Path
 GUIDE_FILE = "syntax.md"
 
 
+@functools.cache
 def shipped_guide() -> Path:
-    """The guide installed with the package, else the source checkout's."""
+    """The guide installed with the package, else the source checkout's
+    (looked for once: each publication of diagnostics links to it)."""
     installed = Path(str(resources.files("zanther_ls") / GUIDE_FILE))
     if installed.is_file():
         return installed
