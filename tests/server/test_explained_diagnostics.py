@@ -6,7 +6,6 @@ are the kinds, and its examples say what the engine does."""
 
 from __future__ import annotations
 
-import asyncio
 import importlib.metadata
 import re
 import tempfile
