@@ -194,7 +194,9 @@ async def measure_change(client: BenchClient, engine: quarn.ZantherAnalyzer, roo
         text = "x" + text
         began = time.perf_counter()
         engine.document_did_change(quarn.TextDocumentIdentifier(uri), text)
-        engine.diagnose(quarn.TextDocumentIdentifier(uri))
+        # What the server publishes: the explained syntax diagnostics and the project's.
+        engine.explain_syntax(quarn.TextDocumentIdentifier(uri))
+        engine.check_document(quarn.TextDocumentIdentifier(uri))
         direct.append(time.perf_counter() - began)
         began = time.perf_counter()
         client.text_document_did_change(

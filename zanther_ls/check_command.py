@@ -3,8 +3,10 @@
     zanther-ls check [--dialect PATH] [--format text|json] [FOLDER]
 
 Prints each diagnostic as `path:line:column: severity: message` (lines and
-columns counted from 1, columns in characters, as compilers print them) or
-as JSON, then a summary. Exits 1 when an error was found, 0 otherwise, and 2
+columns counted from 1, columns in characters, as compilers print them),
+syntax diagnostics explained and followed by their kind in brackets, the
+section of the syntax guide (docs/syntax.md) that tells the rule, or as
+JSON, then a summary. Exits 1 when an error was found, 0 otherwise, and 2
 with a message for a folder that does not exist or a dialect that does not
 load. Without --dialect, the first dialect.yaml found in FOLDER or a folder
 above it is used, else the dialect that ships with the server.
@@ -20,18 +22,19 @@ from dataclasses import asdict, dataclass
 from typing import TextIO
 
 import quarn
+from lsprotocol import types
 
-from zanther_ls import convert, disk
+from zanther_ls import checks, convert, disk
 from zanther_ls.engines import new_engine
 from zanther_ls.settings import default_dialect
 
 DIALECT_FILE = "dialect.yaml"
 PROGRESS_FROM = 100  # documents; smaller workspaces load too fast to watch
 SEVERITIES = {
-    quarn.DiagnosticSeverity.Error: "error",
-    quarn.DiagnosticSeverity.Warning: "warning",
-    quarn.DiagnosticSeverity.Information: "info",
-    quarn.DiagnosticSeverity.Hint: "hint",
+    types.DiagnosticSeverity.Error: "error",
+    types.DiagnosticSeverity.Warning: "warning",
+    types.DiagnosticSeverity.Information: "info",
+    types.DiagnosticSeverity.Hint: "hint",
 }
 
 
@@ -48,9 +51,11 @@ class Finding:
     end_column: int
     severity: str
     message: str
+    code: str | None = None  # the kind of a syntax slip: a section of the syntax guide
 
     def text(self) -> str:
-        return f"{self.path}:{self.line}:{self.column}: {self.severity}: {self.message}"
+        kind = f" [{self.code}]" if self.code else ""
+        return f"{self.path}:{self.line}:{self.column}: {self.severity}: {self.message}{kind}"
 
 
 def parse_arguments(argv: list[str]) -> argparse.Namespace:
@@ -149,7 +154,8 @@ def findings(engine: quarn.ZantherAnalyzer) -> tuple[int, list[Finding]]:
     checked = engine.check_workspace()
     for document in checked:
         path = convert.to_path(document.uri) or document.uri
-        in_order = sorted(document.diagnostics, key=lambda d: (d.range.start.line, d.range.start.character))
+        diagnostics = checks.explained_entry(engine, document, convert.DiagnosticStyle())
+        in_order = sorted(diagnostics, key=lambda d: (d.range.start.line, d.range.start.character))
         for diagnostic in in_order:
             start, end = diagnostic.range.start, diagnostic.range.end
             found.append(
@@ -159,8 +165,9 @@ def findings(engine: quarn.ZantherAnalyzer) -> tuple[int, list[Finding]]:
                     column=columns.character(path, start.line, start.character) + 1,
                     end_line=end.line + 1,
                     end_column=columns.character(path, end.line, end.character) + 1,
-                    severity=SEVERITIES.get(diagnostic.severity, "error"),
+                    severity=SEVERITIES[diagnostic.severity or types.DiagnosticSeverity.Error],
                     message=diagnostic.message,
+                    code=str(diagnostic.code) if diagnostic.code is not None else None,
                 )
             )
     return len(checked), found

@@ -11,10 +11,13 @@ from __future__ import annotations
 import os
 import re
 from collections.abc import Iterable
+from dataclasses import dataclass
 
 import quarn
 from lsprotocol import types
 from pygls import uris
+
+from zanther_ls import guide
 
 # The engine's legend: the types and modifiers it can emit, announced as they are.
 SEMANTIC_TOKEN_TYPES, SEMANTIC_TOKEN_MODIFIERS = quarn.ZantherAnalyzer.token_legend()
@@ -97,6 +100,14 @@ def range_(value: quarn.Range) -> types.Range:
     )
 
 
+def ranges_meet(first: types.Range, second: types.Range) -> bool:
+    """Whether two ranges overlap or touch."""
+    return (first.start.line, first.start.character) <= (second.end.line, second.end.character) and (
+        first.end.line,
+        first.end.character,
+    ) >= (second.start.line, second.start.character)
+
+
 def location(value: quarn.Location, spelling: UriSpelling) -> types.Location | None:
     if not value.uri:
         return None
@@ -116,8 +127,7 @@ def hover(text: str) -> types.Hover | None:
 def workspace_edit(value: quarn.WorkspaceEdit, spelling: UriSpelling) -> types.WorkspaceEdit:
     changes: dict[str, list[types.TextEdit]] = {}
     for uri, edits in value.changes.items():
-        target = changes.setdefault(spelling.client_uri(uri), [])
-        target.extend(types.TextEdit(range=range_(edit.range), new_text=edit.new_text) for edit in edits)
+        changes.setdefault(spelling.client_uri(uri), []).extend(text_edits(edits))
     return types.WorkspaceEdit(changes=changes)
 
 
@@ -131,6 +141,50 @@ def diagnostics(values: Iterable[quarn.Diagnostic]) -> list[types.Diagnostic]:
         )
         for value in values
     ]
+
+
+# Explained syntax diagnostics and their fixes.
+
+
+@dataclass(frozen=True)
+class DiagnosticStyle:
+    """What of an explained diagnostic the client takes: a link to the
+    syntax guide's section (`guide`, the guide's URI, is None for a client
+    without codeDescriptionSupport) and the related places (`related`, in
+    the client's spelling of their URIs)."""
+
+    guide: str | None = None
+    related: UriSpelling | None = None
+
+
+def explained_diagnostics(values: Iterable[quarn.ExplainedDiagnostic], style: DiagnosticStyle) -> list[types.Diagnostic]:
+    return [explained_diagnostic(value, style) for value in values]
+
+
+def explained_diagnostic(value: quarn.ExplainedDiagnostic, style: DiagnosticStyle) -> types.Diagnostic:
+    code = value.code or None
+    related = None
+    if style.related is not None and value.related:
+        related = [
+            types.DiagnosticRelatedInformation(location=place, message=item.message)
+            for item in value.related
+            if (place := location(item.location, style.related)) is not None
+        ]
+    return types.Diagnostic(
+        range=range_(value.range),
+        message=value.message,
+        source=SOURCE,
+        severity=types.DiagnosticSeverity(int(value.severity)),
+        code=code,
+        code_description=(
+            types.CodeDescription(href=guide.section(style.guide, code)) if style.guide and code else None
+        ),
+        related_information=related or None,
+    )
+
+
+def text_edits(values: Iterable[quarn.TextEdit]) -> list[types.TextEdit]:
+    return [types.TextEdit(range=range_(edit.range), new_text=edit.new_text) for edit in values]
 
 
 def folding_ranges(values: Iterable[quarn.FoldingRange]) -> list[types.FoldingRange]:

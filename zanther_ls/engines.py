@@ -106,6 +106,13 @@ class _Supersedable:
     superseded: bool = False
 
 
+def _syntax_key(uri: str) -> str:
+    """One key for every spelling of a document's URI that the client and
+    the engine use (the engine may give a path in lower case): forgetting
+    by it reaches each; a lookup also compares the URI itself."""
+    return os.path.normcase(convert.to_path(uri) or uri).lower()
+
+
 def new_engine(dialect: str) -> quarn.ZantherAnalyzer:
     engine = quarn.ZantherAnalyzer()
     engine.set_dialect(dialect)
@@ -144,6 +151,12 @@ class EngineSet:
     known: set[str] = field(default_factory=set)  # paths of the documents the engines hold
     # Moves made in the registry when they were announced, before the disk.
     announced: set[tuple[str, str]] = field(default_factory=set)
+    # The explained syntax diagnostics of documents, by `_syntax_key`: the
+    # engine URI they were found for and what was found. A document's syntax
+    # changes only with its own text, so a project refresh after a change of
+    # another document reads them here; every change of a document's text
+    # below drops its entry.
+    syntax: dict[str, tuple[str, list[quarn.ExplainedDiagnostic]]] = field(default_factory=dict)
 
     @classmethod
     def build(cls, dialect: str, folders: Iterable[str], progress: LoadProgress | None = None) -> EngineSet:
@@ -156,6 +169,7 @@ class EngineSet:
         return engines
 
     def add_folder(self, folder: str, progress: LoadProgress | None = None) -> None:
+        self.syntax.clear()  # documents may move to the new folder's engine
         engine = new_engine(self.dialect)
         self.folders[folder] = engine
         self.known.update(zan_files_below(folder))
@@ -173,6 +187,7 @@ class EngineSet:
         return problems
 
     def remove_folder(self, folder: str) -> None:
+        self.syntax.clear()
         self.folders.pop(folder, None)
 
     def documents_below(self, folder: str) -> list[str]:
@@ -200,12 +215,14 @@ class EngineSet:
     def open(self, uri: str, text: str | bytes) -> None:
         """Registers the document if needed and gives it the editor's text."""
         self.follow_disk()
+        self.forget_syntax([uri])
         engine = self.engine_for(uri)
         engine.open_document(convert.document(uri))
         engine.document_did_change(convert.document(uri), text)
         self.known.add(convert.to_path(uri) or uri)
 
     def change(self, uri: str, text: str | bytes) -> None:
+        self.forget_syntax([uri])
         self.engine_for(uri).document_did_change(convert.document(uri), text)
 
     def reload_from_disk(self, uri: str) -> bool:
@@ -220,6 +237,7 @@ class EngineSet:
         return True
 
     def delete(self, uris: list[str]) -> None:
+        self.forget_syntax(uris)
         for uri in uris:
             self.engine_for(uri).did_delete_files([uri])
             self.known.discard(convert.to_path(uri) or uri)
@@ -231,6 +249,7 @@ class EngineSet:
         documents moved together (a folder) keep their includes of each other.
         A move between two engines forgets the document in the old one and
         reads it in the new one, so it waits until the file has `moved` on disk."""
+        self.forget_syntax([uri for pair in pairs for uri in pair])
         edit = quarn.WorkspaceEdit()
         handled = []
         within: dict[int, list[tuple[str, str]]] = {}
@@ -275,10 +294,20 @@ class EngineSet:
             self.announced.difference_update(stayed)
             self.rename([(new, old) for old, new in stayed], moved=False)
 
-    def diagnose(self, uri: str) -> list[quarn.Diagnostic]:
-        """The syntax errors, then the reference and dialect diagnostics."""
-        engine = self.engine_for(uri)
-        return engine.diagnose(convert.document(uri)) + engine.check_document(convert.document(uri))
+    def explained_syntax(self, uri: str, engine: quarn.ZantherAnalyzer | None = None) -> list[quarn.ExplainedDiagnostic]:
+        """The document's explained syntax diagnostics from the engine that
+        holds it (`engine`, when the caller has it at hand)."""
+        key = _syntax_key(uri)
+        kept = self.syntax.get(key)
+        if kept is not None and kept[0] == uri:
+            return kept[1]
+        found = (engine or self.engine_for(uri)).explain_syntax(convert.document(uri))
+        self.syntax[key] = (uri, found)
+        return found
+
+    def forget_syntax(self, uris: Iterable[str]) -> None:
+        for uri in uris:
+            self.syntax.pop(_syntax_key(uri), None)
 
     def index_symbols(self) -> None:
         """Indexes every loaded document for symbols and checks now, while the

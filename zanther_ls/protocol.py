@@ -54,14 +54,17 @@ LEADING_ID = re.compile(
 def strict_converter() -> cattrs.Converter:
     """pygls's converter, except that str, int, float and bool fields take
     only values of their own JSON type: cattrs would make None a "None",
-    5.7 a 5 and "" a False."""
+    5.7 a 5 and "" a False. The hooks also serve the enumerations built on
+    these types, whose fields get the enumeration's member (a diagnostic's
+    severity is sent back as it came), and a value that is no member is
+    refused."""
     converter = default_converter()
 
     def strict(kind: type, accepts: Callable[[Any], bool]) -> None:
-        def structure(value: Any, _: type) -> Any:
+        def structure(value: Any, wanted: type) -> Any:
             if not accepts(value):
                 raise TypeError(f"expected {kind.__name__}, got {json.dumps(value)[:80]}")
-            return value
+            return value if wanted is kind else wanted(value)
 
         converter.register_structure_hook(kind, structure)
 

@@ -23,7 +23,7 @@ from pygls.exceptions import FeatureRequestError, JsonRpcException
 from pygls.io_ import StdoutWriter
 from pygls.lsp.server import LanguageServer
 
-from zanther_ls import __version__, checks, convert
+from zanther_ls import __version__, checks, convert, guide
 from zanther_ls.engines import EngineSet, EngineThread, LoadProblems, new_engine
 from zanther_ls.features.display import TokenResults
 from zanther_ls.framing import CHUNK_BYTES, StreamChunks, read_frames
@@ -31,6 +31,7 @@ from zanther_ls.progress import CLIENT_TIMEOUT, LoadProgressBar
 from zanther_ls.protocol import ZantherProtocol, strict_converter
 from zanther_ls.settings import SECTION, Settings, SettingsError, default_dialect
 from zanther_ls.text import TextDocument
+from zanther_ls.typing_pause import TypingPause
 
 logger = logging.getLogger(__name__)
 T = TypeVar("T")
@@ -91,6 +92,7 @@ class ZantherLanguageServer(LanguageServer):
         self.watching = False
         self.watched_dialect: str | None = None
         self.project_publisher = checks.ProjectPublisher()
+        self.typing_pause = TypingPause(self.publish)
         self.token_results = TokenResults()  # the last semantic tokens sent, for deltas
 
     # Messages to the user
@@ -203,6 +205,10 @@ class ZantherLanguageServer(LanguageServer):
             sys.exit(status)
 
     def publish(self, uri: str, diagnostics: list[types.Diagnostic], version: int | None = None) -> None:
+        """Publishes a document's diagnostics; this replaces any that wait
+        for the writer's pause (`typing_pause`)."""
+        self.typing_pause.drop(uri)
+        self.project_publisher.published(uri, diagnostics)
         if diagnostics:
             self.with_diagnostics.add(uri)
         else:
@@ -211,21 +217,30 @@ class ZantherLanguageServer(LanguageServer):
             types.PublishDiagnosticsParams(uri=uri, diagnostics=diagnostics, version=version)
         )
 
+    def diagnostic_style(self) -> convert.DiagnosticStyle:
+        """What the client takes of explained diagnostics: links to the
+        syntax guide and related places, each where it announces support."""
+        links = self.client_supports("text_document", "publish_diagnostics", "code_description_support")
+        related = self.client_supports("text_document", "publish_diagnostics", "related_information")
+        guide_uri = guide.guide_uri(self.settings().syntax_guide, self.folders[0] if self.folders else None)
+        return convert.DiagnosticStyle(guide=guide_uri if links else None, related=self.spelling if related else None)
+
     async def analyse(self, uri: str, update: Callable[[EngineSet], None], newest_only: bool = False) -> None:
         """Runs `update` on the engines, then publishes the document's
         diagnostics, and those of the other documents of its project when the
         update changed labels they depend on. With `newest_only`, an update
         that the next engine call replaces (the next change of the same
         document) is skipped and publishes nothing."""
+        style = self.diagnostic_style()
 
-        def call() -> tuple[list[types.Diagnostic], checks.ProjectDiagnostics]:
+        def call() -> tuple[checks.OwnDiagnostics, checks.ProjectDiagnostics]:
             assert self.engines is not None
             before = checks.labels_version(self.engines, uri)
             update(self.engines)
-            diagnostics = convert.diagnostics(self.engines.diagnose(uri))
+            found = checks.own_diagnostics(self.engines, uri, style)
             if checks.labels_version(self.engines, uri) == before:
-                return diagnostics, {}
-            return diagnostics, checks.other_documents(self.engines, uri)
+                return found, {}
+            return found, checks.other_documents(self.engines, uri, style)
 
         document = self.documents.get(uri)
         version = document.version if document else None
@@ -235,10 +250,9 @@ class ZantherLanguageServer(LanguageServer):
             answer = await self.engine_thread.submit(call)
         if answer is None:
             return
-        diagnostics, others = answer
-        if uri in self.documents:
-            self.publish(uri, diagnostics, version)
-            self.project_publisher.published(uri, diagnostics)
+        found, others = answer
+        if document is not None and self.documents.get(uri) is document:  # still open, not opened again
+            self.typing_pause.publish_own(document, version, found)
         self.project_publisher.publish_changed(self, others)
 
     def settings(self) -> Settings:
@@ -347,6 +361,8 @@ class ZantherLanguageServer(LanguageServer):
         folders = list(self.folders)
         bar = LoadProgressBar(self, "Reloading the Zanther dialect")
 
+        style = self.diagnostic_style()
+
         def reload() -> tuple[str | None, dict[str, list[types.Diagnostic]], LoadProblems]:
             try:
                 new_engine(dialect)
@@ -355,7 +371,7 @@ class ZantherLanguageServer(LanguageServer):
             engines = EngineSet.build(dialect, folders, bar.report)
             for uri, text in texts.items():
                 engines.open(uri, text)
-            diagnostics = {uri: convert.diagnostics(engines.diagnose(uri)) for uri in texts}
+            diagnostics = {uri: checks.own_diagnostics(engines, uri, style).all() for uri in texts}
             self.engines, self.dialect = engines, dialect
             return None, diagnostics, engines.take_load_problems()
 
@@ -428,12 +444,14 @@ def create_server() -> ZantherLanguageServer:
         lifecycle,
         links,
         navigation,
+        quick_fixes,
         rename,
         symbols,
     )
 
     server = ZantherLanguageServer()
-    for feature in [lifecycle, documents, navigation, rename, completion, display, links, files, symbols]:
+    features = [lifecycle, documents, navigation, rename, completion, display, links, files, symbols, quick_fixes]
+    for feature in features:
         feature.register(server)
     return server
 

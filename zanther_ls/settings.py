@@ -1,12 +1,13 @@
 """The server's settings: one typed model with defaults.
 
 They come from two places: `initializationOptions` (`{"dialect": PATH,
-"maxDocumentSize": N}`) and the client's setting section "zanther" (the same
+"maxDocumentSize": N, "syntaxGuide": URL}`) and the client's setting section "zanther" (the same
 keys, sent with `workspace/didChangeConfiguration` or asked for with
 `workspace/configuration`). A setting wins over the initialization option of
 the same name. Without either, the general-purpose dialect that ships with the
 server is used, and documents of up to `MAX_DOCUMENT_SIZE` characters are
-analysed.
+analysed, and explained diagnostics link to the syntax guide that ships with
+the server (`zanther_ls.guide`).
 """
 
 from __future__ import annotations
@@ -38,6 +39,7 @@ class SettingsError(ValueError):
 class Settings:
     dialect: str | None = None  # a dialect file, absolute or relative to the first workspace folder
     max_document_size: int | None = None  # characters; see MAX_DOCUMENT_SIZE
+    syntax_guide: str | None = None  # where diagnostics link to the syntax guide, if not to the shipped copy
 
     @classmethod
     def parse(cls, data: Any, where: str) -> Settings:
@@ -52,7 +54,10 @@ class Settings:
         size = data.get("maxDocumentSize")
         if size is not None and (isinstance(size, bool) or not isinstance(size, int) or size < 0):
             raise SettingsError(f"{where}: 'maxDocumentSize' must be a number of characters, not {size!r}")
-        return cls(dialect=dialect or None, max_document_size=size)
+        guide = data.get("syntaxGuide")
+        if guide is not None and not isinstance(guide, str):
+            raise SettingsError(f"{where}: 'syntaxGuide' must be a URL (a string), not {type(guide).__name__}")
+        return cls(dialect=dialect or None, max_document_size=size, syntax_guide=guide or None)
 
     def over(self, fallback: Settings) -> Settings:
         """These settings, with each unset one taken from `fallback`."""
@@ -60,6 +65,7 @@ class Settings:
         return Settings(
             dialect=self.dialect or fallback.dialect,
             max_document_size=size if size is not None else fallback.max_document_size,
+            syntax_guide=self.syntax_guide or fallback.syntax_guide,
         )
 
     def document_size_limit(self) -> int:

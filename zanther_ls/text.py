@@ -12,12 +12,15 @@ from __future__ import annotations
 import bisect
 import itertools
 import re
-from collections.abc import Sequence
+import time
+from collections.abc import Callable, Sequence
 from dataclasses import dataclass, field
 
 from lsprotocol import types
 
 _LINE_END = re.compile(r"\r\n|\r|\n")
+# The characters of a word a writer types: a label, a type or field name.
+_WORD_CHARACTER = re.compile(r"[\w/-]")
 
 
 def line_starts(text: str) -> list[int]:
@@ -61,6 +64,34 @@ def offset_at(text: str, starts: list[int], position: types.Position) -> int:
     return start + _utf16_prefix(line, position.character)
 
 
+def utf16_length(text: str) -> int:
+    if text.isascii():
+        return len(text)
+    return len(text.encode("utf-16-le", "surrogatepass")) // 2
+
+
+def _longest(limit: int, shared: Callable[[int], bool]) -> int:
+    """The largest n <= limit for which shared(n) holds, found by halving
+    (shared(0) holds, and shared(n) implies shared(n - 1))."""
+    low, high = 0, limit
+    while low < high:
+        middle = (low + high + 1) // 2
+        if shared(middle):
+            low = middle
+        else:
+            high = middle - 1
+    return low
+
+
+def changed_end(old: str, new: str) -> int:
+    """Where in `new` the part that differs from `old` ends: the text both
+    share at their ends is left out (for a client that sends whole texts)."""
+    limit = min(len(old), len(new))
+    prefix = _longest(limit, lambda n: old[:n] == new[:n])
+    suffix = _longest(limit - prefix, lambda n: old[len(old) - n :] == new[len(new) - n :])
+    return len(new) - suffix
+
+
 def _range_offsets(text: str, starts: list[int], value: types.Range) -> tuple[int, int]:
     begin, end = offset_at(text, starts, value.start), offset_at(text, starts, value.end)
     return min(begin, end), max(begin, end)
@@ -95,6 +126,10 @@ class TextDocument:
     text: str
     version: int | None = None
     _line_starts: list[int] | None = field(default=None, repr=False)
+    # Where the last change left the cursor (an offset in `text`), and when
+    # it came (time.monotonic()); None before the first change.
+    edited_at: int | None = None
+    edit_time: float = 0.0
 
     @property
     def _starts(self) -> list[int]:
@@ -107,13 +142,36 @@ class TextDocument:
         work of a change is that of its lines, not of the whole text."""
         for change in changes:
             if isinstance(change, types.TextDocumentContentChangeWholeDocument):
+                self.edited_at = changed_end(self.text, change.text)
                 self.text, self._line_starts = change.text, None
                 continue
             starts = self._starts
             begin, end = _range_offsets(self.text, starts, change.range)
             self.text = "".join((self.text[:begin], change.text, self.text[end:]))
             self._line_starts = starts_after_change(starts, self.text, begin, end, len(change.text))
+            self.edited_at = begin + len(change.text)
+        if changes:
+            self.edit_time = time.monotonic()
         self.version = version
+
+    def word_at_last_edit(self) -> types.Range | None:
+        """The word around the place of the last change, on its line (empty
+        where no word touches it); None before the first change."""
+        if self.edited_at is None:
+            return None
+        starts = self._starts
+        line = bisect.bisect_right(starts, self.edited_at) - 1
+        start, content = _line_without_end(self.text, starts, line)
+        column = min(self.edited_at - start, len(content))
+        begin = end = column
+        while begin > 0 and _WORD_CHARACTER.match(content[begin - 1]):
+            begin -= 1
+        while end < len(content) and _WORD_CHARACTER.match(content[end]):
+            end += 1
+        return types.Range(
+            start=types.Position(line=line, character=utf16_length(content[:begin])),
+            end=types.Position(line=line, character=utf16_length(content[:end])),
+        )
 
     def character_before(self, position: types.Position) -> str:
         """The character just before the position, or "" at a line's start."""

@@ -37,6 +37,8 @@ def test_manifest_declares_the_language_and_the_dialect_setting(vsix):
     assert language["extensions"] == [".zan"]
     settings = manifest["contributes"]["configuration"]["properties"]
     assert settings["zanther.dialect"]["type"] == "string"
+    guide = settings["zanther.syntaxGuide"]
+    assert (guide["type"], guide["default"]) == ("string", "")
     assert settings["zanther.server.command"]["default"] == ["zanther-ls"]
     # Files the manifest points to are in the package.
     names = set(vsix.namelist())

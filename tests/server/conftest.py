@@ -11,6 +11,7 @@ import asyncio
 import shutil
 import sys
 import tempfile
+import time
 from pathlib import Path
 
 import pytest
@@ -26,12 +27,14 @@ TIMEOUT = 60.0  # seconds; a bound for a busy machine, not a measurement
 def make_client() -> LanguageClient:
     """pytest-lsp's client, which also accepts dynamic registrations and keeps
     them in `client.registrations` (registration id -> Registration), and keeps
-    every publication of diagnostics in `client.published` (uri -> list) and
-    the versions they were published for in `client.published_versions`."""
+    every publication of diagnostics in `client.published` (uri -> list),
+    the versions they were published for in `client.published_versions` and
+    when they arrived (time.monotonic()) in `client.published_times`."""
     test_client = make_test_lsp_client()
     test_client.registrations = {}
     test_client.published = {}
     test_client.published_versions = {}
+    test_client.published_times = {}
     test_client.publication = asyncio.Condition()
 
     # Several notifications read in one go are handled before a waiting test
@@ -45,6 +48,7 @@ def make_client() -> LanguageClient:
         params = args[-1]
         test_client.published.setdefault(params.uri, []).append(list(params.diagnostics))
         test_client.published_versions.setdefault(params.uri, []).append(params.version)
+        test_client.published_times.setdefault(params.uri, []).append(time.monotonic())
 
         async def wake() -> None:
             async with test_client.publication:
@@ -170,6 +174,30 @@ async def diagnostics_of(client: LanguageClient, document_uri: str) -> list[type
         return published[seen]
 
     return await asyncio.wait_for(next_publication(), TIMEOUT)
+
+
+async def publication_where(client: LanguageClient, document_uri: str, wanted, after: int = 0) -> int:
+    """Waits for a publication of the document's diagnostics for which
+    `wanted(diagnostics, version)` holds, and returns its index in
+    `client.published[document_uri]` (those from index `after` on count,
+    earlier ones too)."""
+
+    def found() -> int | None:
+        versions = client.published_versions.get(document_uri, [])
+        published = client.published.get(document_uri, [])
+        for index in range(after, len(published)):
+            if wanted(published[index], versions[index]):
+                return index
+        return None
+
+    async def wait() -> int:
+        async with client.publication:
+            await client.publication.wait_for(lambda: found() is not None)
+        index = found()
+        assert index is not None
+        return index
+
+    return await asyncio.wait_for(wait(), TIMEOUT)
 
 
 def position_of(path: Path, needle: str, offset: int = 0, text: str | None = None) -> types.Position:

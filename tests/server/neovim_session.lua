@@ -53,7 +53,26 @@ local function session()
   vim.api.nvim_buf_set_lines(buf, -1, -1, false, { "", "", ".Section Late", "  label: late", "No blank line after the meta block." })
   assert(vim.wait(TIMEOUT, function() return #vim.diagnostic.get(buf) > 0 end), "no diagnostics")
   local diagnostic = vim.diagnostic.get(buf)[1]
-  result.diagnostic = { line = diagnostic.lnum, source = diagnostic.source }
+  result.diagnostic = { line = diagnostic.lnum, source = diagnostic.source, code = diagnostic.code }
+
+  -- Its quick fixes, asked for with the diagnostic as Neovim keeps it; the
+  -- one that inserts the blank line, applied as Neovim applies it, mends it.
+  local line_diagnostics = vim.lsp.diagnostic.get_line_diagnostics  -- gone in later versions
+  local shown = line_diagnostics and line_diagnostics(buf, diagnostic.lnum)[1] or diagnostic.user_data.lsp
+  local actions = ask(client, buf, "textDocument/codeAction", {
+    textDocument = { uri = vim.uri_from_bufnr(buf) },
+    range = shown.range,
+    context = { diagnostics = { shown } },
+  })
+  result.quick_fixes = {}
+  for _, action in ipairs(actions) do
+    table.insert(result.quick_fixes, action.title)
+    if action.title == "Insert a blank line before the body" then
+      vim.lsp.util.apply_workspace_edit(action.edit, client.offset_encoding)
+    end
+  end
+  assert(vim.wait(TIMEOUT, function() return #vim.diagnostic.get(buf) == 0 end), "the quick fix left a diagnostic")
+  result.mended = table.concat(vim.api.nvim_buf_get_lines(buf, -4, -1, false), "\n")
 
   local hover = ask(client, buf, "textDocument/hover", at(buf, ".Theorem:", 1))
   result.hover = hover.contents.value

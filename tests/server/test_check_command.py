@@ -14,8 +14,14 @@ import pytest
 from conftest import EXAMPLES
 
 BROKEN = [
+    'broken/chapters/inline.zan:4:9: error: This formula is never closed; a formula ends with a "$" in the same'
+    " paragraph. [quotes-and-maths]",
+    'broken/chapters/layout.zan:5:9: error: The object name "Theorem" needs a colon after it. [colons]',
+    "broken/chapters/layout.zan:10:1: error: A part header needs two blank lines before it; there is only one."
+    " [blank-lines]",
     "broken/chapters/one.zan:8:10: warning: Duplicate label 'thm-twice': also declared at main.zan:20",
-    "broken/chapters/one.zan:15:1: error: Syntax error",
+    "broken/chapters/one.zan:16:1: error: This quote is never closed; a quoted stretch ends with a closing quote"
+    ' followed by "." and a name, by "@" and a label, or by "#" and a label. [quotes-and-maths]',
     "broken/main.zan:4:10: error: Included file 'chapters/missing.zan' does not exist",
     "broken/main.zan:7:2: warning: Missing required field 'label'",
     "broken/main.zan:10:26: warning: Undefined label 'thm-nowhere'",
@@ -24,7 +30,7 @@ BROKEN = [
     "broken/main.zan:16:54: warning: Unknown environment type 'bold'",
     "broken/main.zan:20:10: warning: Duplicate label 'thm-twice': also declared at chapters/one.zan:8",
     "broken/main.zan:21:3: info: Unknown field 'colour' for Theorem",
-    "2 documents checked: 2 errors, 7 warnings, 1 info, 0 hints",
+    "4 documents checked: 5 errors, 7 warnings, 1 info, 0 hints",
 ]
 
 
@@ -78,7 +84,8 @@ def test_a_reference_typed_up_to_its_at_sign_leaves_the_labels_below_defined(cop
     assert (done.returncode, done.stdout.splitlines()) == (
         1,
         [
-            "workspace/book/chapters/proofs.zan:4:31: error: Syntax error: MISSING verbose_inner_environment_at_end",
+            'workspace/book/chapters/proofs.zan:4:30: error: A label is missing after "@"; the label follows it'
+            ' directly, as in "text"@label. [labels-and-short-environments]',
             "4 documents checked: 1 error, 0 warnings, 0 infos, 0 hints",
         ],
     )
@@ -121,9 +128,9 @@ def test_json_output(copies):
     done = check(copies, "--format", "json", "--dialect", str(copies / "dialect.yaml"), str(copies / "broken"))
     assert done.returncode == 1
     report = json.loads(done.stdout)
-    assert report["summary"] == {"documents": 2, "errors": 2, "warnings": 7, "infos": 1, "hints": 0}
-    first = report["diagnostics"][0]
-    assert first == {
+    assert report["summary"] == {"documents": 4, "errors": 5, "warnings": 7, "infos": 1, "hints": 0}
+    by_place = {(d["path"], d["line"]): d for d in report["diagnostics"]}
+    assert by_place["broken/chapters/one.zan", 8] == {
         "path": "broken/chapters/one.zan",
         "line": 8,
         "column": 10,
@@ -131,7 +138,10 @@ def test_json_output(copies):
         "end_column": 19,
         "severity": "warning",
         "message": "Duplicate label 'thm-twice': also declared at main.zan:20",
+        "code": None,
     }
+    # A syntax slip comes with its kind, the syntax guide's section.
+    assert by_place["broken/chapters/layout.zan", 5]["code"] == "colons"
 
 
 @pytest.mark.parametrize(

@@ -106,7 +106,14 @@ async def test_dialect_file_changed_on_disk_is_reloaded(client, examples, proofs
 
 
 @pytest.mark.parametrize(
-    "options", [{"dialect": 42}, ["not", "an", "object"], {"maxDocumentSize": "big"}, {"maxDocumentSize": True}]
+    "options",
+    [
+        {"dialect": 42},
+        ["not", "an", "object"],
+        {"maxDocumentSize": "big"},
+        {"maxDocumentSize": True},
+        {"syntaxGuide": ["docs"]},
+    ],
 )
 async def test_bad_settings_are_named_in_one_message(client, examples, proofs, options):
     await start(client, [examples / "workspace"], options)

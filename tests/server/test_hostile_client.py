@@ -233,6 +233,11 @@ AT = {"line": 0, "character": 1}
         ("workspace/symbol", {"query": 5}),
         ("workspace/willRenameFiles", {"files": [{"oldUri": None, "newUri": "file:///b.zan"}]}),
         ("workspace/executeCommand", {"command": 5}),
+        ("textDocument/codeAction", {"range": {"start": AT, "end": AT}, "context": {"diagnostics": None}}),
+        ("textDocument/codeAction", {"range": {"start": AT, "end": AT}, "context": {"diagnostics": [], "only": 5}}),
+        ("textDocument/codeAction", {"range": {"start": AT, "end": AT}, "context": {"diagnostics": [
+            {"range": {"start": AT, "end": AT}, "message": "x", "severity": 9}]}}),
+        ("textDocument/codeAction", {"range": {"start": AT}, "context": {"diagnostics": []}}),
     ],
     ids=lambda value: value if isinstance(value, str) else json.dumps(value)[:40],
 )

@@ -39,6 +39,9 @@ def test_neovim_session(examples, tmp_path):
     proofs = examples / "workspace" / "book" / "chapters" / "proofs.zan"
     assert result["offset_encoding"] == "utf-16"
     assert result["diagnostic"]["source"] == "zanther"
+    assert result["diagnostic"]["code"] == "blank-lines"
+    assert "Insert a blank line before the body" in result["quick_fixes"]
+    assert result["mended"] == "  label: late\n\nNo blank line after the meta block."
     assert "numbered theorem" in result["hover"]
     assert result["definition"] == {"uri": uri(proofs), "line": 7}
     assert result["references"] == 3

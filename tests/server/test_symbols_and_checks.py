@@ -108,9 +108,10 @@ async def test_own_diagnostics_hold_syntax_and_reference_problems(client, exampl
     path = book / "main.zan"
     text = path.read_text(encoding="utf-8") + "\nSee .ref:nowhere.\n\n\n.Theorem\n"
     document = await open_document(client, path, text)
-    messages = [d.message for d in client.diagnostics[document]]
-    assert "Undefined label 'nowhere'" in messages
-    assert any(message.startswith("Syntax error") for message in messages)
+    found = [(d.code, d.message) for d in client.diagnostics[document]]
+    assert (None, "Undefined label 'nowhere'") in found
+    assert ("headers", 'This part header has no title; a part header is ".", the part type, one space and a title, as in'
+            ' ".Section Introduction".') in found
 
 
 @pytest.mark.parametrize(

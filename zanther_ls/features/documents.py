@@ -72,15 +72,16 @@ def register(server: ZantherLanguageServer) -> None:
             ls.publish(uri, [])
             return
 
+        style = ls.diagnostic_style()
+
         def close() -> checks.ProjectDiagnostics:
             assert ls.engines is not None
             before = checks.labels_version(ls.engines, uri)
             ls.engines.reload_from_disk(uri)
             if checks.labels_version(ls.engines, uri) == before:
                 return {}
-            return checks.other_documents(ls.engines, uri)
+            return checks.other_documents(ls.engines, uri, style)
 
         others = await ls.engine_thread.run(close)
         ls.publish(uri, [])
-        ls.project_publisher.published(uri, [])
         ls.project_publisher.publish_changed(ls, others)

@@ -76,13 +76,15 @@ def register(server: ZantherLanguageServer) -> None:
         for _, new in renamed:
             ls.spelling.remember(new)
 
+        style = ls.diagnostic_style()
+
         def rename() -> checks.ProjectDiagnostics:
             assert ls.engines is not None
             ls.engines.renamed(renamed)
             # Now that the files are in their new places: labels and included
             # files moved for every document of their projects.
             moved = [new for _, new in renamed]
-            return checks.every_document(ls.engines, moved) if moved else {}
+            return checks.every_document(ls.engines, moved, style) if moved else {}
 
         others = await ls.engine_thread.run(rename)
         ls.project_publisher.forget(ls, [old for old, _ in renamed])
@@ -90,6 +92,8 @@ def register(server: ZantherLanguageServer) -> None:
 
     @server.feature(types.WORKSPACE_DID_DELETE_FILES, ZAN_FILES_AND_FOLDERS)
     async def did_delete(ls: ZantherLanguageServer, params: types.DeleteFilesParams) -> None:
+        style = ls.diagnostic_style()
+
         def delete() -> tuple[list[str], checks.ProjectDiagnostics]:
             assert ls.engines is not None
             uris = []
@@ -100,7 +104,7 @@ def register(server: ZantherLanguageServer) -> None:
                 uris += [deleted.uri] if path.endswith(".zan") else ls.engines.documents_below(path)
             ls.engines.delete(uris)
             # The labels they declared are gone from their projects.
-            return uris, checks.every_document(ls.engines, uris) if uris else {}
+            return uris, checks.every_document(ls.engines, uris, style) if uris else {}
 
         deleted, others = await ls.engine_thread.run(delete)
         ls.project_publisher.forget(ls, deleted)
@@ -123,6 +127,8 @@ def register(server: ZantherLanguageServer) -> None:
                 ls.spelling.remember(change.uri)
                 changes.append(change)
 
+        style = ls.diagnostic_style()
+
         def update() -> tuple[list[str], checks.ProjectDiagnostics]:
             assert ls.engines is not None
             gone = []
@@ -134,7 +140,7 @@ def register(server: ZantherLanguageServer) -> None:
                     gone.append(change.uri)
             # The labels and files the other documents of their projects need.
             changed = [change.uri for change in changes]
-            return gone, checks.every_document(ls.engines, changed) if changed else {}
+            return gone, checks.every_document(ls.engines, changed, style) if changed else {}
 
         gone, others = await ls.engine_thread.run(update)
         ls.project_publisher.forget(ls, gone)
