@@ -100,8 +100,18 @@ void keepUnreleasable(TSTree* tree) {
 // so that the document gets what loading its text would give it.
 TreePtr Parser::parseZanther(const std::string& text, const TSTree* previous) {
     const uint64_t undecidedBefore = tree_sitter_zanther_undecided_quotes();
+    const uint64_t ambiguousBefore = tree_sitter_zanther_ambiguous_quotes();
+    tree_sitter_zanther_forget_undecided_quote_bytes();
     TreePtr tree = parseZantherOnce(text, previous);
     lastParseKeptTwoReadings_ = tree_sitter_zanther_undecided_quotes() != undecidedBefore;
+    lastParseMetAmbiguousQuote_ = tree_sitter_zanther_ambiguous_quotes() != ambiguousBefore;
+    size_t count = 0;
+    const uint32_t* bytes = tree_sitter_zanther_undecided_quote_bytes(&count);
+    lastUndecidedQuotes_.assign(bytes, bytes + count);
+    tree_sitter_zanther_forget_undecided_quote_bytes();
+    std::sort(lastUndecidedQuotes_.begin(), lastUndecidedQuotes_.end());
+    lastUndecidedQuotes_.erase(std::unique(lastUndecidedQuotes_.begin(), lastUndecidedQuotes_.end()),
+                               lastUndecidedQuotes_.end());
     return tree;
 }
 
