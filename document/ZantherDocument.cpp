@@ -765,6 +765,10 @@ void ZantherDocument::deriveEverything(TreePtr parsed) {
 
 namespace {
 
+// How far back from a change to a valid text its paragraph may start for
+// the first re-parse to read it afresh from there (bytes).
+constexpr uint32_t paragraphReadAtOnce = 2048;
+
 // Tells `editedTree`, the old text's tree told of `change`, that the bytes
 // `wider` adds to the change on either side are to be read afresh as well.
 void markForRereading(TSTree* editedTree, const TextChange& change, const TextChange& wider) {
@@ -795,19 +799,29 @@ void markForRereading(TSTree* editedTree, const TextChange& change, const TextCh
 // earlier recovery left there.
 void ZantherDocument::deriveChanged(const TextChange& typed) {
     TextChange change = typed.reachingNextBlankLine(source);
+    const TextChange paragraph = change.reachingPreviousBlankLine(source);
     const bool wasBroken = ts_node_has_error(rootNode());
     if (wasBroken) {
-        change = change.reachingPreviousBlankLine(source);
+        change = paragraph;
     }
     const TSInputEdit edit = change.inputEdit();
     ts_tree_edit(tree.get(), &edit);
+    // Where the paragraph starts near the change, it is read afresh from
+    // its start at once: should the change leave an error, the parse is not
+    // made a second time. (The rest of what the parse gives is derived over
+    // the change alone, as what was read again is compared node by node.)
+    const bool paragraphRead = !wasBroken && change.start - paragraph.start <= paragraphReadAtOnce;
+    if (paragraphRead) {
+        markForRereading(tree.get(), change, paragraph);
+    }
     TreePtr parsed = parser->parseZanther(source, tree.get());
     if (!wasBroken && ts_node_has_error(ts_tree_root_node(parsed.get()))) {
-        // The same text once more, every node from the blank line before the change read afresh.
-        const TextChange wider = change.reachingPreviousBlankLine(source);
-        markForRereading(tree.get(), change, wider);
-        change = wider;
-        parsed = parser->parseZanther(source, tree.get());
+        if (!paragraphRead) {
+            // The same text once more, every node from the blank line before the change read afresh.
+            markForRereading(tree.get(), change, paragraph);
+            parsed = parser->parseZanther(source, tree.get());
+        }
+        change = paragraph;
     }
     // A quote read two ways after an error is part of the damage: the
     // re-parse may recover otherwise there, as after any error. Where the
