@@ -92,7 +92,8 @@ public:
     // the one it chose may differ between a fresh and an incremental parse.
     bool lastParseKeptTwoReadings() const { return lastParseKeptTwoReadings_; }
     // Whether one of those quotes came with no syntax error to explain it:
-    // its paragraph can be read both ways while the text is valid.
+    // its paragraph can be read both ways while the text is valid. (Also
+    // where there were too many undecided quotes to note each.)
     bool lastParseMetAmbiguousQuote() const { return lastParseMetAmbiguousQuote_; }
     // Where the quotes it left undecided start, in order, each once.
     const std::vector<uint32_t>& lastUndecidedQuotes() const { return lastUndecidedQuotes_; }

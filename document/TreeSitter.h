@@ -19,8 +19,9 @@ uint64_t tree_sitter_zanther_undecided_quotes();
 // no syntax error being recovered from.
 uint64_t tree_sitter_zanther_ambiguous_quotes();
 // Where the undecided quotes handed out on this thread since they were last
-// forgotten start, as byte offsets.
-const uint32_t* tree_sitter_zanther_undecided_quote_bytes(size_t* count);
+// forgotten start, as byte offsets; `complete` is false where there were
+// more than the scanner notes.
+const uint32_t* tree_sitter_zanther_undecided_quote_bytes(size_t* count, bool* complete);
 void tree_sitter_zanther_forget_undecided_quote_bytes();
 }
 

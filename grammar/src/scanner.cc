@@ -75,8 +75,12 @@ thread_local uint64_t undecidedQuotesHandedOut = 0;
 thread_local uint64_t ambiguousQuotesHandedOut = 0;
 // Where each undecided quote handed out on this thread starts (its byte
 // offset), until the host forgets them: a host that re-parses incrementally
-// knows which of them a tree may still hold.
+// knows which of them a tree may still hold. A host that never forgets them
+// (an editor's own parser) keeps no more than kMaxNotedQuotes; past that the
+// list is incomplete.
+constexpr size_t kMaxNotedQuotes = 1 << 16;
 thread_local std::vector<uint32_t> undecidedQuoteBytes;
+thread_local bool undecidedQuoteBytesComplete = true;
 // The nesting depth of verbose inner environments when it is not known.
 constexpr int8_t kUnknownDepth = -1;
 constexpr int8_t kMaxQuoteDepth = 100;
@@ -863,7 +867,10 @@ bool Scanner::reportQuote(TSLexer* lexer, TokenType token, uint32_t quoteByte) {
     }
     if (token == EX_QUOTE) {
         undecidedQuotesHandedOut++;
-        undecidedQuoteBytes.push_back(quoteByte);
+        if (undecidedQuoteBytes.size() < kMaxNotedQuotes)
+            undecidedQuoteBytes.push_back(quoteByte);
+        else
+            undecidedQuoteBytesComplete = false;
     }
     return report(lexer, token);
 }
@@ -1290,13 +1297,15 @@ uint64_t tree_sitter_zanther_ambiguous_quotes() {
     return ambiguousQuotesHandedOut;
 }
 
-const uint32_t* tree_sitter_zanther_undecided_quote_bytes(size_t* count) {
+const uint32_t* tree_sitter_zanther_undecided_quote_bytes(size_t* count, bool* complete) {
     *count = undecidedQuoteBytes.size();
+    *complete = undecidedQuoteBytesComplete;
     return undecidedQuoteBytes.data();
 }
 
 void tree_sitter_zanther_forget_undecided_quote_bytes() {
     undecidedQuoteBytes.clear();
+    undecidedQuoteBytesComplete = true;
 }
 
 void* tree_sitter_zanther_external_scanner_create() {
