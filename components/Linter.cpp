@@ -62,8 +62,7 @@ std::vector<Diagnostic> Linter::diagnose(const TextDocumentIdentifier& textDocum
         return diagnostics;
     }
     if (ts_node_has_error(document->rootNode())) {
-        diagnoseErrors(document, diagnostics);
-        diagnoseMissingNodes(document, diagnostics);
+        diagnoseSyntaxErrors(document, diagnostics);
     }
     diagnoseRefusedMetaBlocks(document, diagnostics);
     return diagnostics;
@@ -83,39 +82,47 @@ void Linter::diagnoseRefusedMetaBlocks(ZantherDocument* document, std::vector<Di
     }
 }
 
-// The query runs on each outermost error node, found by entering only the
-// subtrees that hold an error: a query over the whole tree would visit every
-// node of a long document for the one error a writer is typing.
-void Linter::diagnoseErrors(ZantherDocument* document, std::vector<Diagnostic>& diagnostics) {
+// One walk enters only the subtrees that hold an error: the errors query
+// runs on each outermost error node (a query over the whole tree would visit
+// every node of a long document for the one error a writer is typing), and
+// each missing node on the way has its diagnostic, after those of the errors.
+void Linter::diagnoseSyntaxErrors(ZantherDocument* document, std::vector<Diagnostic>& diagnostics) {
     const TSNode root = document->rootNode();
+    std::vector<Diagnostic> missing;
     const auto diagnoseBelow = [&](TSNode node) {
         forEachCaptureOf(errorNodesQuery, node, [&](const TSQueryCapture& capture) {
             diagnostics.push_back(errorNodeDiagnostic(document, capture.node));
         });
     };
+    // The depth below the root of the outermost error node the walk is in,
+    // or -1.
+    int errorDepth = -1;
     if (hasType(root, "ERROR")) {
         diagnoseBelow(root);
-        return;
+        errorDepth = 0;
     }
-    walkTree(root, [&](TSNode node, TSNode) {
-        if (hasType(node, "ERROR")) {
-            diagnoseBelow(node);
-            return false;
+    TSTreeCursor cursor = ts_tree_cursor_new(root);
+    for (int depth = ts_tree_cursor_goto_first_child(&cursor) ? 1 : 0; depth > 0;) {
+        const TSNode node = ts_tree_cursor_current_node(&cursor);
+        if (errorDepth >= depth) {
+            errorDepth = -1;
         }
-        return ts_node_has_error(node);
-    });
-}
-
-// Subtrees without any syntax error cannot hold a missing node and are not entered.
-void Linter::diagnoseMissingNodes(ZantherDocument* document, std::vector<Diagnostic>& diagnostics) {
-    const TSNode root = document->rootNode();
-    if (!ts_node_has_error(root)) {
-        return;
-    }
-    walkTree(root, [&](TSNode node, TSNode) {
         if (ts_node_is_missing(node)) {
-            diagnostics.push_back(missingNodeDiagnostic(document, node));
+            missing.push_back(missingNodeDiagnostic(document, node));
         }
-        return ts_node_has_error(node);
-    });
+        const bool holdsError = ts_node_has_error(node);
+        if (holdsError && errorDepth < 0 && hasType(node, "ERROR")) {
+            diagnoseBelow(node);
+            errorDepth = depth;
+        }
+        if (holdsError && ts_tree_cursor_goto_first_child(&cursor)) {
+            ++depth;
+            continue;
+        }
+        while (depth > 0 && !ts_tree_cursor_goto_next_sibling(&cursor)) {
+            depth = depth > 1 && ts_tree_cursor_goto_parent(&cursor) ? depth - 1 : 0;
+        }
+    }
+    ts_tree_cursor_delete(&cursor);
+    diagnostics.insert(diagnostics.end(), missing.begin(), missing.end());
 }

@@ -15,8 +15,7 @@ public:
     explicit Linter(ZantherAnalyzer* analyzer);
 
     std::vector<Diagnostic> diagnose(const TextDocumentIdentifier& textDocument);
-    void diagnoseErrors(ZantherDocument* document, std::vector<Diagnostic>& diagnostics);
-    void diagnoseMissingNodes(ZantherDocument* document, std::vector<Diagnostic>& diagnostics);
+    void diagnoseSyntaxErrors(ZantherDocument* document, std::vector<Diagnostic>& diagnostics);
     void diagnoseRefusedMetaBlocks(ZantherDocument* document, std::vector<Diagnostic>& diagnostics);
 
     const QueryTable& getQueryStringByName() const override { return queryStringsByName; }

@@ -57,8 +57,7 @@ DocumentDiagnostics ProjectChecker::allDiagnostics(DialectedZantherDocument& doc
     DocumentDiagnostics result;
     result.uri = utils::pathToUri(document.documentPath);
     if (ts_node_has_error(document.rootNode())) {
-        analyzer->linter->diagnoseErrors(&document, result.diagnostics);
-        analyzer->linter->diagnoseMissingNodes(&document, result.diagnostics);
+        analyzer->linter->diagnoseSyntaxErrors(&document, result.diagnostics);
     }
     if (const IndexedDocument* indexed = project.find(&document)) {
         for (Diagnostic& diagnostic : checks(*indexed, project, projectKey)) {

@@ -76,9 +76,23 @@ void Parser::prepareQueries() {
 
 TreePtr Parser::parseZanther(const std::string& text, const TSTree* previous) {
     const uint64_t undecidedBefore = tree_sitter_zanther_undecided_quotes();
+    const uint64_t ambiguousBefore = tree_sitter_zanther_ambiguous_quotes();
+    tree_sitter_zanther_forget_undecided_quote_bytes();
     TreePtr tree(
         ts_parser_parse_string(zantherParser.get(), previous, text.data(), static_cast<uint32_t>(text.size())));
     lastParseKeptTwoReadings_ = tree_sitter_zanther_undecided_quotes() != undecidedBefore;
+    lastParseMetAmbiguousQuote_ = tree_sitter_zanther_ambiguous_quotes() != ambiguousBefore;
+    size_t count = 0;
+    bool complete = true;
+    const uint32_t* bytes = tree_sitter_zanther_undecided_quote_bytes(&count, &complete);
+    lastUndecidedQuotes_.assign(bytes, bytes + count);
+    // Where the scanner could not note them all, the quotes are taken for
+    // ambiguous: the next change parses afresh.
+    lastParseMetAmbiguousQuote_ = lastParseMetAmbiguousQuote_ || !complete;
+    tree_sitter_zanther_forget_undecided_quote_bytes();
+    std::sort(lastUndecidedQuotes_.begin(), lastUndecidedQuotes_.end());
+    lastUndecidedQuotes_.erase(std::unique(lastUndecidedQuotes_.begin(), lastUndecidedQuotes_.end()),
+                               lastUndecidedQuotes_.end());
     return tree;
 }
 

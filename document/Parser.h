@@ -91,6 +91,12 @@ public:
     // paragraph lets open or close: the parser then kept both readings, and
     // the one it chose may differ between a fresh and an incremental parse.
     bool lastParseKeptTwoReadings() const { return lastParseKeptTwoReadings_; }
+    // Whether one of those quotes came with no syntax error to explain it:
+    // its paragraph can be read both ways while the text is valid. (Also
+    // where there were too many undecided quotes to note each.)
+    bool lastParseMetAmbiguousQuote() const { return lastParseMetAmbiguousQuote_; }
+    // Where the quotes it left undecided start, in order, each once.
+    const std::vector<uint32_t>& lastUndecidedQuotes() const { return lastUndecidedQuotes_; }
     TreePtr parseYaml(std::string_view text);
 
     // One MetaContext per meta block of `tree` (parsed from `source`), in document order.
@@ -130,4 +136,6 @@ private:
     QueryPtr referencesQuery_;
     std::optional<NodeTypeQuery> referencesNodeTypes_;
     bool lastParseKeptTwoReadings_ = false;
+    bool lastParseMetAmbiguousQuote_ = false;
+    std::vector<uint32_t> lastUndecidedQuotes_;
 };

@@ -3,6 +3,7 @@
 
 #include <tree_sitter/api.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -14,6 +15,14 @@ const TSLanguage* tree_sitter_zanther();
 const TSLanguage* tree_sitter_yaml();
 // How many quotes the Zanther scanner has left undecided on this thread.
 uint64_t tree_sitter_zanther_undecided_quotes();
+// How many of them the rest of their paragraph let open or close alike, with
+// no syntax error being recovered from.
+uint64_t tree_sitter_zanther_ambiguous_quotes();
+// Where the undecided quotes handed out on this thread since they were last
+// forgotten start, as byte offsets; `complete` is false where there were
+// more than the scanner notes.
+const uint32_t* tree_sitter_zanther_undecided_quote_bytes(size_t* count, bool* complete);
+void tree_sitter_zanther_forget_undecided_quote_bytes();
 }
 
 struct TreeDeleter {

@@ -728,7 +728,7 @@ bool ChangedRegion::touches(TSNode node) const {
 void ZantherDocument::updateSource(std::string& text) {
     const uint64_t previousGeneration = generation;
     generation = nextGeneration();
-    const bool editable = tree && isReparsable(rootNode(), source) && !treeKeptTwoReadings_;
+    const bool editable = tree && isReparsable(rootNode(), source) && !treeMetAmbiguousQuote_;
     const TextChange change = editable ? TextChange::between(source, text, rootNode()) : TextChange();
     referenceCaptures_.reset();
     // The caller gets the old text's buffer back, for a text to come.
@@ -746,7 +746,8 @@ void ZantherDocument::updateSource(std::string& text) {
 
 void ZantherDocument::deriveEverything(TreePtr parsed) {
     tree = std::move(parsed);
-    treeKeptTwoReadings_ = parser->lastParseKeptTwoReadings();
+    undecidedQuotes_ = parser->lastUndecidedQuotes();
+    treeMetAmbiguousQuote_ = parser->lastParseMetAmbiguousQuote();
     changedRegion_.reset();
     changedRows.reset();
     TreeFindings findings = parser->findMetaBlocksAndReferences(tree.get(), source);
@@ -763,6 +764,10 @@ void ZantherDocument::deriveEverything(TreePtr parsed) {
 }
 
 namespace {
+
+// How far back from a change to a valid text its paragraph may start for
+// the first re-parse to read it afresh from there (bytes).
+constexpr uint32_t paragraphReadAtOnce = 2048;
 
 // Tells `editedTree`, the old text's tree told of `change`, that the bytes
 // `wider` adds to the change on either side are to be read afresh as well.
@@ -794,21 +799,38 @@ void markForRereading(TSTree* editedTree, const TextChange& change, const TextCh
 // earlier recovery left there.
 void ZantherDocument::deriveChanged(const TextChange& typed) {
     TextChange change = typed.reachingNextBlankLine(source);
+    const TextChange paragraph = change.reachingPreviousBlankLine(source);
     const bool wasBroken = ts_node_has_error(rootNode());
     if (wasBroken) {
-        change = change.reachingPreviousBlankLine(source);
+        change = paragraph;
     }
     const TSInputEdit edit = change.inputEdit();
     ts_tree_edit(tree.get(), &edit);
+    // Where the paragraph starts near the change, it is read afresh from
+    // its start at once: should the change leave an error, the parse is not
+    // made a second time. (The rest of what the parse gives is derived over
+    // the change alone, as what was read again is compared node by node.)
+    const bool paragraphRead = !wasBroken && change.start - paragraph.start <= paragraphReadAtOnce;
+    if (paragraphRead) {
+        markForRereading(tree.get(), change, paragraph);
+    }
     TreePtr parsed = parser->parseZanther(source, tree.get());
     if (!wasBroken && ts_node_has_error(ts_tree_root_node(parsed.get()))) {
-        // The same text once more, every node from the blank line before the change read afresh.
-        const TextChange wider = change.reachingPreviousBlankLine(source);
-        markForRereading(tree.get(), change, wider);
-        change = wider;
-        parsed = parser->parseZanther(source, tree.get());
+        if (!paragraphRead) {
+            // The same text once more, every node from the blank line before the change read afresh.
+            markForRereading(tree.get(), change, paragraph);
+            parsed = parser->parseZanther(source, tree.get());
+        }
+        change = paragraph;
     }
-    if (!isReparsable(ts_tree_root_node(parsed.get()), source) || parser->lastParseKeptTwoReadings()) {
+    // A quote read two ways after an error is part of the damage: the
+    // re-parse may recover otherwise there, as after any error. Where the
+    // text is valid and the tree still holds such a quote, or where a
+    // paragraph is read two ways with no error, the tree is the one a fresh
+    // parse gives.
+    std::vector<uint32_t> undecided = undecidedQuotesAfter(change);
+    if (!isReparsable(ts_tree_root_node(parsed.get()), source) || parser->lastParseMetAmbiguousQuote() ||
+        (!undecided.empty() && !ts_node_has_error(ts_tree_root_node(parsed.get())))) {
         deriveEverything(ts_node_end_byte(ts_tree_root_node(parsed.get())) == source.size()
                              ? parser->parseZanther(source)
                              : std::move(parsed));
@@ -816,6 +838,7 @@ void ZantherDocument::deriveChanged(const TextChange& typed) {
     }
     changedRegion_.emplace(change, tree.get(), parsed.get());
     tree = std::move(parsed);
+    undecidedQuotes_ = std::move(undecided);
     const auto [firstBlockRow, lastBlockRow] = updateMetaBlocks(*changedRegion_);
     const auto [firstRow, lastRow] = changedRegion_->rows();
     const uint32_t first = std::min(firstRow, firstBlockRow);
@@ -825,6 +848,23 @@ void ZantherDocument::deriveChanged(const TextChange& typed) {
     utf8ToUtf16Mapping->updateMappings(source, change.start - change.startPoint.column, change.startPoint.row,
                                        change.oldEndPoint.row, change.newEndPoint.row);
     updateComments(change);
+}
+
+// The quotes of the old tree outside the span the parser read afresh, moved
+// with the text, and those the re-parse left undecided. (A token that starts
+// in the span overlaps it, and is read again.)
+std::vector<uint32_t> ZantherDocument::undecidedQuotesAfter(const TextChange& change) const {
+    std::vector<uint32_t> undecided;
+    for (const uint32_t byte : undecidedQuotes_) {
+        if (byte < change.start || byte >= change.oldEnd) {
+            undecided.push_back(change.newByte(byte));
+        }
+    }
+    const std::vector<uint32_t>& reread = parser->lastUndecidedQuotes();
+    std::vector<uint32_t> joined;
+    joined.reserve(undecided.size() + reread.size());
+    std::set_union(undecided.begin(), undecided.end(), reread.begin(), reread.end(), std::back_inserter(joined));
+    return joined;
 }
 
 // A meta block whose text the change left alone keeps its YAML tree when the

@@ -187,12 +187,18 @@ protected:
     // keep, at their old indices (null where a block was kept), until the
     // document's index has taken what it needs from them.
     std::vector<std::unique_ptr<MetaContext>> replacedMetaBlocks_;
-    // Whether the parse that gave `tree` met an undecided quote: the parser
-    // chose between two readings, and a re-parse that reuses parts of the
-    // tree may choose otherwise, so the next update parses afresh. (Reading
+    // Where the quotes start that the parses which built `tree` left
+    // undecided (in order): the parser chose between two readings, and a
+    // re-parse that reuses parts of the tree may choose otherwise. (Reading
     // only the parts a change touches afresh is not enough: which reading a
-    // fresh parse keeps can depend on the parts after the quote's.)
-    bool treeKeptTwoReadings_ = false;
+    // fresh parse keeps can depend on the parts after the quote's.) So an
+    // update whose text is valid parses afresh while the tree holds one;
+    // while the text has errors, the choice is one of error recovery's, and
+    // the update re-parses what it reaches.
+    std::vector<uint32_t> undecidedQuotes_;
+    // Whether one of those quotes came with no error to explain it (see
+    // Parser::lastParseMetAmbiguousQuote): the next update parses afresh.
+    bool treeMetAmbiguousQuote_ = false;
     // The region the last update re-derived; none after a full re-parse.
     std::optional<ChangedRegion> changedRegion_;
     // The captures of the parser's references query over `tree`, found by
@@ -206,6 +212,8 @@ private:
     bool placeMetaBlock(const MetaContext& block) const;
     void deriveEverything(TreePtr parsed);
     void deriveChanged(const TextChange& typed);
+    // The undecided quotes of the tree a re-parse over `change` gave.
+    std::vector<uint32_t> undecidedQuotesAfter(const TextChange& change) const;
     // Returns the rows of the new text where blocks were parsed anew or
     // dropped, as a first and a last row (first > last when there are none).
     std::pair<uint32_t, uint32_t> updateMetaBlocks(const ChangedRegion& region);

@@ -40,7 +40,14 @@ struct LexerPosition {
 
 constexpr size_t kRuntimeLexerSize =
     sizeof(TSLexer) + (kRuntimeLexerHasLog && !DeclaresLog<TSLexer>::value ? sizeof(void (*)()) : 0);
+constexpr size_t kByteOffset = kRuntimeLexerSize + offsetof(LexerPosition, byte);
 constexpr size_t kByteColumnOffset = kRuntimeLexerSize + offsetof(LexerPosition, byteColumn);
+
+inline uint32_t byteOffset(const TSLexer* lexer) {
+    uint32_t byte = 0;
+    std::memcpy(&byte, reinterpret_cast<const char*>(lexer) + kByteOffset, sizeof byte);
+    return byte;
+}
 
 inline uint32_t byteColumn(const TSLexer* lexer) {
     uint32_t column = 0;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 #include "runtime_lexer.h"
 #include "tree_sitter/parser.h"
@@ -68,9 +69,28 @@ constexpr int kReachStep = 256;
 // can depend on whether the runtime reused parts of an older tree; a host
 // that re-parses incrementally asks this to know when it must parse afresh.
 thread_local uint64_t undecidedQuotesHandedOut = 0;
+// How many of those no syntax error explains: the quote came with no error
+// being recovered from and no earlier quote of its paragraph left undecided,
+// and the rest of its paragraph lets it open or close alike. A host may
+// re-parse a text with errors incrementally while it holds no such quote.
+thread_local uint64_t ambiguousQuotesHandedOut = 0;
+// Where each undecided quote handed out on this thread starts (its byte
+// offset), until the host forgets them: a host that re-parses incrementally
+// knows which of them a tree may still hold. A host that never forgets them
+// (an editor's own parser) keeps no more than kMaxNotedQuotes; past that the
+// list is incomplete.
+constexpr size_t kMaxNotedQuotes = 1 << 16;
+thread_local std::vector<uint32_t> undecidedQuoteBytes;
+thread_local bool undecidedQuoteBytesComplete = true;
 // The nesting depth of verbose inner environments when it is not known.
 constexpr int8_t kUnknownDepth = -1;
 constexpr int8_t kMaxQuoteDepth = 100;
+
+// An undecided quote that no syntax error explains, counted.
+TokenType ambiguous(TokenType token) {
+    ambiguousQuotesHandedOut++;
+    return token;
+}
 
 bool isAsciiLetter(int32_t c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -178,7 +198,7 @@ public:
     bool withinReach(TSLexer* lexer) const;
     void carryReach(TokenType token);
     bool nextParagraphLine(TSLexer* lexer);
-    bool reportQuote(TSLexer* lexer, TokenType token);
+    bool reportQuote(TSLexer* lexer, TokenType token, uint32_t quoteByte);
     bool refuseQuoteLines(TSLexer* lexer);
     bool reportSeparator(TSLexer* lexer, TokenType token);
     void finishLine(bool* valid, LineMustGoOn line);
@@ -767,6 +787,7 @@ bool Scanner::scanQuote(TSLexer* lexer, const bool* valid) {
     const bool quoteValid = valid[EX_OPENING_QUOTE] || valid[EX_CLOSING_QUOTE] || valid[EX_QUOTE];
     if (!quoteValid && !valid[TEXT])
         return false;
+    const uint32_t quoteByte = byteOffset(lexer);
     rawAdvance(lexer);
     markEnd(lexer);
     if (peek(lexer) == '"' && valid[TEXT]) {
@@ -781,11 +802,11 @@ bool Scanner::scanQuote(TSLexer* lexer, const bool* valid) {
             return report(lexer, TEXT_NO_SPACE_NO_DOT);
         }
         // Another quote follows, so this one cannot close.
-        return quoteValid && reportQuote(lexer, decideQuote(lexer, valid, true));
+        return quoteValid && reportQuote(lexer, decideQuote(lexer, valid, true), quoteByte);
     }
     if (atEnd(lexer) || peek(lexer) == '\n' || peek(lexer) == '\r')
         return valid[TEXT] && refuseQuoteLines(lexer);
-    return quoteValid && reportQuote(lexer, decideQuote(lexer, valid, false));
+    return quoteValid && reportQuote(lexer, decideQuote(lexer, valid, false), quoteByte);
 }
 
 // A quote right before a line break can neither open (a body begins with
@@ -813,7 +834,7 @@ bool Scanner::refuseQuoteLines(TSLexer* lexer) {
     return lines >= kMaxQuoteRun && report(lexer, TEXT_NO_SPACE_NO_DOT);
 }
 
-bool Scanner::reportQuote(TSLexer* lexer, TokenType token) {
+bool Scanner::reportQuote(TSLexer* lexer, TokenType token, uint32_t quoteByte) {
     if (token == EX_OPENING_QUOTE && quoteDepth < kMaxQuoteDepth) {
         quoteDepth++;
     } else if (token == EX_CLOSING_QUOTE && quoteDepth > 0) {
@@ -821,8 +842,13 @@ bool Scanner::reportQuote(TSLexer* lexer, TokenType token) {
     } else {
         quoteDepth = kUnknownDepth;
     }
-    if (token == EX_QUOTE)
+    if (token == EX_QUOTE) {
         undecidedQuotesHandedOut++;
+        if (undecidedQuoteBytes.size() < kMaxNotedQuotes)
+            undecidedQuoteBytes.push_back(quoteByte);
+        else
+            undecidedQuoteBytesComplete = false;
+    }
     return report(lexer, token);
 }
 
@@ -836,7 +862,7 @@ TokenType Scanner::decideQuote(TSLexer* lexer, const bool* valid, bool quoteFoll
     if (valid[ERROR_SENTINEL] || quoteDepth == kUnknownDepth)
         return EX_QUOTE;
     if (!valid[EX_CLOSING_QUOTE])
-        return valid[EX_OPENING_QUOTE] ? EX_OPENING_QUOTE : EX_QUOTE;
+        return valid[EX_OPENING_QUOTE] ? EX_OPENING_QUOTE : ambiguous(EX_QUOTE);
     // Where a closing quote is valid, an opening one was too before the
     // parser reduced for the closing reading of an `_ex_quote`: the quote is
     // read again for that reading, and must come out the same.
@@ -943,7 +969,11 @@ TokenType Scanner::quoteByParagraph(TSLexer* lexer) {
         rememberReach(lexer, points, lines);
     if (!closingFits && !openingFits && !paragraphEnded)
         return EX_CLOSING_QUOTE;
-    if (closingFits == openingFits)
+    // Where neither reading can end the paragraph, it has a syntax error
+    // either way.
+    if (closingFits && openingFits)
+        return ambiguous(EX_QUOTE);
+    if (!closingFits && !openingFits)
         return EX_QUOTE;
     return closingFits ? EX_CLOSING_QUOTE : EX_OPENING_QUOTE;
 }
@@ -1238,6 +1268,21 @@ extern "C" {
 
 uint64_t tree_sitter_zanther_undecided_quotes() {
     return undecidedQuotesHandedOut;
+}
+
+uint64_t tree_sitter_zanther_ambiguous_quotes() {
+    return ambiguousQuotesHandedOut;
+}
+
+const uint32_t* tree_sitter_zanther_undecided_quote_bytes(size_t* count, bool* complete) {
+    *count = undecidedQuoteBytes.size();
+    *complete = undecidedQuoteBytesComplete;
+    return undecidedQuoteBytes.data();
+}
+
+void tree_sitter_zanther_forget_undecided_quote_bytes() {
+    undecidedQuoteBytes.clear();
+    undecidedQuoteBytesComplete = true;
 }
 
 void* tree_sitter_zanther_external_scanner_create() {

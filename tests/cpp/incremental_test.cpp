@@ -50,6 +50,11 @@ void writeFile(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+// `text` with the first `from` in it replaced by `to`.
+std::string replaceFirst(std::string text, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
 // The tree with every node (anonymous ones too), its extent and its flags.
 std::string subtreeDump(TSNode root) {
     std::ostringstream out;
@@ -832,15 +837,55 @@ INSTANTIATE_TEST_SUITE_P(
 // Only a quote that the rest of its paragraph lets open or close makes the
 // parser keep two readings; the update then parses afresh.
 TEST_F(IncrementalUpdate, ParseReportsAQuoteWithTwoReadings) {
-    const std::pair<std::string, bool> texts[] = {
-        {".Section A\n\nSome \"x\".emph text.\n", false},
-        {".Section A\n\nNested \"a \"b\".cc c\".dd here.\n", false},
-        {".Section A\n\nEither \"a \".cc d\".ee\".ff way.\n", true},
-        {".Section A \"a \".cc d\".ee\".ff\n\nBody.\n", true},
+    struct Case {
+        std::string text;
+        bool twoReadings;
+        bool ambiguous;  // read two ways with no syntax error to explain it
     };
-    for (const auto& [text, twoReadings] : texts) {
-        loaded.parser->parseZanther(text);
-        EXPECT_EQ(loaded.parser->lastParseKeptTwoReadings(), twoReadings) << text;
+    const Case cases[] = {
+        {".Section A\n\nSome \"x\".emph text.\n", false, false},
+        {".Section A\n\nNested \"a \"b\".cc c\".dd here.\n", false, false},
+        {".Section A\n\nEither \"a \".cc d\".ee\".ff way.\n", true, true},
+        {".Section A \"a \".cc d\".ee\".ff\n\nBody.\n", true, true},
+        {".Section A\n\nSome \"open words \"x\"#lab here.\n", true, false},
+        {".Section A\n\nSee \"a lemma\"@ and \"x\"#lab here.\n", true, false},
+    };
+    for (const Case& parsed : cases) {
+        loaded.parser->parseZanther(parsed.text);
+        EXPECT_EQ(loaded.parser->lastParseKeptTwoReadings(), parsed.twoReadings) << parsed.text;
+        EXPECT_EQ(loaded.parser->lastParseMetAmbiguousQuote(), parsed.ambiguous) << parsed.text;
+        EXPECT_EQ(loaded.parser->lastUndecidedQuotes().empty(), !parsed.twoReadings) << parsed.text;
+    }
+}
+
+// A quote read two ways because of a syntax error is part of the damage: a
+// change to such a text re-parses only what it reaches, also when it makes
+// the text valid again. A paragraph read two ways with no error makes every
+// update parse afresh. Every answer is that of the text loaded afresh.
+TEST_F(IncrementalUpdate, QuotesReadTwoWaysAfterAnErrorReparseWhatTheChangeReaches) {
+    const std::string before = ".Section A\n\nFirst words.\n\nSome \"open words \"x\"#lab here.\n\nLast \"y\".emph.\n";
+    const std::string lemma = ".Section A\n\nFirst words.\n\nSee \"a lemma\"@ and \"x\"#lab here.\n\nLast \"y\".emph.\n";
+    const std::string withAmbiguous = replaceFirst(before, "First words.", "Either \"a \".cc d\".ee\".ff way.");
+    struct Case {
+        const char* name;
+        std::string before;
+        std::string after;
+        bool reparsedInPart;
+    };
+    const Case cases[] = {
+        {"CharacterAfterTheOpenQuote", before, replaceFirst(before, "\"open", "\"xopen"), true},
+        {"CharacterInAnotherParagraph", before, replaceFirst(before, "First", "Firsty"), true},
+        {"QuoteClosed", before, replaceFirst(before, "words \"x", "words\".emph \"x"), true},
+        {"LabelOfTheReferenceTyped", lemma, replaceFirst(lemma, "\"@ ", "\"@x "), true},
+        {"BrokenTextWithAParagraphReadTwoWays", withAmbiguous, replaceFirst(withAmbiguous, "\"open", "\"xopen"), false},
+    };
+    for (const Case& change : cases) {
+        loaded.parser->parseZanther(change.before);
+        ASSERT_TRUE(loaded.parser->lastParseKeptTwoReadings()) << change.name;
+        const std::optional<std::string> difference = replay(change.before, change.after, 7);
+        EXPECT_FALSE(difference) << change.name << ": " << difference.value_or("");
+        EXPECT_EQ(updated.getDocumentByUri(workspace.uri)->changedRows.has_value(), change.reparsedInPart)
+            << change.name;
     }
 }
 
