@@ -17,11 +17,11 @@ BROKEN = [
     'broken/chapters/inline.zan:4:9: error: This formula is never closed; a formula ends with a "$" in the same'
     " paragraph. [quotes-and-maths]",
     'broken/chapters/layout.zan:5:9: error: The object name "Theorem" needs a colon after it. [colons]',
-    "broken/chapters/layout.zan:10:1: error: A part header needs two blank lines before it; there is only one."
-    " [blank-lines]",
     "broken/chapters/one.zan:8:10: warning: Duplicate label 'thm-twice': also declared at main.zan:20",
     "broken/chapters/one.zan:16:1: error: This quote is never closed; a quoted stretch ends with a closing quote"
     ' followed by "." and a name, by "@" and a label, or by "#" and a label. [quotes-and-maths]',
+    "broken/chapters/spacing.zan:7:1: error: A part header needs two blank lines before it; there is only one."
+    " [blank-lines]",
     "broken/main.zan:4:10: error: Included file 'chapters/missing.zan' does not exist",
     "broken/main.zan:7:2: warning: Missing required field 'label'",
     "broken/main.zan:10:26: warning: Undefined label 'thm-nowhere'",
@@ -30,7 +30,7 @@ BROKEN = [
     "broken/main.zan:16:54: warning: Unknown environment type 'bold'",
     "broken/main.zan:20:10: warning: Duplicate label 'thm-twice': also declared at chapters/one.zan:8",
     "broken/main.zan:21:3: info: Unknown field 'colour' for Theorem",
-    "4 documents checked: 5 errors, 7 warnings, 1 info, 0 hints",
+    "5 documents checked: 5 errors, 7 warnings, 1 info, 0 hints",
 ]
 
 
@@ -128,7 +128,7 @@ def test_json_output(copies):
     done = check(copies, "--format", "json", "--dialect", str(copies / "dialect.yaml"), str(copies / "broken"))
     assert done.returncode == 1
     report = json.loads(done.stdout)
-    assert report["summary"] == {"documents": 4, "errors": 5, "warnings": 7, "infos": 1, "hints": 0}
+    assert report["summary"] == {"documents": 5, "errors": 5, "warnings": 7, "infos": 1, "hints": 0}
     by_place = {(d["path"], d["line"]): d for d in report["diagnostics"]}
     assert by_place["broken/chapters/one.zan", 8] == {
         "path": "broken/chapters/one.zan",
