@@ -340,17 +340,15 @@ void appendJoined(std::vector<Span>& spans, const Span& span) {
 
 // The nodes of a re-parsed tree that differ from those of the tree it was
 // re-parsed from, told of the change (so that both trees' positions are
-// those of the new text). The runtime's changed ranges take a node after the
-// change for the old one where its type and extent are the same and the old
-// node held no change. A node that the parser built anew there, after an
-// error or in another state of the scanner, can hold other children: the
-// block after a syntax error whose meta block now reads as text. Here a node
+// those of the new text), for trees with errors. A node that the parser
+// built anew after the change, after an error or in another state of the
+// scanner, can hold other children: the block after a syntax error whose
+// meta block now reads as text. Here a node
 // is the old one only where it is the very subtree the parser reused, or a
 // token of the same type and extent, or a node of the same type and extent
 // whose children are all the old ones; the children of the nodes that reach
 // the change or follow it are compared, those that end before it are not
-// (the runtime re-parses them only for a change within their lookahead, and
-// its changed ranges cover that).
+// (TreeDifference covers those).
 class StructureComparison {
 public:
     explicit StructureComparison(const TextChange& change) : change_(change) {}
@@ -486,10 +484,13 @@ bool sameSubtree(TSNode old, TSNode changed) {
            ts_node_symbol(old) == ts_node_symbol(changed);
 }
 
-// The spans of an error-free tree, re-parsed from `old` (edited to the new
-// text) after `change`, where it differs from `old`, found by comparing the
-// two trees side by side, without the runtime's comparison of every element
-// of both trees.
+// The spans of a tree, re-parsed from `old` (edited to the new text) after
+// `change`, where it differs from `old`, found by comparing the two trees
+// side by side, without the runtime's comparison of every element of both
+// trees (on a broken text that comparison cost a third of the keystroke).
+// An error node is never taken over by the re-parse, but it is read again
+// from the same state over the same text: rebuilt with the same children,
+// it is passed over as the same.
 //
 // The elements of a document are read one after another from the same state
 // of the parser, each closed by its separator; their parse does not look
@@ -664,30 +665,15 @@ private:
     std::vector<Span> spans_;
 };
 
-// The ranges the runtime reports as restructured, for trees with errors: the
-// parser reads an error anew wherever it lies, and may recover otherwise.
-std::vector<Span> restructuredRanges(const TSTree* oldTree, const TSTree* newTree) {
-    uint32_t count = 0;
-    TSRange* ranges = ts_tree_get_changed_ranges(oldTree, newTree, &count);
-    std::vector<Span> spans;
-    spans.reserve(count);
-    for (uint32_t i = 0; i < count; ++i) {
-        spans.push_back(Span{ranges[i].start_byte, ranges[i].end_byte, ranges[i].start_point, ranges[i].end_point});
-    }
-    std::free(ranges);
-    return spans;
-}
-
 }  // namespace
 
 ChangedRegion::ChangedRegion(TextChange change, const TSTree* oldTree, const TSTree* newTree) : change_(change) {
     const TSNode oldRoot = ts_tree_root_node(oldTree);
     const TSNode newRoot = ts_tree_root_node(newTree);
     const bool withErrors = ts_node_has_error(oldRoot) || ts_node_has_error(newRoot);
-    std::vector<Span> spans =
-        withErrors ? restructuredRanges(oldTree, newTree) : TreeDifference(oldRoot, newRoot, change_).spans();
+    std::vector<Span> spans = TreeDifference(oldRoot, newRoot, change_).spans();
     if (withErrors) {
-        // The runtime's ranges miss a node read otherwise after the change.
+        // After an error, a node may be read otherwise past the change.
         const std::vector<Span> compared = StructureComparison(change_).between(oldRoot, newRoot);
         spans.insert(spans.end(), compared.begin(), compared.end());
     }

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "analyzer/ZantherAnalyzer.h"
+#include "components/Linter.h"
 #include "document/DialectedZantherDocument.h"
 #include "document/utils.h"
 #include "tests/cpp/answer_printers.h"
@@ -438,7 +439,8 @@ public:
     }
 
     // Moves both analyzers to `text` (the updated one by a change) and
-    // returns the first request they answer differently.
+    // returns the first request they answer differently, or a difference
+    // between the updated analyzer's diagnostics and a walk of its own tree.
     std::optional<std::string> step(const std::string& text, std::mt19937& random) {
         const TextChange change = TextChange::between(updated.getDocumentByUri(workspace.uri)->source, text);
         updated.documentDidChange(TextDocumentIdentifier(workspace.uri), text);
@@ -446,7 +448,30 @@ public:
         const std::vector<Position> positions = samplePositions(change, random);
         const auto updatedAnswers = answers(updated, workspace.uri, positions);
         lastComparisons_ = updatedAnswers.size();
+        if (std::optional<std::string> kept = keptSyntaxErrorsDiffer()) {
+            return kept;
+        }
         return firstDifference(updatedAnswers, answers(loaded, workspace.uri, positions));
+    }
+
+    // The syntax errors diagnose keeps from one change to the next (where
+    // the tree may be recovered otherwise than a fresh parse's) are those a
+    // walk of the whole present tree finds.
+    std::optional<std::string> keptSyntaxErrorsDiffer() {
+        DialectedZantherDocument* document = updated.getDocumentByUri(workspace.uri);
+        std::vector<Diagnostic> walked;
+        if (!document->source.empty()) {
+            updated.linter->diagnoseSyntaxErrors(document, walked);
+            updated.linter->diagnoseRefusedMetaBlocks(document, walked);
+        }
+        std::ostringstream kept;
+        std::ostringstream fresh;
+        kept << updated.diagnose(TextDocumentIdentifier(workspace.uri));
+        fresh << walked;
+        if (kept.str() == fresh.str()) {
+            return std::nullopt;
+        }
+        return "diagnose after the change: " + kept.str() + "\na walk of the whole tree: " + fresh.str();
     }
 
     // Loads `before` into both analyzers, asks every request (so that what
