@@ -128,11 +128,6 @@ LoadTimes timeLoad(const Generated& generated, size_t threads) {
                      processMilliseconds() - processStart};
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 void printRatio(const char* name, double ratio, const char* target) {
     std::printf("%-44s %8.3f x   target %s\n", name, ratio, target);
 }
