@@ -100,6 +100,16 @@ def examples(root):
     return copy_examples(root)
 
 
+def project(root: Path, text: str | None = None) -> Path:
+    """A project folder root/paper (with its Zanfile), holding a.zan with `text` when given."""
+    folder = root / "paper"
+    folder.mkdir()
+    (folder / "Zanfile").write_text("", encoding="utf-8")
+    if text is not None:
+        (folder / "a.zan").write_text(text, encoding="utf-8")
+    return folder
+
+
 @pytest.fixture(scope="module")
 def shared_examples():
     """A copy of examples/ for the tests of one module that only read it."""

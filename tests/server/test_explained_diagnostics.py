@@ -13,7 +13,7 @@ from pathlib import Path
 
 import pytest
 import quarn
-from conftest import capabilities, diagnostics_of, open_document, publication_where, start, uri
+from conftest import capabilities, diagnostics_of, open_document, project, publication_where, start, uri
 from lsprotocol import types
 from pygls import uris
 
@@ -44,11 +44,7 @@ BROKEN = '.Section Results\n\n.Theorem\n\n  See "the start"#nowhere.\n'
 
 @pytest.fixture
 def paper(root):
-    folder = root / "paper"
-    folder.mkdir()
-    (folder / "Zanfile").write_text("", encoding="utf-8")
-    (folder / "a.zan").write_text(BROKEN, encoding="utf-8")
-    return folder
+    return project(root, BROKEN)
 
 
 def engine_on(folder: Path) -> quarn.ZantherAnalyzer:

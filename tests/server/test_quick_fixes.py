@@ -7,7 +7,7 @@ from __future__ import annotations
 import asyncio
 
 import pytest
-from conftest import TIMEOUT, capabilities, diagnostics_of, open_document, start, uri
+from conftest import TIMEOUT, capabilities, diagnostics_of, open_document, project, start, uri
 from lsprotocol import types
 
 QUICK_FIX = types.CodeActionKind.QuickFix
@@ -27,10 +27,7 @@ SLIPS = [
 
 @pytest.fixture
 def paper(root):
-    folder = root / "paper"
-    folder.mkdir()
-    (folder / "Zanfile").write_text("", encoding="utf-8")
-    return folder
+    return project(root)
 
 
 def offset(text: str, position: types.Position) -> int:

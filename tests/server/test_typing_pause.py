@@ -9,7 +9,7 @@ import asyncio
 import time
 
 import pytest
-from conftest import TIMEOUT, open_document, publication_where, start, uri
+from conftest import TIMEOUT, open_document, project, publication_where, start, uri
 from lsprotocol import types
 
 TEXT = '.Section Start\n  label: start\n\nRead "the preface" here.\n'
@@ -19,11 +19,7 @@ AFTER_QUOTE = TEXT.splitlines()[LINE].index('" here') + 1
 
 @pytest.fixture
 def paper(root):
-    folder = root / "paper"
-    folder.mkdir()
-    (folder / "Zanfile").write_text("", encoding="utf-8")
-    (folder / "a.zan").write_text(TEXT, encoding="utf-8")
-    return folder
+    return project(root, TEXT)
 
 
 def with_label(typed: str) -> str:
